@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Dice.h"
+#include "GameState.h"
+#include "View.h"
+
+#include <string>
+
+namespace vakora {
+
+// The game's state and every rule of a turn. Handlers keep the names of the
+// board's events; they change the state first and then the board.
+class Game {
+public:
+    Game(View& view, DiceSource& dice);
+
+    GameState state;
+
+    // Board events.
+    void Button1Click(); // dice button: start or stop the dice
+    void Button4Click(); // Next / Start
+    void Timer1Timer();  // dice animation tick
+
+    // Movement and the squares.
+    void PlayThrow();
+    void PlacePawn();
+    void StreetStep();
+    void OfferStreet();
+    void OwnStreetDialog();
+    void RepayMortgage();
+    void AddHousePicture(int square, int house);
+    void AddHotelPicture(int square);
+    void ComputeRent(int square, int owner);
+    void PayRent(int owner);
+    void PayBankRent(int owner);
+    void GoBankrupt(int owner);
+    bool CheckWinner(); // true when one player is left
+
+    // Shows a player's money in the money field.
+    void ShowMoney(int player);
+    // Fills the dialog that MessageKind selects; other kinds change nothing.
+    void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
+    // Shows the turn banner in the current player's colours.
+    void ShowBanner();
+
+    View& view() { return view_; }
+
+private:
+    void JailPhase();
+    void FreePhase();
+    int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
+    void Pay(int player, std::int64_t amount);
+    // Shows a dialog of the given kind and returns the player's answer.
+    ModalResult Ask(int kind, const std::string& line1, const std::string& line2,
+                    const std::string& line3);
+
+    View& view_;
+    DiceSource& dice_;
+};
+
+// The dialog and caption of a message kind, or nullptr for an unknown kind.
+struct MessageKindInfo {
+    int kind;
+    DialogId dialog;
+    const char* caption;
+};
+const MessageKindInfo* FindMessageKind(int kind);
+
+} // namespace vakora

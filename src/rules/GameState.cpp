@@ -1,0 +1,30 @@
+#include "GameState.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vakora {
+
+bool IsStation(int square)
+{
+    return std::find(StationSquares.begin(), StationSquares.end(), square) != StationSquares.end();
+}
+
+bool IsUtility(int square)
+{
+    return std::find(UtilitySquares.begin(), UtilitySquares.end(), square) != UtilitySquares.end();
+}
+
+std::int32_t AddMoney(std::int32_t a, std::int64_t b)
+{
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, lo, hi));
+}
+
+std::string MoneyText(std::int32_t money)
+{
+    return std::to_string(money);
+}
+
+} // namespace vakora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Indexed.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vakora {
+
+// 0x00BBGGRR, as the colours were chosen.
+using Colour = std::uint32_t;
+
+// A picture on a square, handed out by the view; 0 holds nothing.
+using PictureHandle = int;
+
+constexpr int SquareCount = 40;
+constexpr int MaxPlayers = 4;
+
+constexpr int StartSquare = 1;
+constexpr int IncomeTaxSquare = 5;
+constexpr int JailSquare = 11;
+constexpr int FreeParkingSquare = 21;
+constexpr int GoToJailSquare = 31;
+constexpr int ExtraTaxSquare = 39;
+constexpr std::array<int, 4> StationSquares{6, 16, 26, 36};
+constexpr std::array<int, 2> UtilitySquares{13, 29};
+
+constexpr int HotelHouses = 5;
+constexpr int StartMoney = 30000;
+
+constexpr Colour BoardColor = 0xC5EEAE;
+constexpr Colour MortgageColor = 0x808080;
+
+// Three shades a seat: [p] light, [p + 4] medium, [p + 8] dark.
+constexpr std::array<Colour, 12> PlayerColours{
+    0x88DC5A, 0xF5EFA7, 0xA6F7F4, 0xA6AAF7,
+    0x57B326, 0xC46200, 0x63F2FE, 0x2F2FFF,
+    0x008000, 0x804000, 0x01EBFE, 0x0000B9,
+};
+
+struct StreetInfoRecord {
+    std::int32_t Price = 0;
+    std::int32_t HousePrice = 0;
+    std::int32_t MortgageValue = 0;
+};
+
+// Owner: 0 nobody, p player p, p + 4 player p with the street mortgaged.
+struct OwnershipRecord {
+    std::int32_t Owner = 0;
+    std::int32_t Houses = 0; // 0..4 houses, 5 a hotel
+};
+
+struct PlayerRecord {
+    std::int32_t Position = 0;
+    std::int32_t Money = 0;
+};
+
+using RentRow = std::array<std::int32_t, 6>; // index: houses on the square, 5 = hotel
+
+struct GameState {
+    Indexed<std::string, 1, SquareCount> StreetNames;
+    Indexed<StreetInfoRecord, 1, SquareCount> StreetInfo;
+    Indexed<OwnershipRecord, 1, SquareCount> Ownership;
+    Indexed<RentRow, 1, SquareCount> RentTable;
+    // Slots 1..4 the houses in the order bought, slot 5 the hotel. With Houses
+    // h in 1..4 exactly slots 1..h hold pictures, with 5 only slot 5 does.
+    Indexed<Indexed<PictureHandle, 1, 5>, 1, SquareCount> HouseImages;
+
+    Indexed<PlayerRecord, 1, MaxPlayers> PlayerState;
+    Indexed<std::int32_t, 1, MaxPlayers> JailCount;
+    Indexed<bool, 1, MaxPlayers> InGame;
+    Indexed<Colour, 1, 12> ColorTable;
+
+    std::int32_t CurrentPlayer = 0;
+    std::int32_t PlayerCount = 0;
+    bool DiceStopped = false;
+    std::int32_t Die1 = 0;
+    std::int32_t Die2 = 0;
+    std::int32_t DoublesCount = 0;
+    std::int32_t JailThrowsLeft = 0;
+    std::int32_t Pot = 0;
+    std::int32_t Rent = 0;
+    std::int32_t MessageKind = 0;
+};
+
+bool IsStation(int square);
+bool IsUtility(int square);
+
+// Money has no bounds of its own, but a hand-edited rent table can hold
+// values near the 32-bit limits; sums stop at the limits instead of wrapping.
+std::int32_t AddMoney(std::int32_t a, std::int64_t b);
+
+// Plain decimal digits, a leading "-" when negative.
+std::string MoneyText(std::int32_t money);
+
+} // namespace vakora

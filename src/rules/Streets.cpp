@@ -1,0 +1,52 @@
+#include "Game.h"
+
+namespace vakora {
+
+void Game::StreetStep()
+{
+    const int s = Position();
+    if (state.StreetInfo[s].Price <= 0)
+        return;
+    if (state.Ownership[s].Owner <= 0) {
+        OfferStreet();
+        return;
+    }
+    // An owner value names one player, so at most one pass acts.
+    const int count = state.PlayerCount;
+    for (int i = 1; i <= count; ++i) {
+        if (i == state.CurrentPlayer) {
+            if (state.Ownership[s].Owner == i)
+                OwnStreetDialog();
+            // Reads the owner as the dialog left it: a fresh mortgage is offered back at once.
+            if (state.Ownership[s].Owner == i + 4)
+                RepayMortgage();
+        } else {
+            if (state.Ownership[s].Owner == i)
+                PayRent(i);
+            if (state.Ownership[s].Owner == i + 4)
+                PayBankRent(i);
+        }
+    }
+}
+
+void Game::OfferStreet()
+{
+    const int s = Position();
+    const int p = state.CurrentPlayer;
+    const std::int32_t price = state.StreetInfo[s].Price;
+
+    if (state.PlayerState[p].Money < price) {
+        Ask(4, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
+        return;
+    }
+    const auto answer = Ask(0, "De " + state.StreetNames[s] + " kost", std::to_string(price) + " Euro!",
+                            "Wil je deze straat kopen?");
+    if (answer != ModalResult::Yes)
+        return;
+    Pay(p, -std::int64_t{price});
+    ShowMoney(p);
+    state.Ownership[s].Owner = p;
+    view_.SetSquareColour(s, state.ColorTable[p]);
+}
+
+} // namespace vakora

@@ -1,0 +1,120 @@
+#include "Game.h"
+
+namespace vakora {
+
+void Game::Timer1Timer()
+{
+    dice_.Reseed();
+    state.Die1 = dice_.Roll();
+    state.Die2 = dice_.Roll();
+    view_.ShowDice(state.Die1, state.Die2);
+}
+
+void Game::Button1Click()
+{
+    // Both phases can run on one click: the jail phase may bring the counter to 0.
+    if (state.JailCount[state.CurrentPlayer] > 0)
+        JailPhase();
+    if (state.JailCount[state.CurrentPlayer] == 0)
+        FreePhase();
+}
+
+void Game::JailPhase()
+{
+    const int p = state.CurrentPlayer;
+    if (state.DiceStopped) {
+        view_.SetDiceTimer(true);
+        state.DiceStopped = false;
+    } else {
+        view_.SetDiceTimer(false);
+        state.DiceStopped = true;
+        state.JailThrowsLeft -= 1;
+        view_.ShowDice(state.Die1, state.Die2);
+        if (state.Die1 == state.Die2) {
+            // A double frees the player; the free phase plays it at once.
+            state.JailCount[p] = 1;
+            state.JailThrowsLeft = 0;
+            state.DiceStopped = false;
+        }
+        if (state.JailThrowsLeft == 0) {
+            view_.EnableButton(TurnButton::Dice, false);
+            view_.EnableButton(TurnButton::Next, true);
+        }
+    }
+    // Counts down on starting and stopping clicks alike.
+    state.JailCount[p] -= 1;
+}
+
+void Game::FreePhase()
+{
+    const int p = state.CurrentPlayer;
+    state.JailThrowsLeft = 0;
+    if (state.DiceStopped) {
+        view_.SetDiceTimer(true);
+        state.DiceStopped = false;
+        return;
+    }
+    view_.SetDiceTimer(false);
+    state.DiceStopped = true;
+    view_.ShowDice(state.Die1, state.Die2);
+
+    if (state.Die1 == state.Die2) {
+        state.DoublesCount += 1;
+        if (state.DoublesCount == 3) {
+            view_.FillDialog(DialogId::info1, "Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "",
+                             "Derde Dubbel!");
+            view_.ShowModal(DialogId::info1);
+            // PlayThrow adds the throw again and so lands exactly on the jail.
+            state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
+            view_.PutPawn(p, JailSquare, 60, 0);
+            state.JailCount[p] = 4;
+        } else {
+            view_.FillDialog(DialogId::info1, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");
+            view_.ShowModal(DialogId::info1);
+        }
+    } else {
+        state.DoublesCount = 0;
+        view_.EnableButton(TurnButton::Next, true);
+        view_.EnableButton(TurnButton::Dice, false);
+    }
+    PlayThrow();
+}
+
+void Game::Button4Click()
+{
+    view_.SetNextCaption("&Next");
+    state.DoublesCount = 0;
+
+    const int count = state.PlayerCount;
+    int next = 0;
+    for (int step = 1; step <= count && next == 0; ++step) {
+        const int seat = (state.CurrentPlayer + step - 1) % count + 1;
+        if (state.InGame[seat])
+            next = seat;
+    }
+    if (next == 0)
+        return; // nobody left to play
+    state.CurrentPlayer = next;
+    const int p = next;
+
+    ShowBanner();
+
+    if (state.JailCount[p] > 0) {
+        if (Ask(12, "Je zit vast!", "1000 Euro betalen om", "vrij te komen?") == ModalResult::Yes) {
+            Pay(p, -1000);
+            ShowMoney(p);
+            state.JailCount[p] = 0;
+        }
+    }
+
+    const int c = state.JailCount[p];
+    if (c > 0 && c < 4)
+        state.JailThrowsLeft = 3;
+    else if (c == 4)
+        state.JailCount[p] = 3; // jailed during the last turn; JailThrowsLeft stays
+
+    view_.EnableButton(TurnButton::Dice, true);
+    view_.EnableButton(TurnButton::Next, false);
+}
+
+} // namespace vakora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <string>
+
+namespace vakora {
+
+enum class ModalResult : int {
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+};
+
+enum class DialogId { yesno1, hypohuis, info1 };
+
+// The two buttons of the right-hand column.
+enum class TurnButton { Dice /* Button1 */, Next /* Button4 */ };
+
+enum class Building { House, Hotel };
+
+struct BannerColours {
+    Colour dark = 0;   // Label51 to Label54
+    Colour medium = 0; // Label55, Label57, Label60, Label62
+    Colour light = 0;  // Label56, Label58, Label59, Label61
+};
+
+// Everything the rules ask of the board window. The board implements it with
+// widgets; the tests with a recording fake that answers dialogs from a script.
+class View {
+public:
+    virtual ~View() = default;
+
+    virtual void SetSquareColour(int square, Colour colour) = 0;
+    virtual void SetSquareCaption(int square, const std::string& caption) = 0;
+
+    // Moves a pawn into a square's panel at (left, top) inside it.
+    virtual void PutPawn(int player, int square, int left, int top) = 0;
+    virtual void SetPawnLeft(int player, int left) = 0;
+    virtual void ShowPawn(int player, bool visible) = 0;
+
+    virtual void SetMoneyText(int player, const std::string& text) = 0;
+    virtual void ShowMoneyField(int player, bool visible) = 0;
+    // The caption label above a money field: the player's name.
+    virtual std::string PlayerName(int player) const = 0;
+    virtual void SetPlayerName(int player, const std::string& name) = 0;
+
+    virtual void EnableButton(TurnButton button, bool enabled) = 0;
+    virtual void SetNextCaption(const std::string& caption) = 0;
+    virtual void SetDiceTimer(bool running) = 0;
+    virtual void ShowDice(int die1, int die2) = 0;
+    virtual void ShowBanner(const std::string& text, const BannerColours& colours) = 0;
+
+    // Dialogs keep their texts and button states between showings.
+    virtual void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
+                            const std::string& line3, const std::string& caption) = 0;
+    virtual void SetDialogLine(DialogId dialog, int line, const std::string& text) = 0;
+    // button is the dialog's BitBtn number.
+    virtual void EnableDialogButton(DialogId dialog, int button, bool enabled) = 0;
+    virtual ModalResult ShowModal(DialogId dialog) = 0;
+
+    // Returns 0 and sets error (e.g. "File not found") when the picture
+    // file cannot be read; then nothing is put on the board.
+    virtual PictureHandle AddPicture(int square, Building building, int left, int top,
+                                     std::string& error) = 0;
+    virtual void FreePicture(PictureHandle picture) = 0;
+
+    // An error box titled with the game's name; text is shown as given.
+    virtual void ShowError(const std::string& text) = 0;
+};
+
+} // namespace vakora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GameState.h"
+#include "View.h"
+
+#include <string>
+
+namespace vakora {
+
+// The folder of the running program, ending in '/'. The data files live
+// there, whatever the current directory is. Throws IoError when the system
+// cannot tell.
+std::string ExecutableFolder();
+
+// ExecutableFolder() + name.
+std::string DataFilePath(const std::string& name);
+
+// In each loader, folder ends in '/'.
+
+// Names of squares 1..40 from streetnames.ini, [names] name<n>; a missing
+// name reads "foutmelding". Shows each on the board when view is given.
+void LoadStreetNames(GameState& state, View* view, const std::string& folder);
+
+// Prices from gameinfo.ini: [values] street<n>, [house] price<n> and
+// [hypo] value<n>; missing or not a number reads 0.
+void LoadStreetInfo(GameState& state, const std::string& folder);
+
+// The rents from huur.txt (see RentFile.h). Throws IoError for a file that
+// cannot be opened or read, before storing anything, and IoError 106 at the
+// first value that is not a number: the values before it are stored, the
+// rest keep what they held. Rents missing at the end of a short file are 0.
+void LoadRentTable(GameState& state, const std::string& folder);
+
+} // namespace vakora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace vakora {
+
+// The whole file into bytes; returns 0, or the errno value on failure.
+int ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Puts bytes in place of the file's content so that a reader sees either the
+// old content or the new, never a mix: the bytes go to a new file in the same
+// folder, which then replaces the old one. An existing file keeps its
+// permissions. Returns 0, or the errno value of the step that failed; then
+// the old file is as it was and the new file is gone.
+int ReplaceFile(const std::string& path, const std::string& bytes);
+
+} // namespace vakora

@@ -1,0 +1,129 @@
+#include "NewGame.h"
+
+#include "DataFiles.h"
+#include "IniFile.h"
+
+#include <algorithm>
+
+namespace vakora {
+
+namespace {
+IniFile Preferences(const std::string& folder) { return IniFile(folder + PreferencesFileName); }
+
+void ShowMoneyFields(View& view, int count)
+{
+    for (int n = 1; n <= MaxPlayers; ++n)
+        view.ShowMoneyField(n, n <= count);
+}
+
+// Frees every building picture by the slots' invariant, then forgets them.
+void FreeBuildingPictures(GameState& s, View& view)
+{
+    for (int h = 1; h < HotelHouses; ++h) {
+        for (int square = 1; square <= SquareCount; ++square) {
+            if (s.Ownership[square].Houses != h)
+                continue;
+            for (int k = 1; k <= h; ++k) {
+                if (s.HouseImages[square][k] != 0)
+                    view.FreePicture(s.HouseImages[square][k]);
+            }
+        }
+    }
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (s.Ownership[square].Houses == HotelHouses && s.HouseImages[square][HotelHouses] != 0)
+            view.FreePicture(s.HouseImages[square][HotelHouses]);
+        s.HouseImages[square].Fill(0);
+    }
+}
+} // namespace
+
+int ReadPlayerCount(const std::string& folder)
+{
+    return std::clamp<int>(Preferences(folder).ReadInteger("Players", "Players", 4), 2, MaxPlayers);
+}
+
+std::string ReadPlayerName(const std::string& folder, int player)
+{
+    const std::string n = std::to_string(player);
+    return Preferences(folder).ReadString("Playernames", "name" + n, "Speler " + n);
+}
+
+void SetUpFirstGame(Game& game, const std::string& folder)
+{
+    auto& s = game.state;
+    View& view = game.view();
+
+    s.DoublesCount = 0;
+    s.PlayerCount = ReadPlayerCount(folder);
+    ShowMoneyFields(view, s.PlayerCount);
+    for (int n = 1; n <= MaxPlayers; ++n)
+        view.ShowPawn(n, n <= s.PlayerCount);
+    for (int n = 1; n <= s.PlayerCount; ++n) {
+        s.JailCount[n] = 0;
+        s.InGame[n] = true;
+        view.SetPlayerName(n, ReadPlayerName(folder, n));
+    }
+    for (int i = 1; i <= 12; ++i)
+        s.ColorTable[i] = PlayerColours[i - 1];
+    s.Pot = 0;
+    s.DiceStopped = true;
+
+    LoadRentTable(s, folder);
+
+    for (int n = 1; n <= s.PlayerCount; ++n) {
+        s.PlayerState[n] = {StartSquare, StartMoney};
+        game.ShowMoney(n);
+    }
+    s.CurrentPlayer = 1;
+    LoadStreetNames(s, &view, folder);
+    LoadStreetInfo(s, folder);
+    for (int n = 1; n <= SquareCount; ++n)
+        s.Ownership[n] = {};
+}
+
+void RestartGame(Game& game, const std::string& folder, bool readNames)
+{
+    auto& s = game.state;
+    View& view = game.view();
+
+    ShowMoneyFields(view, s.PlayerCount);
+    for (int n = 1; n <= s.PlayerCount; ++n) {
+        s.JailCount[n] = 0;
+        s.InGame[n] = true;
+        s.PlayerState[n] = {StartSquare, StartMoney};
+        view.PutPawn(n, StartSquare, 18 * (n - 1), 45);
+        view.ShowPawn(n, true);
+        game.ShowMoney(n);
+        if (readNames)
+            view.SetPlayerName(n, ReadPlayerName(folder, n));
+    }
+    for (int square = 1; square <= SquareCount; ++square) {
+        if ((square - 1) % 10 != 0) // the corners keep their colours
+            view.SetSquareColour(square, BoardColor);
+    }
+    for (int n = s.PlayerCount + 1; n <= MaxPlayers; ++n) {
+        view.ShowPawn(n, false);
+        s.InGame[n] = false;
+    }
+    view.SetNextCaption("&Start");
+    view.EnableButton(TurnButton::Next, true);
+    view.EnableButton(TurnButton::Dice, false);
+    s.CurrentPlayer = 0;
+    for (int n = 1; n <= MaxPlayers; ++n)
+        view.SetPawnLeft(n, 18 * (n - 1));
+    s.Pot = 0;
+    s.DoublesCount = 0;
+
+    // Reads the house counts, so it comes before the ownership is cleared.
+    FreeBuildingPictures(s, view);
+    for (int square = 1; square <= SquareCount; ++square)
+        s.Ownership[square] = {};
+}
+
+void RefreshPlayerNames(Game& game, const std::string& folder)
+{
+    for (int n = 1; n <= game.state.PlayerCount; ++n)
+        game.view().SetPlayerName(n, ReadPlayerName(folder, n));
+}
+
+} // namespace vakora

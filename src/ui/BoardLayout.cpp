@@ -1,0 +1,224 @@
+// The board window's controls, in the order they are made: later controls
+// are drawn over earlier ones.
+#include "Fonts.h"
+#include "Unit1.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenuBar>
+
+namespace vakora::ui {
+
+namespace {
+
+constexpr Colour WindowColour = 0xFF8000;
+constexpr Colour Purple = 0x800080, LightCyan = 0xFFFF80, Fuchsia = 0xFF00FF, Orange = 0x0080FF, Red = 0x0000FF,
+                 Yellow = 0x00FFFF, Green = 0x008000, Navy = 0x800000, Pale = BoardColor;
+
+QRect SquareBounds(int n)
+{
+    if (n == 1)
+        return {620, 620, 80, 80};
+    if (n <= 10)
+        return {620 - 60 * (n - 1), 620, 60, 80};
+    if (n == 11)
+        return {0, 620, 80, 80};
+    if (n <= 20)
+        return {0, 620 - 60 * (n - 11), 80, 60};
+    if (n == 21)
+        return {0, 0, 80, 80};
+    if (n <= 30)
+        return {80 + 60 * (n - 22), 0, 60, 80};
+    if (n == 31)
+        return {620, 0, 80, 80};
+    return {620, 80 + 60 * (n - 32), 80, 60};
+}
+
+// The strip along the side of a square that faces the centre.
+QRect StripBounds(int n)
+{
+    if (n <= 10)
+        return {0, 0, 60, 10};
+    if (n <= 20)
+        return {70, 0, 10, 60};
+    if (n <= 30)
+        return {0, 70, 60, 10};
+    return {0, 0, 10, 60};
+}
+
+struct Strip {
+    int label;
+    Colour colour;
+};
+
+// Square n's strip label and colour; the corners have two bands of their own.
+constexpr Strip Strips[41] = {
+    {},          {},           {3, Purple}, {40, Pale},   {4, Purple}, {41, Pale},   {42, Pale},  {5, LightCyan},
+    {43, Pale},  {6, LightCyan}, {7, LightCyan}, {},       {8, Fuchsia}, {33, Pale},  {9, Fuchsia}, {10, Fuchsia},
+    {34, Pale},  {11, Orange}, {35, Pale},  {12, Orange}, {13, Orange}, {},          {14, Red},   {44, Pale},
+    {15, Red},   {16, Red},    {45, Pale},  {17, Yellow}, {18, Yellow}, {46, Pale},  {19, Yellow}, {},
+    {20, Green}, {21, Green},  {39, Pale},  {22, Green},  {38, Pale},  {37, Pale},   {23, Navy},  {36, Pale},
+    {24, Navy},
+};
+
+struct Band {
+    int label;
+    QRect bounds;
+};
+
+struct Corner {
+    int square;
+    Colour colour;
+    Band first;
+    Band second;
+};
+
+constexpr Corner Corners[] = {
+    {1, 0xFF0000, {1, {0, 70, 80, 10}}, {2, {70, 0, 10, 70}}},
+    {11, 0x0000FF, {25, {0, 70, 80, 10}}, {26, {0, 0, 10, 70}}},
+    {21, 0x408080, {27, {0, 10, 10, 70}}, {28, {0, 0, 80, 10}}},
+    {31, 0x804000, {29, {70, 10, 10, 70}}, {30, {0, 0, 80, 10}}},
+};
+
+struct BannerBand {
+    int label;
+    QRect bounds;
+    Colour colour;
+};
+
+// The turn banner: three frame bands in player 1's colours at first.
+constexpr BannerBand BannerBands[] = {
+    {51, {7, 7, 538, 23}, 0x008000},  {52, {10, 4, 23, 532}, 0x008000}, {53, {507, 4, 23, 532}, 0x008000},
+    {54, {7, 510, 526, 23}, 0x008000}, {55, {10, 4, 520, 6}, 0x57B326}, {56, {1, 536, 538, 3}, 0x88DC5A},
+    {57, {4, 4, 6, 532}, 0x57B326},   {58, {536, 4, 3, 532}, 0x88DC5A}, {59, {1, 4, 3, 532}, 0x88DC5A},
+    {60, {530, 4, 6, 532}, 0x57B326}, {61, {1, 1, 538, 3}, 0x88DC5A},   {62, {10, 530, 520, 6}, 0x57B326},
+};
+
+struct MoneyField {
+    QPoint at;
+    Colour colour;
+};
+
+constexpr MoneyField MoneyFields[] = {
+    {{700, 320}, 0x008000}, {{700, 360}, 0x804000}, {{700, 400}, 0x01EBFE}, {{700, 440}, 0x0000B9}};
+
+// Pawns in the order made, with their places in the start square.
+constexpr std::pair<int, int> PawnPlaces[] = {{2, 15}, {3, 30}, {4, 45}, {1, 0}};
+
+QString Name(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect bounds)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setGeometry(bounds);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return bevel;
+}
+
+void SetTextColour(QWidget* widget, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void TForm1::CreateControls()
+{
+    board_ = new QWidget(this);
+    board_->setObjectName(QStringLiteral("Board"));
+    board_->setFixedSize(780, 700);
+    Paint(board_, WindowColour);
+    setCentralWidget(board_);
+
+    const QFont diceFont = GameFont(QStringLiteral("Haettenschweiler"), 32, true);
+    MakeLabel(board_, QStringLiteral("Label31"), {710, 56}, QStringLiteral("0"), diceFont);
+    MakeLabel(board_, QStringLiteral("Label32"), {760, 56}, QStringLiteral("0"), diceFont);
+    MakeBevel(board_, "Bevel1", {700, 50, 80, 50})->setCursor(Qt::PointingHandCursor);
+    MakeBevel(board_, "Bevel2", {700, 105, 80, 80});
+    MakeBevel(board_, "Bevel3", {700, 190, 80, 80});
+
+    const QFont squareFont = GameFont(QStringLiteral("Tahoma"), 9);
+    for (int n = 1; n <= SquareCount; ++n) {
+        auto* panel = new TPanel(board_, Name("Panel", n), SquareBounds(n), BoardColor);
+        panel->setFont(squareFont);
+        if (Strips[n].label != 0)
+            MakeBand(panel, Name("Label", Strips[n].label), StripBounds(n), Strips[n].colour);
+    }
+    for (const auto& corner : Corners) {
+        TPanel* panel = Panel(corner.square);
+        panel->SetColour(corner.colour);
+        MakeBand(panel, Name("Label", corner.first.label), corner.first.bounds, Pale);
+        MakeBand(panel, Name("Label", corner.second.label), corner.second.bounds, Pale);
+    }
+    for (const auto& [player, left] : PawnPlaces) {
+        const QPixmap picture = TransparentPicture(QImage(QStringLiteral(":/art/pawn%1.png").arg(player)));
+        MakePicture(Panel(1), Name("Image", player), {left, 45}, picture);
+    }
+
+    auto* plus = new QLabel(QStringLiteral("+"), board_);
+    plus->setObjectName(QStringLiteral("StaticText1"));
+    plus->setGeometry(734, 56, 20, 36);
+    plus->setFont(GameFont(QStringLiteral("Haettenschweiler"), 27));
+
+    auto* centre = new TPanel(board_, QStringLiteral("Panel41"), {80, 80, 540, 540}, BoardColor, TPanel::Bevel::Lowered);
+    centre->SetCaption({});
+    const QFont bannerFont = GameFont(QStringLiteral("Georgia"), 19);
+    for (const auto& band : BannerBands) {
+        QLabel* label = MakeBand(centre, Name("Label", band.label), band.bounds, band.colour);
+        label->setFont(bannerFont);
+        label->setAlignment(Qt::AlignCenter);
+        SetTextColour(label, Navy);
+    }
+    centre->findChild<QLabel*>(QStringLiteral("Label51"))->setText(QStringLiteral("Speler 1 aan de beurt."));
+
+    const QFont nameFont = GameFont(QStringLiteral("Tahoma"), 11, true);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const auto& field = MoneyFields[p - 1];
+        auto* edit = new TLabeledEdit(board_, Name("LabeledEdit", p), QRect(field.at, QSize(80, 21)));
+        Paint(edit, field.colour);
+        edit->EditLabel()->setFont(nameFont);
+        edit->EditLabel()->setTextFormat(Qt::PlainText);
+        SetPlayerName(p, "Speler" + std::to_string(p) + " $$");
+        edit->setVisible(false);
+    }
+
+    button4_ = new TBitBtn(board_, QStringLiteral("Button4"), {710, 200, 60, 60}, QStringLiteral("&Next"),
+                           QPixmap(QStringLiteral(":/art/chevrons.png")), 0, TBitBtn::Layout::GlyphBottom);
+    button4_->setEnabled(false);
+    button1_ = new TBitBtn(board_, QStringLiteral("Button1"), {710, 115, 60, 60}, QString(),
+                           QPixmap(QStringLiteral(":/art/dice.png")));
+    connect(button4_, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+void TForm1::CreateMenu()
+{
+    auto add = [this](QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        if (handler)
+            connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    add(file, "open1", "&Open", nullptr)->setVisible(false);
+    add(file, "SaveAs1", "Save &As", nullptr)->setVisible(false);
+    add(file, "Restart1", "&Restart", &TForm1::Restart1Click);
+    add(file, "Preferences1", "&Preferences", &TForm1::Preferences1Click);
+    add(file, "Exit1", "E&xit", &TForm1::Exit1Click);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View1"));
+    fullscreen1_ = add(view, "Fullscreen1", "&Fullscreen", &TForm1::Fullscreen1Click);
+    fullscreen1_->setCheckable(true);
+    add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &TForm1::ViewonlinerulesDuits1Click);
+    add(view, "about1", "&about", &TForm1::about1Click);
+}
+
+} // namespace vakora::ui

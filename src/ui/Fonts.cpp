@@ -1,0 +1,80 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+// Outside any namespace, as the resource system wants it.
+static void InitArtResources() { Q_INIT_RESOURCE(art); }
+
+namespace vakora::ui {
+
+void InitResources() { InitArtResources(); }
+
+namespace {
+struct FontFile {
+    const char* path;
+};
+
+// Debian's free faces; fontconfig is not searched for these names, since
+// with some packages present it maps "Impact" to a symbol font.
+constexpr FontFile FontFiles[] = {
+    {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"},
+    {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf"},
+    {"/usr/share/fonts/truetype/paratype/PTF55F.ttf"},
+    {"/usr/share/fonts/truetype/paratype/PTF75F.ttf"},
+    {"/usr/share/wine/fonts/tahoma.ttf"},
+    {"/usr/share/wine/fonts/tahomabd.ttf"},
+    {"/usr/share/fonts/truetype/lato/Lato-Black.ttf"},
+    {"/usr/share/fonts/fonts-go/Go-Mono.ttf"},
+    {"/usr/share/fonts/fonts-go/Go-Mono-Bold.ttf"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
+};
+
+struct Mapping {
+    const char* laidOut;
+    QStringList replacements;
+};
+
+const Mapping Mappings[] = {
+    {"Impact", {"Roboto Condensed", "PT Sans Narrow", "DejaVu Sans Condensed"}},
+    {"Haettenschweiler", {"Roboto Condensed", "PT Sans Narrow", "DejaVu Sans Condensed"}},
+    {"Georgia", {"PT Serif", "DejaVu Serif"}},
+    {"Tahoma", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
+    {"MS Sans Serif", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
+    {"Arial Black", {"Lato Black", "Lato", "DejaVu Sans"}},
+    {"Lucida Console", {"Go Mono", "DejaVu Sans Mono"}},
+};
+
+const Mapping& MappingFor(const QString& family)
+{
+    for (const auto& m : Mappings) {
+        if (family == QLatin1String(m.laidOut))
+            return m;
+    }
+    return Mappings[3];
+}
+} // namespace
+
+void InstallFonts()
+{
+    for (const auto& f : FontFiles)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+}
+
+QFont GameFont(const QString& family, int pixelHeight, bool bold)
+{
+    // Pick the replacement face by its own family name, so that no font
+    // matching can swap it for another.
+    QFont font;
+    const auto& mapping = MappingFor(family);
+    font.setFamilies(mapping.replacements);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    if (family == QLatin1String("Arial Black"))
+        font.setWeight(QFont::Black);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace vakora::ui

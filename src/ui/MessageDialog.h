@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Widgets.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QStyle>
+
+#include <array>
+#include <vector>
+
+namespace vakora::ui {
+
+// One of the three small red message windows: three yellow lines and a row
+// of buttons, each ending the window with its modal result.
+class TMessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Button {
+        const char* caption;
+        QRect bounds;
+        QPixmap glyph;
+        int modalResult;
+        bool isDefault;
+        bool isCancel;
+    };
+    struct Layout {
+        const char* name;
+        QPoint screenPosition;
+        const char* labelFont;
+        std::array<QPoint, 3> labelPositions;
+    };
+
+    TMessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent = nullptr);
+
+    void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
+    void SetLine(int line, const QString& text);
+    QLabel* Line(int line) const { return labels_.at(line - 1); }
+    TBitBtn* BitBtn(int n) const { return buttons_.at(n - 1); }
+
+public slots:
+    // Esc presses the cancel button; without one it does nothing.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::array<QLabel*, 3> labels_{};
+    std::vector<TBitBtn*> buttons_;
+    TBitBtn* cancel_ = nullptr;
+};
+
+QPixmap StandardGlyph(QStyle::StandardPixmap which);
+
+} // namespace vakora::ui

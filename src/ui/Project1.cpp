@@ -1,0 +1,43 @@
+// Starts the game: makes the windows in their order, the board first, and
+// runs the event loop.
+#include "DataFiles.h"
+#include "Fonts.h"
+#include "Modal.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(vakora::ui::GameTitle));
+    vakora::ui::InitResources();
+    vakora::ui::InstallFonts();
+
+    std::string folder;
+    try {
+        folder = vakora::ExecutableFolder();
+    } catch (const std::exception& e) {
+        std::cerr << "vakora-straatrijk: " << e.what() << '\n';
+        return 1;
+    }
+
+    using namespace vakora::ui;
+    TForm1 form1(folder);
+    if (!form1.SetupError().empty()) {
+        std::cerr << "vakora-straatrijk: " << form1.SetupError() << '\n';
+        return 1;
+    }
+    Tyesno1 yesno1;
+    Thypohuis hypohuis;
+    Tinfo1 info1;
+    form1.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr});
+
+    form1.show();
+    return QApplication::exec();
+}

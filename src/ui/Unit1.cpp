@@ -1,0 +1,335 @@
+#include "Unit1.h"
+
+#include "DataFiles.h"
+#include "Fonts.h"
+#include "IoError.h"
+#include "MessageDialog.h"
+#include "Modal.h"
+#include "NewGame.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace vakora::ui {
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Reads a picture file beside the executable, or says why it could not.
+QImage LoadPicture(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = IoError::FromErrno(errno).what();
+        return {};
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (image.isNull())
+        error = "Bitmap image is not valid";
+    return image;
+}
+} // namespace
+
+TForm1::TForm1(const std::string& folder, std::unique_ptr<DiceSource> dice)
+    : folder_(folder), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(GameTitle));
+    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
+    move(144, 37);
+    CreateControls();
+    CreateMenu();
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(100);
+    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setInterval(10);
+    connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    try {
+        SetUpFirstGame(game_, folder_);
+    } catch (const IoError& e) {
+        ShowError(std::string(e.what()) + ".");
+        setupError_ = folder_ + "huur.txt: " + e.what();
+        return;
+    }
+    timer2_.start();
+}
+
+template <typename Handler>
+void TForm1::Guard(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowError(std::string(e.what()) + ".");
+    }
+}
+
+TPanel* TForm1::Panel(int square) const
+{
+    return board_->findChild<TPanel*>(QStringLiteral("Panel%1").arg(square));
+}
+
+QLabel* TForm1::Image(int player) const
+{
+    return board_->findChild<QLabel*>(QStringLiteral("Image%1").arg(player));
+}
+
+TLabeledEdit* TForm1::LabeledEdit(int player) const
+{
+    return board_->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit%1").arg(player), Qt::FindDirectChildrenOnly);
+}
+
+TMessageDialog* TForm1::Dialog(DialogId dialog) const
+{
+    switch (dialog) {
+    case DialogId::yesno1:
+        return windows_.yesno1;
+    case DialogId::hypohuis:
+        return windows_.hypohuis;
+    case DialogId::info1:
+        return windows_.info1;
+    }
+    return nullptr;
+}
+
+void TForm1::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
+{
+    game_.InsertMessage(line1, line2, line3);
+}
+
+// --- View
+
+void TForm1::SetSquareColour(int square, Colour colour) { Panel(square)->SetColour(colour); }
+
+void TForm1::SetSquareCaption(int square, const std::string& caption) { Panel(square)->SetCaption(Q(caption)); }
+
+void TForm1::PutPawn(int player, int square, int left, int top)
+{
+    QLabel* pawn = Image(player);
+    const bool visible = !pawn->isHidden();
+    pawn->setParent(Panel(square));
+    pawn->move(left, top);
+    pawn->setVisible(visible);
+    pawn->raise();
+}
+
+void TForm1::SetPawnLeft(int player, int left)
+{
+    QLabel* pawn = Image(player);
+    pawn->move(left, pawn->y());
+}
+
+void TForm1::ShowPawn(int player, bool visible) { Image(player)->setVisible(visible); }
+
+void TForm1::SetMoneyText(int player, const std::string& text) { LabeledEdit(player)->setText(Q(text)); }
+
+void TForm1::ShowMoneyField(int player, bool visible) { LabeledEdit(player)->setVisible(visible); }
+
+std::string TForm1::PlayerName(int player) const
+{
+    return LabeledEdit(player)->EditLabel()->text().toStdString();
+}
+
+void TForm1::SetPlayerName(int player, const std::string& name) { LabeledEdit(player)->SetLabelText(Q(name)); }
+
+void TForm1::EnableButton(TurnButton button, bool enabled)
+{
+    (button == TurnButton::Dice ? button1_ : button4_)->setEnabled(enabled);
+}
+
+void TForm1::SetNextCaption(const std::string& caption) { button4_->setText(Q(caption)); }
+
+void TForm1::SetDiceTimer(bool running)
+{
+    if (running)
+        timer1_.start();
+    else
+        timer1_.stop();
+}
+
+void TForm1::ShowDice(int die1, int die2)
+{
+    for (const auto& [name, value] : {std::pair{"Label31", die1}, std::pair{"Label32", die2}}) {
+        auto* label = board_->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        label->setText(QString::number(value));
+        label->adjustSize();
+    }
+}
+
+void TForm1::ShowBanner(const std::string& text, const BannerColours& colours)
+{
+    auto band = [this](int n) { return Panel(41)->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
+    band(51)->setText(Q(text));
+    for (const int n : {51, 52, 53, 54})
+        Paint(band(n), colours.dark);
+    for (const int n : {55, 57, 60, 62})
+        Paint(band(n), colours.medium);
+    for (const int n : {58, 61, 59, 56})
+        Paint(band(n), colours.light);
+}
+
+void TForm1::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
+                        const std::string& line3, const std::string& caption)
+{
+    Dialog(dialog)->Fill(Q(line1), Q(line2), Q(line3), Q(caption));
+}
+
+void TForm1::SetDialogLine(DialogId dialog, int line, const std::string& text)
+{
+    Dialog(dialog)->SetLine(line, Q(text));
+}
+
+void TForm1::EnableDialogButton(DialogId dialog, int button, bool enabled)
+{
+    Dialog(dialog)->BitBtn(button)->setEnabled(enabled);
+}
+
+ModalResult TForm1::ShowModal(DialogId dialog)
+{
+    return static_cast<ModalResult>(RunModal(*Dialog(dialog)));
+}
+
+PictureHandle TForm1::AddPicture(int square, Building building, int left, int top, std::string& error)
+{
+    // Read at each purchase, so a picture replaced beside the game shows at once.
+    const std::string file = building == Building::House ? "haus.bmp" : "hotel.bmp";
+    const QImage image = LoadPicture(folder_ + file, error);
+    if (image.isNull())
+        return 0;
+    auto* picture = new QLabel(Panel(square));
+    picture->setObjectName(building == Building::House ? QStringLiteral("House") : QStringLiteral("Hotel"));
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setGeometry(left, top, image.width(), image.height());
+    picture->show();
+    pictures_[++lastPicture_] = picture;
+    return lastPicture_;
+}
+
+void TForm1::FreePicture(PictureHandle picture)
+{
+    const auto it = pictures_.find(picture);
+    if (it == pictures_.end())
+        return;
+    delete it->second;
+    pictures_.erase(it);
+}
+
+void TForm1::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
+
+// --- Handlers
+
+void TForm1::Button1Click()
+{
+    Guard([this] { game_.Button1Click(); });
+}
+
+void TForm1::Button4Click()
+{
+    Guard([this] { game_.Button4Click(); });
+}
+
+void TForm1::Timer1Timer()
+{
+    Guard([this] { game_.Timer1Timer(); });
+}
+
+void TForm1::Timer2Timer()
+{
+    hide();
+    if (windows_.Form8)
+        windows_.Form8->show();
+    timer2_.stop();
+}
+
+void TForm1::Restart1Click()
+{
+    Guard([this] { RestartGame(game_, folder_, false); });
+}
+
+void TForm1::Preferences1Click()
+{
+    Guard([this] {
+        if (!windows_.Form3)
+            return;
+        const int result = RunModal(*windows_.Form3);
+        if (result == 1) {
+            RefreshPlayerNames(game_, folder_);
+        } else if (result == 4) {
+            game_.state.PlayerCount = ReadPlayerCount(folder_);
+            RestartGame(game_, folder_, true);
+        }
+    });
+}
+
+void TForm1::Exit1Click() { QApplication::quit(); }
+
+QList<QWidget*> TForm1::BoardControls() const
+{
+    // A money field's caption label moves with its field.
+    QList<QWidget*> controls;
+    for (QWidget* child : board_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->objectName().endsWith(QLatin1String("Label")))
+            controls.append(child);
+    }
+    return controls;
+}
+
+void TForm1::Fullscreen1Click()
+{
+    const QSize screen = screenSize.isValid() ? screenSize : this->screen()->size();
+    // The action has already toggled its check mark.
+    const bool toFull = fullscreen1_->isChecked();
+    if (toFull) {
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        const int frame = (frameGeometry().width() - width()) / 2;
+        fullscreenOffset_ = {screen.width() / 2 - 310, screen.height() / 2 - 360};
+        board_->setMinimumSize(0, 0);
+        board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(-frame, -frame, screen.width() + 2 * frame, screen.height() + 2 * frame);
+        for (QWidget* control : BoardControls())
+            control->move(control->pos() + fullscreenOffset_);
+    } else {
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        for (QWidget* control : BoardControls())
+            control->move(control->pos() - fullscreenOffset_);
+        fullscreenOffset_ = {};
+        board_->setFixedSize(780, 700);
+        adjustSize();
+    }
+    show();
+}
+
+void TForm1::ViewonlinerulesDuits1Click()
+{
+    if (windows_.Form6)
+        RunModal(*windows_.Form6);
+}
+
+void TForm1::about1Click()
+{
+    if (windows_.Form7)
+        RunModal(*windows_.Form7);
+}
+
+} // namespace vakora::ui

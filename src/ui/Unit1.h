@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Dice.h"
+#include "Game.h"
+#include "View.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+
+namespace vakora::ui {
+
+class TPanel;
+class TLabeledEdit;
+class TBitBtn;
+class TMessageDialog;
+
+// The windows the board opens; made after the board, as the game starts.
+struct GameWindows {
+    TMessageDialog* yesno1 = nullptr;
+    QDialog* Form3 = nullptr;
+    TMessageDialog* hypohuis = nullptr;
+    TMessageDialog* info1 = nullptr;
+    QDialog* Form6 = nullptr;
+    QDialog* Form7 = nullptr;
+    QWidget* Form8 = nullptr;
+};
+
+// The board window: the squares, pawns, dice, buttons and money fields. Its
+// handlers are the game; it shows what the rules tell it to.
+class TForm1 : public QMainWindow, public View {
+    Q_OBJECT
+public:
+    // folder holds the data files and ends in '/'.
+    TForm1(const std::string& folder, std::unique_ptr<DiceSource> dice = nullptr);
+    ~TForm1() override;
+
+    void SetWindows(const GameWindows& windows) { windows_ = windows; }
+
+    Game& game() { return game_; }
+    // Set when the rent table could not be read at start: the full path and
+    // the reason. The game is then not fit for play.
+    const std::string& SetupError() const { return setupError_; }
+
+    // Controls by their composed names: "Panel" + n, "Image" + p, "LabeledEdit" + p.
+    TPanel* Panel(int square) const;
+    QLabel* Image(int player) const;
+    TLabeledEdit* LabeledEdit(int player) const;
+    TBitBtn* Button1() const { return button1_; }
+    TBitBtn* Button4() const { return button4_; }
+    QTimer* Timer1() { return &timer1_; }
+    QTimer* Timer2() { return &timer2_; }
+    QWidget* Board() const { return board_; }
+
+    void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
+
+    // The screen that full-screen mode fills; tests set their own.
+    QSize screenSize;
+
+    // --- View
+    void SetSquareColour(int square, Colour colour) override;
+    void SetSquareCaption(int square, const std::string& caption) override;
+    void PutPawn(int player, int square, int left, int top) override;
+    void SetPawnLeft(int player, int left) override;
+    void ShowPawn(int player, bool visible) override;
+    void SetMoneyText(int player, const std::string& text) override;
+    void ShowMoneyField(int player, bool visible) override;
+    std::string PlayerName(int player) const override;
+    void SetPlayerName(int player, const std::string& name) override;
+    void EnableButton(TurnButton button, bool enabled) override;
+    void SetNextCaption(const std::string& caption) override;
+    void SetDiceTimer(bool running) override;
+    void ShowDice(int die1, int die2) override;
+    void ShowBanner(const std::string& text, const BannerColours& colours) override;
+    void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2, const std::string& line3,
+                    const std::string& caption) override;
+    void SetDialogLine(DialogId dialog, int line, const std::string& text) override;
+    void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
+    ModalResult ShowModal(DialogId dialog) override;
+    PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
+    void FreePicture(PictureHandle picture) override;
+    void ShowError(const std::string& text) override;
+
+public slots:
+    void Button1Click();
+    void Button4Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Restart1Click();
+    void Preferences1Click();
+    void Exit1Click();
+    void Fullscreen1Click();
+    void ViewonlinerulesDuits1Click();
+    void about1Click();
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void FormCreate();
+    TMessageDialog* Dialog(DialogId dialog) const;
+    // Runs a handler; an error is shown in a box and the handler abandoned.
+    template <typename Handler>
+    void Guard(Handler&& handler);
+    QList<QWidget*> BoardControls() const;
+
+    std::string folder_;
+    std::unique_ptr<DiceSource> dice_;
+    Game game_;
+    GameWindows windows_;
+    std::string setupError_;
+
+    QWidget* board_ = nullptr;
+    TBitBtn* button1_ = nullptr;
+    TBitBtn* button4_ = nullptr;
+    QAction* fullscreen1_ = nullptr;
+    QTimer timer1_;
+    QTimer timer2_;
+    QPoint fullscreenOffset_;
+    std::map<PictureHandle, QLabel*> pictures_;
+    PictureHandle lastPicture_ = 0;
+};
+
+} // namespace vakora::ui

@@ -1,0 +1,198 @@
+#include "Widgets.h"
+
+#include <QMoveEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace vakora::ui {
+
+QColor ToQColor(Colour colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+void Paint(QWidget* widget, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    palette.setColor(QPalette::Base, ToQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+TPanel::TPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel)
+    : QWidget(parent), colour_(colour), caption_(name), bevel_(bevel)
+{
+    setObjectName(name);
+    setGeometry(bounds);
+}
+
+void TPanel::SetColour(Colour colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void TPanel::SetBevel(Bevel bevel)
+{
+    bevel_ = bevel;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(colour_));
+    if (bevel_ != Bevel::None) {
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor topLeft = bevel_ == Bevel::Raised ? light : dark;
+        const QColor bottomRight = bevel_ == Bevel::Raised ? dark : light;
+        const int r = width() - 1;
+        const int b = height() - 1;
+        painter.setPen(topLeft);
+        painter.drawLine(0, 0, r, 0);
+        painter.drawLine(0, 0, 0, b);
+        painter.setPen(bottomRight);
+        painter.drawLine(r, 0, r, b);
+        painter.drawLine(0, b, r, b);
+    }
+    if (!caption_.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+QLabel* MakeBand(QWidget* parent, const QString& name, QRect bounds, Colour colour)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(bounds);
+    Paint(label, colour);
+    return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QPoint at, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QPixmap TransparentPicture(const QImage& image)
+{
+    if (image.isNull() || image.hasAlphaChannel())
+        return QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    return pixmap;
+}
+
+QLabel* MakePicture(QWidget* parent, const QString& name, QPoint at, const QPixmap& picture)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(picture);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setGeometry(QRect(at, picture.size()));
+    return label;
+}
+
+TLabeledEdit::TLabeledEdit(QWidget* parent, const QString& name, QRect bounds)
+    : QLineEdit(parent), label_(new QLabel(parent))
+{
+    setObjectName(name);
+    label_->setObjectName(name + QStringLiteral("Label"));
+    setGeometry(bounds);
+    setFrame(false);
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setTextMargins(0, 0, 0, 0);
+    PlaceLabel();
+}
+
+void TLabeledEdit::setVisible(bool visible)
+{
+    QLineEdit::setVisible(visible);
+    label_->setVisible(visible);
+}
+
+void TLabeledEdit::SetLabelText(const QString& text)
+{
+    label_->setText(text);
+    PlaceLabel();
+}
+
+void TLabeledEdit::moveEvent(QMoveEvent* event)
+{
+    QLineEdit::moveEvent(event);
+    PlaceLabel();
+}
+
+void TLabeledEdit::PlaceLabel()
+{
+    label_->adjustSize();
+    label_->move(x(), y() - label_->height() - 3);
+}
+
+TBitBtn::TBitBtn(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
+                 int modalResult, Layout layout)
+    : QPushButton(caption, parent), glyph_(glyph), modalResult_(modalResult), layout_(layout)
+{
+    setObjectName(name);
+    setGeometry(bounds);
+    setAutoDefault(false);
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPixmap glyph = isEnabled() || glyph_.isNull()
+        ? glyph_
+        : style()->generatedIconPixmap(QIcon::Disabled, glyph_, &option);
+    const QSize g = glyph.isNull() ? QSize(0, 0) : glyph.size() / glyph.devicePixelRatio();
+    const QFontMetrics metrics(font());
+    const QSize t = metrics.size(Qt::TextShowMnemonic, text());
+    const int spacing = glyph.isNull() || text().isEmpty() ? 0 : 4;
+    const int shift = isDown() ? 1 : 0;
+
+    QRect textRect;
+    QRect glyphRect;
+    if (layout_ == Layout::GlyphBottom) {
+        const int top = (height() - t.height() - spacing - g.height()) / 2 + shift;
+        textRect = QRect((width() - t.width()) / 2 + shift, top, t.width(), t.height());
+        glyphRect = QRect((width() - g.width()) / 2 + shift, top + t.height() + spacing, g.width(), g.height());
+    } else {
+        const int left = (width() - g.width() - spacing - t.width()) / 2 + shift;
+        glyphRect = QRect(left, (height() - g.height()) / 2 + shift, g.width(), g.height());
+        textRect = QRect(left + g.width() + spacing, (height() - t.height()) / 2 + shift, t.width(), t.height());
+    }
+    if (!glyph.isNull())
+        painter.drawPixmap(glyphRect, glyph);
+    if (!text().isEmpty())
+        painter.drawItemText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                             QPalette::ButtonText);
+}
+
+} // namespace vakora::ui

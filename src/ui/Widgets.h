@@ -1,0 +1,91 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace vakora::ui {
+
+QColor ToQColor(Colour colour);
+
+// Sets a widget's background to a solid colour.
+void Paint(QWidget* widget, Colour colour);
+
+// A panel: solid colour, a 1-px bevel and a centred one-line caption.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { Raised, Lowered, None };
+
+    TPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel = Bevel::Raised);
+
+    void SetColour(Colour colour);
+    Colour GetColour() const { return colour_; }
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    void SetBevel(Bevel bevel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Colour colour_;
+    QString caption_;
+    Bevel bevel_;
+};
+
+// An opaque label without auto-size: a strip or a banner band.
+QLabel* MakeBand(QWidget* parent, const QString& name, QRect bounds, Colour colour);
+
+// A label sized to its text.
+QLabel* MakeLabel(QWidget* parent, const QString& name, QPoint at, const QString& text, const QFont& font);
+
+// A picture drawn transparently: the colour of its bottom-left pixel is left
+// out when the picture has no alpha channel of its own.
+QLabel* MakePicture(QWidget* parent, const QString& name, QPoint at, const QPixmap& picture);
+QPixmap TransparentPicture(const QImage& image);
+
+// An edit box with a caption label above it, 3 px apart. The label moves,
+// shows and hides with its box.
+class TLabeledEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TLabeledEdit(QWidget* parent, const QString& name, QRect bounds);
+    QLabel* EditLabel() const { return label_; }
+    void SetLabelText(const QString& text);
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void PlaceLabel();
+    QLabel* label_;
+};
+
+// A button with a picture beside or below its caption and a modal result
+// that it hands to its dialog.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Layout { GlyphLeft, GlyphBottom };
+
+    TBitBtn(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
+            int modalResult = 0, Layout layout = Layout::GlyphLeft);
+    int ModalResult() const { return modalResult_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap glyph_;
+    int modalResult_;
+    Layout layout_;
+};
+
+} // namespace vakora::ui

@@ -1,0 +1,54 @@
+#include "GameFixture.h"
+
+namespace vakora::testing {
+namespace {
+
+TEST_F(GameTest, EachMessageKindFillsItsDialogWithItsCaption)
+{
+    struct Case {
+        int kind;
+        DialogId dialog;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {0, DialogId::yesno1, "Wil je deze straat kopen?"},
+        {1, DialogId::hypohuis, "Wat ga je doen?"},
+        {2, DialogId::yesno1, "Hypotheek terug betalen?"},
+        {3, DialogId::info1, "Huur betalen!"},
+        {4, DialogId::info1, "Niet genoeg geld!"},
+        {5, DialogId::info1, "Je kunt de huur niet betalen!"},
+        {6, DialogId::info1, "Je bent eruit!"},
+        {7, DialogId::info1, "Imkomst!"},
+        {8, DialogId::info1, "Voltreffer!"},
+        {9, DialogId::info1, "Inkomsten belasting!"},
+        {10, DialogId::info1, "Extra belasting!"},
+        {11, DialogId::info1, "Vrij Parkeren!"},
+        {12, DialogId::yesno1, "Je bent gearresteerd!"},
+        {13, DialogId::info1, "Gepakt!"},
+        {3000, DialogId::info1, "Eind van het speel!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        s.MessageKind = c.kind;
+        const std::string tag = std::to_string(c.kind);
+        game.InsertMessage("a" + tag, "", "c" + tag);
+        const auto& d = view.Dialog(c.dialog);
+        EXPECT_EQ(d.caption, c.caption);
+        EXPECT_EQ(d.lines, (std::array<std::string, 3>{"a" + tag, "", "c" + tag}));
+    }
+}
+
+TEST_F(GameTest, UnknownMessageKindChangesNoDialog)
+{
+    for (const int kind : {14, -1, 2999}) {
+        s.MessageKind = 3;
+        game.InsertMessage("keep", "keep", "keep");
+        s.MessageKind = kind;
+        game.InsertMessage("new", "new", "new");
+        EXPECT_EQ(view.Dialog(DialogId::info1).lines[0], "keep");
+        EXPECT_EQ(view.Dialog(DialogId::info1).caption, "Huur betalen!");
+    }
+}
+
+} // namespace
+} // namespace vakora::testing

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "View.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vakora::testing {
+
+// A view that remembers what the rules showed and answers modal dialogs from
+// a script. info1 answers Ok when nothing is scripted; the question dialogs
+// must be scripted, so an unexpected question fails the test.
+class FakeView : public View {
+public:
+    struct Pawn {
+        int square = 1;
+        int left = 0;
+        int top = 0;
+        bool visible = true;
+    };
+    struct DialogState {
+        std::array<std::string, 3> lines;
+        std::string caption;
+        std::array<bool, 4> enabled{true, true, true, true}; // [n] for BitBtn n
+    };
+    struct Shown {
+        DialogId dialog;
+        std::array<std::string, 3> lines;
+        std::string caption;
+        std::array<bool, 4> enabled;
+        ModalResult result;
+    };
+    struct Picture {
+        int square;
+        Building building;
+        int left;
+        int top;
+    };
+
+    // --- script and inspection
+    void Answer(DialogId dialog, ModalResult result) { script_.push_back({dialog, result}); }
+    bool ScriptDone() const { return script_.empty(); }
+    void FailPictures(Building building) { missing_.insert(building); }
+
+    std::map<int, Colour> squareColours;
+    std::map<int, std::string> squareCaptions;
+    std::array<Pawn, 5> pawns{};
+    std::array<std::string, 5> moneyText{};
+    std::array<bool, 5> moneyVisible{};
+    std::array<std::string, 5> names{"", "Speler 1", "Speler 2", "Speler 3", "Speler 4"};
+    bool diceEnabled = true;
+    bool nextEnabled = false;
+    std::string nextCaption = "&Next";
+    bool diceTimer = false;
+    std::pair<int, int> diceShown{0, 0};
+    std::string bannerText = "Speler 1 aan de beurt.";
+    BannerColours bannerColours{};
+    std::array<DialogState, 3> dialogs{};
+    std::vector<Shown> shown;
+    std::map<PictureHandle, Picture> pictures;
+    std::vector<std::string> errors;
+
+    DialogState& Dialog(DialogId d) { return dialogs[static_cast<int>(d)]; }
+
+    // Captions of the dialogs shown so far, in order.
+    std::vector<std::string> ShownCaptions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& s : shown)
+            out.push_back(s.caption);
+        return out;
+    }
+
+    // --- View
+    void SetSquareColour(int square, Colour colour) override { squareColours[square] = colour; }
+    void SetSquareCaption(int square, const std::string& caption) override { squareCaptions[square] = caption; }
+    void PutPawn(int player, int square, int left, int top) override
+    {
+        auto& p = pawns.at(player);
+        p.square = square;
+        p.left = left;
+        p.top = top;
+    }
+    void SetPawnLeft(int player, int left) override { pawns.at(player).left = left; }
+    void ShowPawn(int player, bool visible) override { pawns.at(player).visible = visible; }
+    void SetMoneyText(int player, const std::string& text) override { moneyText.at(player) = text; }
+    void ShowMoneyField(int player, bool visible) override { moneyVisible.at(player) = visible; }
+    std::string PlayerName(int player) const override { return names.at(player); }
+    void SetPlayerName(int player, const std::string& name) override { names.at(player) = name; }
+    void EnableButton(TurnButton button, bool enabled) override
+    {
+        (button == TurnButton::Dice ? diceEnabled : nextEnabled) = enabled;
+    }
+    void SetNextCaption(const std::string& caption) override { nextCaption = caption; }
+    void SetDiceTimer(bool running) override { diceTimer = running; }
+    void ShowDice(int die1, int die2) override { diceShown = {die1, die2}; }
+    void ShowBanner(const std::string& text, const BannerColours& colours) override
+    {
+        bannerText = text;
+        bannerColours = colours;
+    }
+    void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
+                    const std::string& line3, const std::string& caption) override
+    {
+        auto& d = Dialog(dialog);
+        d.lines = {line1, line2, line3};
+        d.caption = caption;
+    }
+    void SetDialogLine(DialogId dialog, int line, const std::string& text) override
+    {
+        Dialog(dialog).lines.at(line - 1) = text;
+    }
+    void EnableDialogButton(DialogId dialog, int button, bool enabled) override
+    {
+        Dialog(dialog).enabled.at(button) = enabled;
+    }
+    ModalResult ShowModal(DialogId dialog) override
+    {
+        ModalResult result = ModalResult::Ok;
+        if (!script_.empty() && script_.front().first == dialog) {
+            result = script_.front().second;
+            script_.pop_front();
+        } else if (dialog != DialogId::info1) {
+            throw std::logic_error("unscripted question: " + Dialog(dialog).caption);
+        }
+        const auto& d = Dialog(dialog);
+        shown.push_back({dialog, d.lines, d.caption, d.enabled, result});
+        return result;
+    }
+    PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override
+    {
+        if (missing_.count(building)) {
+            error = "File not found";
+            return 0;
+        }
+        pictures[++lastPicture_] = {square, building, left, top};
+        return lastPicture_;
+    }
+    void FreePicture(PictureHandle picture) override
+    {
+        if (pictures.erase(picture) != 1)
+            throw std::logic_error("picture freed twice or never made");
+    }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+
+private:
+    std::deque<std::pair<DialogId, ModalResult>> script_;
+    std::set<Building> missing_;
+    PictureHandle lastPicture_ = 0;
+};
+
+} // namespace vakora::testing

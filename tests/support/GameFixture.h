@@ -1,0 +1,88 @@
+#pragma once
+
+#include "FakeView.h"
+#include "Game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+
+namespace vakora::testing {
+
+// Dice that show exactly what the test pushes.
+class ScriptedDice : public DiceSource {
+public:
+    void Push(int die1, int die2)
+    {
+        values_.push_back(die1);
+        values_.push_back(die2);
+    }
+    void Reseed() override {}
+    int Roll() override
+    {
+        if (values_.empty())
+            throw std::logic_error("no scripted die left");
+        const int v = values_.front();
+        values_.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<int> values_;
+};
+
+// A game as it stands right after the board was created: player 1 to throw.
+class GameTest : public ::testing::Test {
+protected:
+    FakeView view;
+    ScriptedDice dice;
+    Game game{view, dice};
+    GameState& s = game.state;
+
+    void SetUp() override { StartGame(4); }
+
+    void StartGame(int players)
+    {
+        s.PlayerCount = players;
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            const bool playing = p <= players;
+            s.InGame[p] = playing;
+            s.PlayerState[p] = playing ? PlayerRecord{1, StartMoney} : PlayerRecord{};
+            s.JailCount[p] = 0;
+        }
+        for (int i = 1; i <= 12; ++i)
+            s.ColorTable[i] = PlayerColours[i - 1];
+        for (int n = 1; n <= SquareCount; ++n)
+            s.StreetNames[n] = "Straat" + std::to_string(n);
+        s.CurrentPlayer = 1;
+        s.DiceStopped = true;
+        view.diceEnabled = true;
+        view.nextEnabled = false;
+    }
+
+    // A starting click, a timer tick that draws these dice, and a stopping click.
+    void Throw(int die1, int die2)
+    {
+        game.Button1Click();
+        dice.Push(die1, die2);
+        game.Timer1Timer();
+        game.Button1Click();
+    }
+
+    void Street(int square, int price, int housePrice = 0)
+    {
+        s.StreetInfo[square] = {price, housePrice, price / 2};
+    }
+
+    void Own(int square, int owner, int houses = 0)
+    {
+        s.Ownership[square] = {owner, houses};
+    }
+
+    void StandOn(int player, int square) { s.PlayerState[player].Position = square; }
+    int Money(int player) const { return s.PlayerState[player].Money; }
+};
+
+} // namespace vakora::testing

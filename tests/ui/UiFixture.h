@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DataFiles.h"
+#include "GameFixture.h"
+#include "Modal.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QDialog>
+
+#include <deque>
+#include <memory>
+
+namespace vakora::testing {
+
+// Answers modal windows from a script, in order, and remembers their titles.
+class ScriptedModals {
+public:
+    ScriptedModals()
+    {
+        ui::SetModalRunner([this](QDialog& dialog) {
+            titles.push_back(dialog.windowTitle().toStdString());
+            if (answers_.empty())
+                return 1;
+            const auto answer = answers_.front();
+            answers_.pop_front();
+            return answer(dialog);
+        });
+    }
+    ~ScriptedModals() { ui::SetModalRunner({}); }
+
+    void Answer(int result)
+    {
+        answers_.push_back([result](QDialog&) { return result; });
+    }
+    void Answer(std::function<int(QDialog&)> answer) { answers_.push_back(std::move(answer)); }
+
+    std::vector<std::string> titles;
+
+private:
+    std::deque<std::function<int(QDialog&)>> answers_;
+};
+
+// The board window with its three message dialogs, reading the shipped data
+// files from beside the test program.
+class BoardTest : public ::testing::Test {
+protected:
+    ScriptedModals modals;
+    ScriptedDice* dice = new ScriptedDice;
+    ui::TForm1 form{ExecutableFolder(), std::unique_ptr<DiceSource>(dice)};
+    ui::Tyesno1 yesno1;
+    ui::Thypohuis hypohuis;
+    ui::Tinfo1 info1;
+
+    void SetUp() override { form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr}); }
+};
+
+} // namespace vakora::testing
