@@ -5,8 +5,12 @@
 #include "Modal.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
 
 #include <QApplication>
 
@@ -34,9 +38,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     Tyesno1 yesno1;
+    TForm3 form3(folder);
     Thypohuis hypohuis;
     Tinfo1 info1;
-    form1.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr});
+    TForm6 form6(folder);
+    TForm7 form7;
+    TForm8 form8(&form1);
+    form1.SetWindows({&yesno1, &form3, &hypohuis, &info1, &form6, &form7, &form8});
 
     form1.show();
     return QApplication::exec();
