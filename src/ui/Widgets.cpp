@@ -130,6 +130,9 @@ void TLabeledEdit::setVisible(bool visible)
 {
     QLineEdit::setVisible(visible);
     label_->setVisible(visible);
+    // A hidden box gets no move events; catch up when it shows again.
+    if (visible)
+        PlaceLabel();
 }
 
 void TLabeledEdit::SetLabelText(const QString& text)

@@ -1,5 +1,9 @@
+#include "../setup/TempFolder.h"
 #include "UiFixture.h"
+#include "NewGame.h"
 #include "Widgets.h"
+
+#include <filesystem>
 
 #include <QAction>
 #include <QMenuBar>
@@ -104,6 +108,125 @@ TEST_F(BoardTest, HandlerErrorsAreShownNotThrown)
     form.Button1Click();
     ASSERT_FALSE(modals.titles.empty());
     EXPECT_EQ(modals.titles.back(), "Vakora Straatrijk");
+}
+
+} // namespace
+} // namespace vakora::testing
+
+namespace vakora::testing {
+namespace {
+
+QList<QLabel*> Buildings(ui::TForm1& form)
+{
+    QList<QLabel*> found;
+    for (QLabel* label : form.Board()->findChildren<QLabel*>()) {
+        if (label->objectName() == QLatin1String("House") || label->objectName() == QLatin1String("Hotel"))
+            found << label;
+    }
+    return found;
+}
+
+TEST_F(BoardTest, HousesThenTheHotelStandOnTheSquareAndGoOnRestart)
+{
+    auto& s = form.game().state;
+    s.Ownership[15] = {1, 4};
+    for (int k = 1; k <= 4; ++k)
+        form.game().AddHousePicture(15, k);
+    auto houses = form.Panel(15)->findChildren<QLabel*>(QStringLiteral("House"));
+    ASSERT_EQ(houses.size(), 4);
+    EXPECT_EQ(houses[2]->pos(), QPoint(60, 30));
+    EXPECT_LE(houses[0]->width(), 15) << "houses fit their 15 px spacing";
+
+    s.Ownership[15].Houses = 5;
+    form.game().AddHotelPicture(15);
+    ASSERT_EQ(Buildings(form).size(), 1);
+    QLabel* hotel = Buildings(form).first();
+    EXPECT_EQ(hotel->objectName(), QStringLiteral("Hotel"));
+    EXPECT_EQ(hotel->parentWidget(), form.Panel(15));
+    EXPECT_EQ(hotel->geometry(), QRect(QPoint(60, 0), hotel->pixmap().size()));
+
+    s.Ownership[3] = {2, 1};
+    form.game().AddHousePicture(3, 1);
+    form.Restart1Click();
+    EXPECT_TRUE(Buildings(form).isEmpty());
+    EXPECT_EQ(form.Button4()->text(), QStringLiteral("&Start"));
+}
+
+TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
+{
+    form.screenSize = QSize(1280, 1024);
+    QMap<QString, QPoint> before;
+    for (QWidget* w : form.Board()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        before[w->objectName()] = w->pos();
+    form.ShowMoneyField(4, false); // hidden fields move too
+
+    auto* action = form.findChild<QAction*>(QStringLiteral("Fullscreen1"));
+    action->trigger();
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_EQ(form.Panel(21)->pos(), QPoint(330, 152));
+    EXPECT_EQ(form.Panel(1)->pos(), QPoint(950, 772));
+    EXPECT_EQ(form.LabeledEdit(4)->pos(), QPoint(1030, 592));
+    form.ShowMoneyField(4, true);
+    EXPECT_EQ(form.LabeledEdit(4)->EditLabel()->y(), 592 - 3 - form.LabeledEdit(4)->EditLabel()->height());
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NE(form.menuBar(), nullptr);
+
+    action->trigger();
+    EXPECT_FALSE(action->isChecked());
+    for (QWidget* w : form.Board()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(w->pos(), before[w->objectName()]) << w->objectName().toStdString();
+    EXPECT_EQ(form.Board()->size(), QSize(780, 700));
+    EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+} // namespace
+} // namespace vakora::testing
+
+namespace vakora::testing {
+namespace {
+
+// The board on a copy of the shipped data, less the files a test names.
+std::unique_ptr<ui::TForm1> BoardWithout(const TempFolder& folder, std::initializer_list<const char*> missing)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(ExecutableFolder())) {
+        const auto name = entry.path().filename().string();
+        const bool data = name.ends_with(".ini") || name.ends_with(".txt") || name.ends_with(".bmp");
+        if (data && name != PreferencesFileName && std::find(missing.begin(), missing.end(), name) == missing.end())
+            std::filesystem::copy_file(entry.path(), folder.Path(name));
+    }
+    return std::make_unique<ui::TForm1>(folder.Folder());
+}
+
+TEST(BoardFilesTest, MissingRentTableIsReportedAndTheBoardIsUnfitForPlay)
+{
+    ScriptedModals modals;
+    TempFolder folder;
+    auto form = BoardWithout(folder, {"huur.txt"});
+    EXPECT_EQ(modals.titles, std::vector<std::string>{"Vakora Straatrijk"});
+    EXPECT_EQ(modals.texts, std::vector<std::string>{"File not found."});
+    EXPECT_EQ(form->SetupError(), folder.Path("huur.txt") + ": File not found");
+    EXPECT_FALSE(form->Timer2()->isActive());
+}
+
+TEST(BoardFilesTest, MissingHousePictureKeepsThePurchaseAndShowsNoPicture)
+{
+    ScriptedModals modals;
+    TempFolder folder;
+    auto form = BoardWithout(folder, {"haus.bmp"});
+    ui::Tyesno1 yesno1;
+    ui::Thypohuis hypohuis;
+    ui::Tinfo1 info1;
+    form->SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr});
+
+    auto& s = form->game().state;
+    s.Ownership[8].Owner = 1;
+    s.PlayerState[1].Position = 8;
+    modals.Answer(static_cast<int>(ModalResult::Yes));
+    form->game().StreetStep();
+    EXPECT_EQ(modals.texts, std::vector<std::string>{"File not found."});
+    EXPECT_EQ(s.Ownership[8].Houses, 1);
+    EXPECT_EQ(s.PlayerState[1].Money, StartMoney - s.StreetInfo[8].HousePrice);
+    EXPECT_TRUE(form->Panel(8)->findChildren<QLabel*>(QStringLiteral("House")).isEmpty());
 }
 
 } // namespace

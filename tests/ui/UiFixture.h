@@ -9,6 +9,7 @@
 #include "Unit5.h"
 
 #include <QDialog>
+#include <QMessageBox>
 
 #include <deque>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     {
         ui::SetModalRunner([this](QDialog& dialog) {
             titles.push_back(dialog.windowTitle().toStdString());
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                texts.push_back(box->text().toStdString());
             if (answers_.empty())
                 return 1;
             const auto answer = answers_.front();
@@ -38,6 +41,7 @@ public:
     void Answer(std::function<int(QDialog&)> answer) { answers_.push_back(std::move(answer)); }
 
     std::vector<std::string> titles;
+    std::vector<std::string> texts; // of message boxes
 
 private:
     std::deque<std::function<int(QDialog&)>> answers_;

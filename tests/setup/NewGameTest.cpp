@@ -1,0 +1,263 @@
+#include "GameFixture.h"
+#include "IoError.h"
+#include "NewGame.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+
+namespace vakora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A game set up from a copy of the shipped data files.
+class NewGameTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    FakeView view;
+    ScriptedDice dice;
+    Game game{view, dice};
+    GameState& s = game.state;
+
+    void SetUp() override
+    {
+        for (const char* name : {"streetnames.ini", "gameinfo.ini", "huur.txt"})
+            std::filesystem::copy_file(std::string(VAKORA_DATA_DIR) + "/" + name, folder.Path(name));
+    }
+
+    void Preferences(std::string_view text) { folder.Write(PreferencesFileName, text); }
+    void Create() { SetUpFirstGame(game, folder.Folder()); }
+    void Restart(bool readNames = false) { RestartGame(game, folder.Folder(), readNames); }
+
+    // A throw with a free player: start, draw, stop.
+    void Throw(int die1, int die2)
+    {
+        game.Button1Click();
+        dice.Push(die1, die2);
+        game.Timer1Timer();
+        game.Button1Click();
+    }
+
+    void ExpectFreshGame(int players)
+    {
+        EXPECT_EQ(s.CurrentPlayer, 0);
+        EXPECT_EQ(view.nextCaption, "&Start");
+        EXPECT_TRUE(view.nextEnabled);
+        EXPECT_FALSE(view.diceEnabled);
+        EXPECT_EQ(s.Pot, 0);
+        EXPECT_EQ(s.DoublesCount, 0);
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            SCOPED_TRACE(p);
+            const bool playing = p <= players;
+            EXPECT_EQ(s.InGame[p], playing);
+            EXPECT_EQ(view.pawns[p].visible, playing);
+            EXPECT_EQ(view.moneyVisible[p], playing);
+            EXPECT_EQ(view.pawns[p].left, 18 * (p - 1));
+            if (playing) {
+                EXPECT_EQ(view.moneyText[p], "30000");
+                EXPECT_EQ(view.pawns[p].square, 1);
+                EXPECT_EQ(view.pawns[p].top, 45);
+                EXPECT_EQ(s.JailCount[p], 0);
+            }
+        }
+        for (int n = 1; n <= SquareCount; ++n) {
+            EXPECT_EQ(s.Ownership[n].Owner, 0);
+            EXPECT_EQ(s.Ownership[n].Houses, 0);
+            if ((n - 1) % 10 != 0)
+                EXPECT_EQ(view.squareColours[n], BoardColor) << n;
+            else
+                EXPECT_EQ(view.squareColours.count(n), 0u) << "corner " << n << " keeps its colour";
+        }
+        EXPECT_TRUE(view.pictures.empty());
+    }
+};
+
+TEST_F(NewGameTest, FirstGameFromTheFiles)
+{
+    Create();
+    EXPECT_EQ(s.PlayerCount, 4);
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_TRUE(s.DiceStopped);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_TRUE(s.InGame[p]);
+        EXPECT_EQ(view.names[p], "Speler " + std::to_string(p));
+        EXPECT_EQ(view.moneyText[p], "30000");
+        EXPECT_EQ(s.PlayerState[p].Position, 1);
+    }
+    EXPECT_EQ(s.ColorTable[12], 0x0000B9u);
+    EXPECT_GT(s.StreetInfo[2].Price, 0);
+    EXPECT_EQ(s.StreetInfo[1].Price, 0);
+    EXPECT_EQ(view.squareCaptions[2], s.StreetNames[2]);
+    EXPECT_GT(s.RentTable[40][5], 10000);
+}
+
+TEST_F(NewGameTest, PlayerCountFromThePreferencesHeldToTwoToFour)
+{
+    struct Case {
+        const char* stored;
+        int count;
+    };
+    for (const auto c : {Case{"2", 2}, Case{"3", 3}, Case{"9", 4}, Case{"1", 2}, Case{"-5", 2}, Case{"drie", 4}}) {
+        SCOPED_TRACE(c.stored);
+        Preferences(std::string("[Players]\nPlayers=") + c.stored + "\n[Playernames]\nname1=Anna\nname3=\n");
+        FakeView fresh;
+        Game g{fresh, dice};
+        SetUpFirstGame(g, folder.Folder());
+        EXPECT_EQ(g.state.PlayerCount, c.count);
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_EQ(g.state.InGame[p], p <= c.count);
+            EXPECT_EQ(fresh.pawns[p].visible, p <= c.count);
+            EXPECT_EQ(fresh.moneyVisible[p], p <= c.count);
+        }
+        EXPECT_EQ(fresh.names[1], "Anna");
+        if (c.count >= 3)
+            EXPECT_EQ(fresh.names[3], "") << "an empty name stays empty";
+    }
+}
+
+TEST_F(NewGameTest, MissingRentTableStopsTheSetUp)
+{
+    std::filesystem::remove(folder.Path("huur.txt"));
+    try {
+        Create();
+        FAIL() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.Code(), 2);
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_EQ(s.CurrentPlayer, 0);
+    EXPECT_TRUE(view.squareCaptions.empty());
+}
+
+TEST_F(NewGameTest, RestartClearsHousesHotelsMortgagesAndMoney)
+{
+    Create();
+    s.CurrentPlayer = 2;
+    s.Ownership[8] = {2, 3};
+    for (int k = 1; k <= 3; ++k)
+        game.AddHousePicture(8, k);
+    s.Ownership[15] = {1, 5};
+    for (int k = 1; k <= 4; ++k)
+        game.AddHousePicture(15, k);
+    game.AddHotelPicture(15);
+    s.Ownership[25] = {7, 2}; // mortgaged, with houses
+    game.AddHousePicture(25, 1);
+    game.AddHousePicture(25, 2);
+    view.SetSquareColour(25, MortgageColor);
+    s.PlayerState[2] = {17, 123};
+    s.Pot = 6000;
+    s.DoublesCount = 2;
+    ASSERT_EQ(view.pictures.size(), 6u);
+
+    Restart();
+    ExpectFreshGame(4);
+    for (int n = 1; n <= SquareCount; ++n) {
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(s.HouseImages[n][k], 0);
+    }
+}
+
+TEST_F(NewGameTest, RestartBringsEveryoneBack)
+{
+    Create();
+    // A winner was declared after bankruptcies; player 4 sat in jail.
+    s.InGame[1] = false;
+    s.InGame[2] = false;
+    view.SetMoneyText(1, "eruit");
+    view.ShowPawn(1, false);
+    s.JailCount[4] = 3;
+    view.EnableButton(TurnButton::Dice, false);
+    view.EnableButton(TurnButton::Next, false);
+
+    Restart();
+    ExpectFreshGame(4);
+
+    // Start asks no jail question (an unscripted question fails the test).
+    game.Button4Click();
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_TRUE(view.diceEnabled);
+}
+
+TEST_F(NewGameTest, RestartWhileTheDiceSpinKeepsThemSpinning)
+{
+    Create();
+    game.Button1Click();
+    ASSERT_TRUE(view.diceTimer);
+    Restart();
+    EXPECT_TRUE(view.diceTimer);
+    EXPECT_FALSE(s.DiceStopped);
+
+    game.Button4Click();
+    dice.Push(2, 3);
+    game.Timer1Timer();
+    game.Button1Click(); // stops the dice and plays the throw
+    EXPECT_FALSE(view.diceTimer);
+    EXPECT_EQ(s.PlayerState[1].Position, 6);
+}
+
+TEST_F(NewGameTest, FirstDoubleAfterARestartCountsAsTheFirst)
+{
+    Create();
+    view.Answer(DialogId::yesno1, ModalResult::No); // each throw lands on a street for sale
+    Throw(1, 1);
+    view.Answer(DialogId::yesno1, ModalResult::No);
+    Throw(2, 2);
+    ASSERT_EQ(s.DoublesCount, 2);
+    Restart();
+    game.Button4Click();
+    view.shown.clear();
+    view.Answer(DialogId::yesno1, ModalResult::No);
+    Throw(3, 3);
+    EXPECT_EQ(s.DoublesCount, 1);
+    EXPECT_EQ(view.shown.front().caption, "Dubbel!");
+}
+
+TEST_F(NewGameTest, PreferencesFromFourToTwoPlayers)
+{
+    Create();
+    Preferences("[Players]\nPlayers=2\n[Playernames]\nname1=Anna\nname2=Bert\n");
+    s.PlayerCount = ReadPlayerCount(folder.Folder());
+    Restart(true);
+    ExpectFreshGame(2);
+    EXPECT_EQ(view.names[1], "Anna");
+    EXPECT_EQ(view.names[2], "Bert");
+
+    // When player 2 goes bankrupt, player 1 has won.
+    game.Button4Click();
+    game.Button4Click();
+    ASSERT_EQ(s.CurrentPlayer, 2);
+    s.Ownership[8].Owner = 1;
+    s.PlayerState[2] = {8, 0};
+    game.StreetStep();
+    EXPECT_EQ(view.ShownCaptions().back(), "Eind van het speel!");
+    EXPECT_EQ(view.shown.back().lines[0], "Anna is de winner!!");
+}
+
+TEST_F(NewGameTest, PreferencesFromTwoToFourPlayers)
+{
+    Preferences("[Players]\nPlayers=2\n");
+    Create();
+    Preferences("[Players]\nPlayers=4\n[Playernames]\nname3=Cor\n");
+    s.PlayerCount = ReadPlayerCount(folder.Folder());
+    Restart(true);
+    ExpectFreshGame(4);
+    EXPECT_EQ(view.names[3], "Cor");
+    EXPECT_EQ(view.names[4], "Speler 4");
+}
+
+TEST_F(NewGameTest, NewNamesOnlyLeaveTheGameAsItIs)
+{
+    Create();
+    s.PlayerState[1] = {12, 2500};
+    s.Ownership[12].Owner = 1;
+    Preferences("[Playernames]\nname1=Anna\nname4=Dirk\n");
+    RefreshPlayerNames(game, folder.Folder());
+    EXPECT_THAT(view.names, ElementsAre("", "Anna", "Speler 2", "Speler 3", "Dirk"));
+    EXPECT_EQ(s.PlayerState[1].Money, 2500);
+    EXPECT_EQ(s.Ownership[12].Owner, 1);
+    EXPECT_EQ(s.CurrentPlayer, 1);
+}
+
+} // namespace
+} // namespace vakora::testing
