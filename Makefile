@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize fuzz bench install clean
+.PHONY: all deps configure build run test sanitize fuzz bench install package clean
 
 all: build
 
@@ -28,6 +28,16 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# make install [PREFIX=...] [DESTDIR=...]: the game folder PREFIX/vakora-straatrijk,
+# a menu entry and an icon under PREFIX/share.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A portable archive of the game folder.
+package: build
+	cd $(BUILD) && cpack
 
 fuzz: deps
 	sh scripts/fuzz.sh
