@@ -110,8 +110,9 @@ TEST_F(NewGameTest, PlayerCountFromThePreferencesHeldToTwoToFour)
             EXPECT_EQ(fresh.moneyVisible[p], p <= c.count);
         }
         EXPECT_EQ(fresh.names[1], "Anna");
-        if (c.count >= 3)
+        if (c.count >= 3) {
             EXPECT_EQ(fresh.names[3], "") << "an empty name stays empty";
+        }
     }
 }
 
@@ -191,6 +192,7 @@ TEST_F(NewGameTest, RestartWhileTheDiceSpinKeepsThemSpinning)
     game.Button4Click();
     dice.Push(2, 3);
     game.Timer1Timer();
+    view.Answer(DialogId::yesno1, ModalResult::No);
     game.Button1Click(); // stops the dice and plays the throw
     EXPECT_FALSE(view.diceTimer);
     EXPECT_EQ(s.PlayerState[1].Position, 6);
