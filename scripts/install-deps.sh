@@ -8,7 +8,7 @@ PACKAGES="
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  fonts-roboto-unhinted fonts-paratype fonts-wine fonts-lato fonts-go fonts-liberation2
+  fonts-roboto-unhinted fonts-paratype fonts-lato fonts-go fonts-liberation2
 "
 
 missing=""
