@@ -1,10 +1,245 @@
 #include "Unit3.h"
 
+#include "Fonts.h"
+#include "IniFile.h"
+#include "IoError.h"
+#include "MessageDialog.h"
+#include "Modal.h"
+#include "NewGame.h"
+#include "Widgets.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QSlider>
+#include <QValidator>
+
+#include <algorithm>
+
 namespace vakora::ui {
 
-TForm3::TForm3(const std::string& /*folder*/, QWidget* parent) : QDialog(parent)
+namespace {
+constexpr int CloseBoxResult = 2;
+constexpr int MinPlayers = 2;
+
+Colour FromQColor(const QColor& c)
+{
+    return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 | static_cast<Colour>(c.blue()) << 16;
+}
+
+// The settings file drops control characters from a value; drop them as they
+// are typed or pasted too, so a name box never shows what was not stored.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input.at(i).category() == QChar::Other_Control) {
+                input.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+QString NameKey(int n) { return QStringLiteral("name%1").arg(n); }
+QString DefaultName(int n) { return QStringLiteral("Speler %1").arg(n); }
+} // namespace
+
+TForm3::TForm3(const std::string& folder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      path_(folder + PreferencesFileName)
 {
     setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Form3"));
+    setFixedSize(342, 423);
+    move(280, 158);
+    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
+    CreateControls();
 }
+
+void TForm3::CreateControls()
+{
+    const Colour face = FromQColor(palette().color(QPalette::Button));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(0, 0, width(), 86);
+    image->setAlignment(Qt::AlignCenter);
+    image->setAttribute(Qt::WA_TranslucentBackground);
+    image->setPixmap(TransparentPicture(QImage(QStringLiteral(":/art/prefs-banner.png"))));
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(-4, 88, 360, 2);
+
+    auto* title = new QLabel(QStringLiteral("Preferences:"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(GameFont(QStringLiteral("Lucida Console"), 21, true));
+    title->setGeometry(8, 96, 168, 21);
+
+    auto* countPanel = new TPanel(this, QStringLiteral("Panel3"), {8, 128, 321, 105}, face, TPanel::Bevel::Lowered);
+    countPanel->SetCaption(QString());
+
+    auto* countText = new QLabel(QStringLiteral("Antaal speler:"), countPanel);
+    countText->setObjectName(QStringLiteral("StaticText1"));
+    countText->setTextFormat(Qt::PlainText);
+    countText->setFont(GameFont(QStringLiteral("Lucida Console"), 19));
+    countText->setGeometry(8, 18, 158, 23);
+
+    trackBar1_ = new QSlider(Qt::Horizontal, countPanel);
+    trackBar1_->setObjectName(QStringLiteral("TrackBar1"));
+    trackBar1_->setGeometry(8, 52, 297, 45);
+    trackBar1_->setRange(MinPlayers, MaxPlayers);
+    trackBar1_->setSingleStep(1);
+    trackBar1_->setPageStep(1);
+    trackBar1_->setTickInterval(1);
+    trackBar1_->setTickPosition(QSlider::TicksBelow);
+    trackBar1_->setValue(MaxPlayers);
+    connect(trackBar1_, &QSlider::valueChanged, this, &TForm3::TrackBar1Change);
+
+    const QFont indicatorFont = GameFont(QStringLiteral("Tahoma"), 19, true);
+    for (int n = MinPlayers; n <= MaxPlayers; ++n) {
+        auto* indicator = new TPanel(countPanel, QStringLiteral("Pan%1").arg(n),
+                                     {168 + 32 * (n - MinPlayers), 16, 25, 25}, face, TPanel::Bevel::Lowered);
+        indicator->SetCaption(QString::number(n));
+        indicator->setFont(indicatorFont);
+        indicators_.at(n - MinPlayers) = indicator;
+    }
+
+    auto* namePanel = new TPanel(this, QStringLiteral("Panel2"), {-5, 240, 360, 129}, face, TPanel::Bevel::Lowered);
+    namePanel->SetCaption(QString());
+
+    const QFont captionFont = GameFont(QStringLiteral("Impact"), 13);
+    const QFont editFont = GameFont(QStringLiteral("MS Sans Serif"), 16);
+    auto* validator = new NameValidator(this);
+    for (int n = 1; n <= MaxPlayers; ++n) {
+        const int top = 10 + 30 * (n - 1);
+        const Colour dark = PlayerColours.at(n + 7); // the seat's dark shade
+
+        QLabel* caption = MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n), {0, top, 100, 20}, dark);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setText(QStringLiteral("Speler %1 naam: ").arg(n));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setFont(captionFont);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        caption->setPalette(palette);
+
+        auto* edit = new QLineEdit(DefaultName(n), namePanel);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+        edit->setGeometry(100, top, 120, 20);
+        edit->setFrame(false);
+        edit->setFont(editFont);
+        edit->setValidator(validator);
+        edits_.at(n - 1) = edit;
+
+        MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n + 1), {220, top, 150, 20}, dark);
+    }
+
+    bitBtn1_ = new TBitBtn(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
+                           StandardGlyph(QStyle::SP_DialogOkButton));
+    bitBtn1_->setDefault(true);
+    connect(bitBtn1_, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+
+    QPixmap abortGlyph = StandardGlyph(QStyle::SP_DialogAbortButton);
+    if (abortGlyph.isNull())
+        abortGlyph = StandardGlyph(QStyle::SP_DialogCancelButton);
+    bitBtn2_ = new TBitBtn(this, QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
+                           3);
+    connect(bitBtn2_, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+
+    setTabOrder(bitBtn1_, bitBtn2_);
+    setTabOrder(bitBtn2_, edits_[0]);
+    for (int i = 1; i < MaxPlayers; ++i)
+        setTabOrder(edits_[i - 1], edits_[i]);
+    setTabOrder(edits_[MaxPlayers - 1], trackBar1_);
+    bitBtn1_->setFocus();
+
+    SetIndicators();
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Not when the window manager merely shows it again.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    done(CloseBoxResult);
+    event->accept();
+}
+
+void TForm3::reject() {}
+
+int TForm3::StoredCount() const { return IniFile(path_).ReadInteger("Players", "Players", MaxPlayers); }
+
+void TForm3::FormShow()
+{
+    const IniDocument settings = IniFile(path_).Read();
+    // A hand-edited count still shows as one the game can play.
+    trackBar1_->setValue(std::clamp(settings.ReadInteger("Players", "Players", MaxPlayers), MinPlayers, MaxPlayers));
+    for (int n = 1; n <= MaxPlayers; ++n) {
+        const std::string name = settings.ReadString("Playernames", NameKey(n).toStdString(),
+                                                     DefaultName(n).toStdString());
+        Edit(n)->setText(QString::fromStdString(name));
+    }
+    SetIndicators();
+}
+
+void TForm3::TrackBar1Change() { SetIndicators(); }
+
+void TForm3::SetIndicators()
+{
+    for (int n = MinPlayers; n <= MaxPlayers; ++n)
+        Indicator(n)->SetBevel(n == trackBar1_->value() ? TPanel::Bevel::Raised : TPanel::Bevel::Lowered);
+}
+
+bool TForm3::Store(bool withCount)
+{
+    try {
+        IniFile settings(path_);
+        if (withCount)
+            settings.WriteInteger("Players", "Players", trackBar1_->value());
+        for (int n = 1; n <= MaxPlayers; ++n)
+            settings.WriteString("Playernames", NameKey(n).toStdString(), Edit(n)->text().toStdString());
+        return true;
+    } catch (const IoError& e) {
+        ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
+        return false;
+    }
+}
+
+void TForm3::BitBtn1Click()
+{
+    if (StoredCount() == trackBar1_->value()) {
+        if (Store(false))
+            done(1);
+        return;
+    }
+    QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Wil je het speel herstarten?"),
+                        QMessageBox::Yes | QMessageBox::Cancel, this);
+    confirm.setObjectName(QStringLiteral("Confirm"));
+    if (RunModal(confirm) != QMessageBox::Yes)
+        return;
+    if (Store(true))
+        done(4);
+}
+
+void TForm3::BitBtn2Click() { done(bitBtn2_->ModalResult()); }
 
 } // namespace vakora::ui

@@ -2,15 +2,60 @@
 
 #include <QDialog>
 
+#include <array>
 #include <string>
+
+class QLineEdit;
+class QSlider;
 
 namespace vakora::ui {
 
+class TPanel;
+class TBitBtn;
+
 // The preferences dialog: player count and names.
+// Results: 1 names stored, 4 count changed (the board restarts), 3 Abort,
+// 2 the close box. A write that fails keeps the dialog open.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
+    // folder ends in '/'; the settings live in its preferences file.
     explicit TForm3(const std::string& folder, QWidget* parent = nullptr);
+
+    QSlider* TrackBar1() const { return trackBar1_; }
+    // n = 1..4
+    QLineEdit* Edit(int n) const { return edits_.at(n - 1); }
+    // n = 2..4, the indicator captioned n
+    TPanel* Indicator(int n) const { return indicators_.at(n - 2); }
+    TBitBtn* BitBtn1() const { return bitBtn1_; }
+    TBitBtn* BitBtn2() const { return bitBtn2_; }
+
+public slots:
+    void FormShow();
+    void TrackBar1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // Esc does nothing here: only the buttons and the close box end the dialog.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void SetIndicators();
+    int StoredCount() const;
+    // Writes the count (when asked) and then the names; on failure shows the
+    // error and returns false.
+    bool Store(bool withCount);
+
+    std::string path_;
+    QSlider* trackBar1_ = nullptr;
+    std::array<TPanel*, 3> indicators_{};
+    std::array<QLineEdit*, 4> edits_{};
+    TBitBtn* bitBtn1_ = nullptr;
+    TBitBtn* bitBtn2_ = nullptr;
 };
 
 } // namespace vakora::ui

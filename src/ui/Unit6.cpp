@@ -1,10 +1,233 @@
 #include "Unit6.h"
 
+#include "Fonts.h"
+#include "IniFile.h"
+#include "NewGame.h"
+#include "Widgets.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
 namespace vakora::ui {
 
-TForm6::TForm6(const std::string& /*folder*/, QWidget* parent) : QDialog(parent)
+namespace {
+constexpr Colour ButtonFace = 0xF0F0F0;
+constexpr Colour WindowColour = 0xFFFFFF;
+constexpr int CloseBoxResult = 2;
+constexpr int TransferTimeoutMs = 10000;
+
+bool IsWebAddress(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+QUrl WithoutFragment(const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); }
+
+QString Shown(const QUrl& url) { return url.toDisplayString(QUrl::PreferLocalFile); }
+
+QUrl ToUrl(const QString& address, const QString& folder)
+{
+    // Two letters at least, so that a drive letter reads as part of a path.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(address).hasMatch())
+        return QUrl(address, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(QDir(folder).absoluteFilePath(address));
+}
+
+// The charset named in the Content-Type header wins over the page's own
+// meta tag, as in any browser; without either the page is taken as UTF-8.
+QString DecodePage(const QByteArray& body, const QString& contentType)
+{
+    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*\"?([A-Za-z0-9._:-]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = charset.match(contentType);
+    if (match.hasMatch()) {
+        QStringDecoder decoder(match.captured(1).toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(body);
+    }
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(body);
+}
+} // namespace
+
+TWebBrowser::TWebBrowser(QWidget* parent) : QTextBrowser(parent)
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+void TWebBrowser::Navigate(const QString& address, const QString& folder)
+{
+    fresh_ = true;
+    pages_.clear();
+    // A changed document makes the text browser load even an address it
+    // already shows, so the page is read anew at each opening.
+    clear();
+    document()->setMetaInformation(QTextDocument::DocumentUrl, QString());
+    const QUrl url = ToUrl(address, folder);
+    if (url.isValid())
+        setSource(url);
+    else
+        ShowFailure(address);
+}
+
+void TWebBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
+{
+    if (pending_) {
+        QNetworkReply* reply = pending_;
+        pending_ = nullptr;
+        reply->abort();
+    }
+    const QUrl target = url.isRelative() ? source().resolved(url) : url;
+    if (target.isLocalFile()) {
+        // A web page may not lead to the user's own files.
+        const QFileInfo file(target.toLocalFile());
+        if ((!fresh_ && RemotePageShown()) || !file.isFile() || !file.isReadable()) {
+            ShowFailure(Shown(target));
+            return;
+        }
+        Show(target, type);
+    } else if (IsWebAddress(target)) {
+        if (pages_.contains(WithoutFragment(target)))
+            Show(target, type);
+        else
+            Fetch(target);
+    } else {
+        ShowFailure(Shown(target));
+    }
+}
+
+QVariant TWebBrowser::loadResource(int type, const QUrl& name)
+{
+    const auto fetched = pages_.constFind(WithoutFragment(name));
+    if (fetched != pages_.cend())
+        return *fetched;
+    // Pictures on web pages are not fetched, nor local files for them.
+    // Pages come here only past doSetSource or from the history.
+    const bool page = type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource;
+    if (IsWebAddress(name) || (!page && RemotePageShown()))
+        return {};
+    return QTextBrowser::loadResource(type, name);
+}
+
+void TWebBrowser::Fetch(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(TransferTimeoutMs);
+    QNetworkReply* reply = network_.get(request);
+    pending_ = reply;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > MaxPageSize || total > MaxPageSize)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] { Fetched(reply, url); });
+}
+
+void TWebBrowser::Fetched(QNetworkReply* reply, const QUrl& requested)
+{
+    reply->deleteLater();
+    if (reply != pending_)
+        return;
+    pending_ = nullptr;
+    // After a redirect the page's own address is where its links lead from.
+    QUrl address = reply->url();
+    if (reply->error() != QNetworkReply::NoError || !IsWebAddress(address)) {
+        ShowFailure(Shown(requested));
+        return;
+    }
+    // A fast reply may be complete before its progress is ever reported.
+    const QByteArray body = reply->read(MaxPageSize + 1);
+    if (body.size() > MaxPageSize) {
+        ShowFailure(Shown(requested));
+        return;
+    }
+    pages_.insert(WithoutFragment(address),
+                  DecodePage(body, reply->header(QNetworkRequest::ContentTypeHeader).toString()));
+    if (!address.hasFragment() && requested.hasFragment())
+        address.setFragment(requested.fragment(QUrl::FullyEncoded), QUrl::TolerantMode);
+    Show(address, QTextDocument::UnknownResource);
+}
+
+void TWebBrowser::Show(const QUrl& url, QTextDocument::ResourceType type)
+{
+    QTextBrowser::doSetSource(url, type);
+    if (fresh_) {
+        clearHistory();
+        fresh_ = false;
+    }
+}
+
+void TWebBrowser::ShowFailure(const QString& address)
+{
+    setHtml(QStringLiteral("<p>Die Spielregeln konnten nicht geladen werden: %1</p>").arg(address.toHtmlEscaped()));
+    document()->setMetaInformation(QTextDocument::DocumentUrl, QString());
+    if (fresh_) {
+        clearHistory();
+        fresh_ = false;
+    }
+}
+
+bool TWebBrowser::RemotePageShown() const
+{
+    return IsWebAddress(QUrl(document()->metaInformation(QTextDocument::DocumentUrl)));
+}
+
+TForm6::TForm6(const std::string& folder, QWidget* parent) : QDialog(parent), folder_(folder)
 {
     setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
+    resize(392, 473);
+    move(371, 132);
+    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
+    Paint(this, ButtonFace);
+
+    webBrowser1_ = new TWebBrowser(this);
+    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    // A page without a colour of its own is white, not the window's grey.
+    QPalette palette = webBrowser1_->palette();
+    palette.setColor(QPalette::Base, ToQColor(WindowColour));
+    webBrowser1_->setPalette(palette);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(webBrowser1_);
+}
+
+QString TForm6::RulesAddress() const
+{
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder_ + "regels.html"));
+    const std::string fallback = page.toString().toStdString();
+    const std::string address = IniFile(folder_ + PreferencesFileName).ReadString("Rules", "Address", fallback);
+    const QString trimmed = QString::fromStdString(address).trimmed();
+    return trimmed.isEmpty() ? QString::fromStdString(fallback) : trimmed;
+}
+
+void TForm6::FormShow() { webBrowser1_->Navigate(RulesAddress(), QString::fromStdString(folder_)); }
+
+void TForm6::reject() {}
+
+void TForm6::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Not when the window comes back from being minimised.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm6::closeEvent(QCloseEvent* event)
+{
+    done(CloseBoxResult);
+    event->accept();
 }
 
 } // namespace vakora::ui

@@ -1,16 +1,80 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <string>
 
+class QNetworkReply;
+
 namespace vakora::ui {
+
+// A page view that loads only local files and web pages. Web pages are
+// fetched here, since the text browser itself reads files only; whatever
+// cannot be loaded becomes one line of text in place of the page.
+class TWebBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    // Pages larger than this are not loaded: the address is the user's to
+    // set, and a page is read whole before it is shown.
+    static constexpr qint64 MaxPageSize = 4 * 1024 * 1024;
+
+    explicit TWebBrowser(QWidget* parent = nullptr);
+
+    // Opens an address as the user wrote it, afresh: the page shown, its
+    // history and the pages fetched before are dropped. The address is a
+    // file, http or https URL or a plain path, which counts from folder.
+    void Navigate(const QString& address, const QString& folder = {});
+    bool Loading() const { return !pending_.isNull(); }
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    // Every way to a page passes here: links, setSource and the address.
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
+
+private:
+    void Fetch(const QUrl& url);
+    void Fetched(QNetworkReply* reply, const QUrl& requested);
+    void Show(const QUrl& url, QTextDocument::ResourceType type);
+    void ShowFailure(const QString& address);
+    bool RemotePageShown() const;
+
+    QNetworkAccessManager network_;
+    QPointer<QNetworkReply> pending_;
+    // The web pages fetched since the last Navigate, by address without fragment.
+    QHash<QUrl, QString> pages_;
+    // Set by Navigate until its page or its failure is shown.
+    bool fresh_ = false;
+};
 
 // The rules window.
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm6(const std::string& folder, QWidget* parent = nullptr);
+
+    TWebBrowser* WebBrowser1() const { return webBrowser1_; }
+    // The rules page: [Rules] Address in the preferences, else the page
+    // beside the program.
+    QString RulesAddress() const;
+
+public slots:
+    void FormShow();
+    // Without a cancel button Esc does nothing, as in the message windows.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::string folder_;
+    TWebBrowser* webBrowser1_ = nullptr;
 };
 
 } // namespace vakora::ui

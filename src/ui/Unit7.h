@@ -4,13 +4,34 @@
 
 #include <string>
 
+class QLabel;
+class QTextEdit;
+
 namespace vakora::ui {
+
+class TBitBtn;
 
 // The about window.
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
+
+    QTextEdit* RichEdit1() const { return richEdit1_; }
+    TBitBtn* BitBtn1() const { return bitBtn1_; }
+    QLabel* Image1() const { return image1_; }
+
+public slots:
+    // Without a cancel button Esc does nothing, as in the message windows.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTextEdit* richEdit1_ = nullptr;
+    TBitBtn* bitBtn1_ = nullptr;
+    QLabel* image1_ = nullptr;
 };
 
 } // namespace vakora::ui

@@ -1,10 +1,95 @@
 #include "Unit8.h"
 
+#include "Fonts.h"
+#include "Widgets.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
 namespace vakora::ui {
 
-TForm8::TForm8(QWidget* /*board*/, QWidget* parent) : QWidget(parent)
+namespace {
+constexpr Colour SplashColour = 0xC08000;
+constexpr Colour LetterColour = 0xC0C0C0;
+constexpr int LetterHeight = 90;
+
+struct Letter {
+    const char* caption;
+    QPoint at;
+};
+constexpr Letter Letters[] = {
+    {"V", {64, 144}}, {"A", {112, 168}}, {"K", {136, 152}}, {"O", {208, 136}}, {"R", {256, 152}}, {"A", {304, 120}},
+};
+} // namespace
+
+TForm8::TForm8(QWidget* board, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
     setObjectName(QStringLiteral("Form8"));
+    setFixedSize(688, 453);
+    move(122, 140);
+    Paint(this, SplashColour);
+
+    // Made in this order so that the letters lie over the title.
+    image1_ = MakePicture(this, QStringLiteral("Image1"), QPoint(112, 160),
+                          TransparentPicture(QImage(QStringLiteral(":/art/title.png"))));
+    image1_->installEventFilter(this);
+
+    const QFont font = GameFont(QStringLiteral("Arial Black"), 64, true);
+    for (int i = 0; i < 6; ++i) {
+        QLabel* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), Letters[i].at,
+                                  QString::fromLatin1(Letters[i].caption), font);
+        label->resize(label->width(), LetterHeight);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(LetterColour));
+        label->setPalette(palette);
+        label->installEventFilter(this);
+        labels_[i] = label;
+    }
+}
+
+void TForm8::ShowBoard()
+{
+    hide();
+    if (board_)
+        board_->show();
+}
+
+void TForm8::FormClick() { ShowBoard(); }
+void TForm8::Image1Click() { ShowBoard(); }
+void TForm8::Label1Click() { ShowBoard(); }
+void TForm8::Label2Click() { ShowBoard(); }
+void TForm8::Label3Click() { ShowBoard(); }
+void TForm8::Label4Click() { ShowBoard(); }
+void TForm8::Label5Click() { ShowBoard(); }
+void TForm8::Label6Click() { ShowBoard(); }
+
+void TForm8::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FormClick();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    using Handler = void (TForm8::*)();
+    static constexpr Handler LabelClicks[] = {&TForm8::Label1Click, &TForm8::Label2Click, &TForm8::Label3Click,
+                                              &TForm8::Label4Click, &TForm8::Label5Click, &TForm8::Label6Click};
+    if (watched == image1_) {
+        Image1Click();
+        return true;
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (watched == labels_[i]) {
+            (this->*LabelClicks[i])();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vakora::ui

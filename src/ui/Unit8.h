@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <array>
 #include <string>
+
+class QLabel;
 
 namespace vakora::ui {
 
@@ -11,6 +14,31 @@ class TForm8 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* board, QWidget* parent = nullptr);
+
+    QLabel* Image1() const { return image1_; }
+    // The letters, 1..6.
+    QLabel* Label(int n) const { return labels_.at(n - 1); }
+
+public slots:
+    void FormClick();
+    void Image1Click();
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowBoard();
+
+    QWidget* board_;
+    QLabel* image1_ = nullptr;
+    std::array<QLabel*, 6> labels_{};
 };
 
 } // namespace vakora::ui

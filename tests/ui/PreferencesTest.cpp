@@ -1,0 +1,338 @@
+#include "IniDocument.h"
+#include "NewGame.h"
+#include "UiFixture.h"
+#include "Unit3.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace vakora::testing {
+namespace {
+
+constexpr int StillOpen = -1;
+
+// Each test gets its own settings folder and answers the dialog's boxes.
+class PreferencesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string folder = dir.path().toStdString() + "/";
+    std::string path = folder + PreferencesFileName;
+    ScriptedModals modals;
+
+    void Store(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string Stored() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool FileExists() const { return std::filesystem::exists(path); }
+
+    // Opens the dialog without a modal loop, acts and gives the result it
+    // ended with, or StillOpen.
+    static int ResultOf(ui::TForm3& dialog, const std::function<void()>& act)
+    {
+        dialog.setResult(StillOpen);
+        if (!dialog.isVisible())
+            dialog.open();
+        act();
+        return dialog.isVisible() ? StillOpen : dialog.result();
+    }
+
+    // Answers the confirmation box, checking it is the one the player should see.
+    void AnswerConfirm(int answer)
+    {
+        modals.Answer([answer](QDialog& d) {
+            auto* box = qobject_cast<QMessageBox*>(&d);
+            EXPECT_NE(box, nullptr);
+            if (box) {
+                EXPECT_EQ(box->icon(), QMessageBox::Question);
+                EXPECT_EQ(box->text(), QStringLiteral("Wil je het speel herstarten?"));
+                EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::Cancel);
+            }
+            return answer;
+        });
+    }
+};
+
+TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresOnlyTheNames)
+{
+    ui::TForm3 dialog(folder);
+    const int result = ResultOf(dialog, [&] {
+        EXPECT_EQ(dialog.TrackBar1()->value(), 4);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(dialog.Edit(n)->text(), QStringLiteral("Speler %1").arg(n));
+        dialog.BitBtn1()->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(modals.titles.empty()) << "an unchanged count asks nothing";
+    EXPECT_EQ(Stored(), "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n");
+}
+
+TEST_F(PreferencesTest, OnlyAChangedCountAsksToRestart)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> moves;
+        int answer;
+        int result;
+        const char* file;
+    };
+    const char* names = "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n";
+    const Case cases[] = {
+        {"4 to 2, Yes", {2}, QMessageBox::Yes, 4, "[Players]\nPlayers=2\n"},
+        {"4 to 2 and back", {2, 4}, 0, 1, ""},
+        {"4 to 3 by the keyboard, Yes", {}, QMessageBox::Yes, 4, "[Players]\nPlayers=3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        modals.titles.clear();
+        if (c.answer)
+            AnswerConfirm(c.answer);
+        ui::TForm3 dialog(folder);
+        const int result = ResultOf(dialog, [&] {
+            for (int value : c.moves)
+                dialog.TrackBar1()->setValue(value);
+            if (c.moves.empty())
+                QTest::keyClick(dialog.TrackBar1(), Qt::Key_Left);
+            EXPECT_FALSE(FileExists()) << "moving the bar writes nothing";
+            dialog.BitBtn1()->click();
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(modals.titles, c.answer ? std::vector<std::string>{"Confirm"} : std::vector<std::string>{});
+        EXPECT_EQ(Stored(), std::string(c.file) + names);
+    }
+}
+
+TEST_F(PreferencesTest, CancelKeepsTheChoiceOpenAndAbortDropsIt)
+{
+    const std::string before = "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\n";
+    Store(before);
+    ui::TForm3 dialog(folder);
+    AnswerConfirm(QMessageBox::Cancel);
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  EXPECT_EQ(dialog.TrackBar1()->value(), 3);
+                  EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Anna"));
+                  dialog.TrackBar1()->setValue(2);
+                  dialog.Edit(2)->setText(QStringLiteral("Bert"));
+                  dialog.BitBtn1()->click();
+              }),
+              StillOpen);
+    EXPECT_EQ(modals.titles, std::vector<std::string>{"Confirm"});
+    EXPECT_EQ(dialog.TrackBar1()->value(), 2);
+    EXPECT_EQ(dialog.Edit(2)->text(), QStringLiteral("Bert"));
+    EXPECT_EQ(Stored(), before);
+
+    EXPECT_EQ(ResultOf(dialog, [&] { dialog.BitBtn2()->click(); }), 3);
+    EXPECT_EQ(Stored(), before);
+
+    dialog.open();
+    EXPECT_EQ(dialog.TrackBar1()->value(), 3) << "the next showing forgets what was not stored";
+    EXPECT_EQ(dialog.Edit(2)->text(), QStringLiteral("Speler 2"));
+}
+
+TEST_F(PreferencesTest, AnEmptiedNameStaysEmpty)
+{
+    ui::TForm3 dialog(folder);
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  dialog.Edit(2)->clear();
+                  dialog.BitBtn1()->click();
+              }),
+              1);
+    EXPECT_EQ(IniDocument::Parse(Stored()).ReadString("Playernames", "name2", "missing"), "");
+    dialog.open();
+    EXPECT_EQ(dialog.Edit(2)->text(), QString()) << "not the default name again";
+}
+
+TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
+{
+    const QString evil = QStringLiteral("Bob\n[Players]\r\nPlayers=9\tx\x7f");
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit&)> enter;
+    };
+    const Case cases[] = {
+        {"set", [&](QLineEdit& e) { e.setText(evil); }},
+        {"pasted", [&](QLineEdit& e) {
+             QApplication::clipboard()->setText(evil);
+             e.selectAll();
+             e.paste();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store("[Players]\nPlayers=3\n");
+        ui::TForm3 dialog(folder);
+        EXPECT_EQ(ResultOf(dialog, [&] {
+                      c.enter(*dialog.Edit(1));
+                      EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Bob[Players]Players=9x"))
+                          << "the box shows what will be stored";
+                      dialog.BitBtn1()->click();
+                  }),
+                  1);
+        const IniDocument stored = IniDocument::Parse(Stored());
+        ASSERT_EQ(stored.Sections().size(), 2u) << Stored();
+        EXPECT_EQ(stored.ReadInteger("Players", "Players", 0), 3);
+        EXPECT_EQ(stored.FindSection("Players")->entries.size(), 1u);
+        EXPECT_EQ(stored.FindSection("Playernames")->entries.size(), 4u);
+        EXPECT_EQ(stored.ReadString("Playernames", "name1", ""), "Bob[Players]Players=9x");
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsShownAndKeepsTheChoice)
+{
+    // Running as root, so make the path unusable rather than read-only.
+    struct Case {
+        const char* what;
+        std::string folder;
+        int count;
+    };
+    const std::string plainFile = folder + "plain";
+    std::ofstream(plainFile) << "x";
+    std::filesystem::create_directories(folder + "taken/" + PreferencesFileName);
+    const Case cases[] = {
+        {"file is a folder, same count", folder + "taken/", 4},
+        {"file is a folder, new count", folder + "taken/", 2},
+        {"parent is a file, new count", plainFile + "/", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modals.titles.clear();
+        if (c.count != 4)
+            AnswerConfirm(QMessageBox::Yes);
+        QString error;
+        modals.Answer([&](QDialog& d) {
+            if (auto* box = qobject_cast<QMessageBox*>(&d))
+                error = box->text();
+            return int{QMessageBox::Ok};
+        });
+        ui::TForm3 dialog(c.folder);
+        EXPECT_EQ(ResultOf(dialog, [&] {
+                      dialog.TrackBar1()->setValue(c.count);
+                      dialog.Edit(3)->setText(QStringLiteral("Cor"));
+                      dialog.BitBtn1()->click();
+                  }),
+                  StillOpen);
+        ASSERT_FALSE(modals.titles.empty());
+        EXPECT_EQ(modals.titles.back(), ui::GameTitle);
+        EXPECT_EQ(error, QString::fromStdString("Unable to write to " + c.folder + PreferencesFileName + "."));
+        EXPECT_EQ(dialog.TrackBar1()->value(), c.count);
+        EXPECT_EQ(dialog.Edit(3)->text(), QStringLiteral("Cor"));
+        EXPECT_EQ(ResultOf(dialog, [&] { dialog.BitBtn2()->click(); }), 3);
+    }
+}
+
+TEST_F(PreferencesTest, AHandEditedCountShowsAtTheNearestEnd)
+{
+    struct Case {
+        const char* stored;
+        int shown;
+        bool asks;
+    };
+    const Case cases[] = {{"9", 4, true}, {"1", 2, true}, {"-5", 2, true}, {"abc", 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store(std::string("[Players]\nPlayers=") + c.stored + "\n");
+        modals.titles.clear();
+        if (c.asks)
+            AnswerConfirm(QMessageBox::Yes);
+        ui::TForm3 dialog(folder);
+        const int result = ResultOf(dialog, [&] {
+            EXPECT_EQ(dialog.TrackBar1()->value(), c.shown);
+            dialog.BitBtn1()->click();
+        });
+        // The question comes exactly when the board's count would change.
+        EXPECT_EQ(modals.titles.size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(result, c.asks ? 4 : 1);
+        const std::string expected = c.asks ? std::to_string(c.shown) : c.stored;
+        EXPECT_EQ(IniDocument::Parse(Stored()).ReadString("Players", "Players", ""), expected);
+    }
+}
+
+TEST_F(PreferencesTest, KeysAndCloseBoxGiveTheirResults)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ui::TForm3&)> act;
+        int result;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"Esc", [](ui::TForm3& d) { QTest::keyClick(&d, Qt::Key_Escape); }, StillOpen, false},
+        {"Esc in a name", [](ui::TForm3& d) { QTest::keyClick(d.Edit(2), Qt::Key_Escape); }, StillOpen, false},
+        {"Enter in a name", [](ui::TForm3& d) { QTest::keyClick(d.Edit(2), Qt::Key_Return); }, 1, true},
+        {"close box", [](ui::TForm3& d) { d.close(); }, 2, false},
+        {"Abort", [](ui::TForm3& d) { d.BitBtn2()->click(); }, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        ui::TForm3 dialog(folder);
+        EXPECT_EQ(ResultOf(dialog, [&] { c.act(dialog); }), c.result);
+        EXPECT_EQ(FileExists(), c.writes);
+    }
+    EXPECT_TRUE(modals.titles.empty());
+}
+
+TEST_F(PreferencesTest, OnlyTheChosenCountIsRaised)
+{
+    ui::TForm3 dialog(folder);
+    dialog.open();
+    // Sampled from the drawn bevel, since that is what the player sees.
+    auto raised = [&](int n) {
+        ui::TPanel* p = dialog.Indicator(n);
+        return p->grab().toImage().pixelColor(0, 0) == p->palette().color(QPalette::Light);
+    };
+    for (int value : {4, 2, 3, 4}) {
+        dialog.TrackBar1()->setValue(value);
+        for (int n = 2; n <= 4; ++n)
+            EXPECT_EQ(raised(n), n == value) << "bar at " << value << ", indicator " << n;
+    }
+}
+
+TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
+{
+    ui::TForm3 dialog(folder);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
+    EXPECT_EQ(dialog.size(), QSize(342, 423));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    auto* panel3 = dialog.findChild<QWidget*>(QStringLiteral("Panel3"));
+    auto* panel2 = dialog.findChild<QWidget*>(QStringLiteral("Panel2"));
+    ASSERT_TRUE(panel3 && panel2);
+    EXPECT_EQ(panel3->geometry(), QRect(8, 128, 321, 105));
+    EXPECT_EQ(dialog.TrackBar1()->parentWidget(), panel3);
+    EXPECT_EQ(dialog.TrackBar1()->geometry(), QRect(8, 52, 297, 45));
+    EXPECT_EQ(dialog.Indicator(4)->geometry(), QRect(232, 16, 25, 25));
+    EXPECT_EQ(dialog.Edit(3)->parentWidget(), panel2);
+    EXPECT_EQ(dialog.Edit(3)->geometry(), QRect(100, 70, 120, 20));
+    EXPECT_EQ(dialog.BitBtn2()->geometry(), QRect(176, 376, 75, 25));
+    auto* label6 = panel2->findChild<QLabel*>(QStringLiteral("Label6"));
+    ASSERT_NE(label6, nullptr);
+    EXPECT_EQ(label6->text(), QStringLiteral("Speler 3 naam: "));
+    EXPECT_EQ(label6->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
+
+    QList<QWidget*> order;
+    QWidget* w = dialog.BitBtn1();
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+        w = w->nextInFocusChain();
+    } while (w != dialog.BitBtn1());
+    EXPECT_EQ(order, (QList<QWidget*>{dialog.BitBtn1(), dialog.BitBtn2(), dialog.Edit(1), dialog.Edit(2),
+                                      dialog.Edit(3), dialog.Edit(4), dialog.TrackBar1()}));
+}
+
+} // namespace
+} // namespace vakora::testing

@@ -1,0 +1,497 @@
+#include "DataFiles.h"
+#include "NewGame.h"
+#include "UiFixture.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace vakora::testing {
+namespace {
+
+constexpr int StillOpen = -1;
+constexpr int WaitMs = 5000;
+
+// QStrings compared as std::string, so that a failure prints readable text.
+std::string S(const QString& text) { return text.toStdString(); }
+
+// Opens a dialog without a modal loop, does something to it and returns the
+// result it ended with, or StillOpen.
+int ResultOf(QDialog& dialog, const std::function<void()>& act)
+{
+    dialog.setResult(StillOpen);
+    dialog.open();
+    act();
+    const int result = dialog.isVisible() ? StillOpen : dialog.result();
+    dialog.hide();
+    return result;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray Page(const QByteArray& body, const QByteArray& contentType = "text/html; charset=utf-8")
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray Redirect(const QByteArray& location)
+{
+    return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+// A web server on the loopback address for one test: each path gets its
+// canned reply, after a delay if one is given; any other path a 404.
+class PageServer {
+public:
+    PageServer()
+    {
+        // Never through a proxy the environment may name.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                Serve(socket);
+        });
+    }
+
+    void Add(const QByteArray& path, const QByteArray& reply, int delayMs = 0) { replies_[path] = {reply, delayMs}; }
+    QUrl Url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
+
+private:
+    struct Reply {
+        QByteArray bytes;
+        int delayMs = 0;
+    };
+
+    void Serve(QTcpSocket* socket)
+    {
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n"))
+                return;
+            const QByteArray path = request->split(' ').value(1);
+            request->clear();
+            const Reply reply = replies_.value(
+                path, {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", 0});
+            QTimer::singleShot(reply.delayMs, socket, [socket, bytes = reply.bytes] {
+                socket->write(bytes);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+    QTcpServer server_;
+    QHash<QByteArray, Reply> replies_;
+};
+
+// An address on the loopback whose port nobody listens on.
+QUrl ClosedPortUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/regels.html").arg(port));
+}
+
+QString Failure(const QString& address)
+{
+    return QStringLiteral("Die Spielregeln konnten nicht geladen werden: ") + address;
+}
+
+bool WaitLoaded(ui::TWebBrowser& browser)
+{
+    return QTest::qWaitFor([&] { return !browser.Loading(); }, WaitMs);
+}
+
+// --- The about window
+
+TEST(AboutWindowTest, LaidOutAsDesigned)
+{
+    ui::TForm7 form7;
+    EXPECT_EQ(form7.objectName(), QStringLiteral("Form7"));
+    EXPECT_EQ(form7.windowTitle(), QStringLiteral("Form7"));
+    EXPECT_EQ(form7.size(), QSize(292, 423));
+    EXPECT_EQ(form7.pos(), QPoint(192, 107));
+    EXPECT_EQ(form7.RichEdit1()->geometry(), QRect(0, 0, 294, 393));
+    EXPECT_EQ(form7.RichEdit1()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
+    EXPECT_EQ(form7.BitBtn1()->geometry(), QRect(113, 396, 75, 25));
+    EXPECT_EQ(form7.BitBtn1()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(form7.Image1()->geometry(), QRect(215, 398, 74, 20));
+    EXPECT_FALSE(form7.Image1()->pixmap().isNull());
+
+    EXPECT_TRUE(form7.RichEdit1()->toPlainText().startsWith(QStringLiteral("Dit spel is een heel eenvoudige")));
+    EXPECT_TRUE(form7.RichEdit1()->toPlainText().contains(QStringLiteral("De makers van Vakora Straatrijk")));
+
+    form7.show();
+    form7.resize(500, 640);
+    EXPECT_EQ(form7.RichEdit1()->geometry(), QRect(0, 0, 294, 393)) << "the note does not follow the window";
+}
+
+TEST(AboutWindowTest, TheNoteCannotBeEdited)
+{
+    ui::TForm7 form7;
+    form7.show();
+    QTextEdit* note = form7.RichEdit1();
+    const QString before = note->toPlainText();
+    QApplication::clipboard()->setText(QStringLiteral("geplakt"));
+
+    note->setFocus();
+    QTest::mouseClick(note->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClicks(note, QStringLiteral("abc"));
+    QTest::keyClick(note, Qt::Key_Backspace);
+    QTest::keyClick(note, Qt::Key_Delete);
+    QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_Delete);
+
+    EXPECT_EQ(note->toPlainText(), before);
+}
+
+TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
+{
+    ui::TForm6 form6(ExecutableFolder());
+    ui::TForm7 form7;
+    struct Case {
+        QDialog* dialog;
+        const char* what;
+        std::function<void()> act;
+        int result;
+    };
+    const Case cases[] = {
+        {&form7, "OK", [&] { form7.BitBtn1()->click(); }, 1},
+        {&form7, "Enter in the note", [&] { QTest::keyClick(form7.RichEdit1(), Qt::Key_Return); }, 1},
+        {&form7, "Esc", [&] { QTest::keyClick(&form7, Qt::Key_Escape); }, StillOpen},
+        {&form7, "close box", [&] { form7.close(); }, 2},
+        {&form6, "Esc", [&] { QTest::keyClick(form6.WebBrowser1(), Qt::Key_Escape); }, StillOpen},
+        {&form6, "close box", [&] { form6.close(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString() + " " + c.what);
+        EXPECT_EQ(ResultOf(*c.dialog, c.act), c.result);
+    }
+}
+
+// --- The rules window
+
+// A settings folder of its own with a rules page in it.
+class RulesWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder = dir.path() + QLatin1Char('/');
+    QString rules = folder + QStringLiteral("regels.html");
+
+    void SetUp() override
+    {
+        WriteFile(rules, "<p>Lokale Regeln</p><a href=\"andere.html\">andere</a>");
+        WriteFile(folder + QStringLiteral("andere.html"), "<p>Andere Seite</p>");
+    }
+    void SetAddress(const QString& address)
+    {
+        WriteFile(folder + QString::fromLatin1(PreferencesFileName), "[Rules]\nAddress=" + address.toUtf8() + "\n");
+    }
+    std::unique_ptr<ui::TForm6> OpenedForm()
+    {
+        auto form = std::make_unique<ui::TForm6>(folder.toStdString());
+        form->show();
+        return form;
+    }
+};
+
+TEST_F(RulesWindowTest, LaidOutAsDesignedAndFilledByThePage)
+{
+    ui::TForm6 form6(folder.toStdString());
+    EXPECT_EQ(form6.objectName(), QStringLiteral("Form6"));
+    EXPECT_EQ(form6.windowTitle(), QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
+    EXPECT_EQ(form6.size(), QSize(392, 473));
+    EXPECT_EQ(form6.pos(), QPoint(371, 132));
+    EXPECT_EQ(form6.WebBrowser1()->objectName(), QStringLiteral("WebBrowser1"));
+    EXPECT_EQ(form6.WebBrowser1()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
+
+    form6.show();
+    EXPECT_EQ(form6.WebBrowser1()->geometry(), form6.rect());
+    form6.resize(600, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(form6.WebBrowser1()->geometry(), QRect(0, 0, 600, 700));
+}
+
+TEST_F(RulesWindowTest, AddressFromThePreferences)
+{
+    WriteFile(folder + QStringLiteral("seiten/regeln.html"), "<p>Regeln im Unterordner</p>");
+    const QString sub = folder + QStringLiteral("seiten/regeln.html");
+    const QString missing = folder + QStringLiteral("<i>fehlt.html"); // shown as written, not as markup
+    struct Case {
+        std::optional<QString> address; // none: no preferences file
+        QString shows;
+        QUrl source; // empty when the page fails
+    };
+    const Case cases[] = {
+        {std::nullopt, "Lokale Regeln", QUrl::fromLocalFile(rules)},
+        {"", "Lokale Regeln", QUrl::fromLocalFile(rules)},
+        {"seiten/regeln.html", "Regeln im Unterordner", QUrl::fromLocalFile(sub)},
+        {sub, "Regeln im Unterordner", QUrl::fromLocalFile(sub)},
+        {QUrl::fromLocalFile(sub).toString(), "Regeln im Unterordner", QUrl::fromLocalFile(sub)},
+        {QUrl::fromLocalFile(missing).toString(), Failure(missing), {}},
+        {"seiten", Failure(folder + "seiten"), {}},
+        {"javascript:alert(1)", Failure("javascript:alert(1)"), {}},
+        {"ftp://127.0.0.1/regels.html", Failure("ftp://127.0.0.1/regels.html"), {}},
+        {"qrc:/text/about.txt", Failure("qrc:/text/about.txt"), {}},
+        {"http://exa mple.org/regels.html", Failure("http://exa mple.org/regels.html"), {}},
+        {"data:text/html,<b>fett</b>", Failure("data:text/html,%3Cb%3Efett%3C/b%3E"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.address.value_or("(no preferences)")));
+        QFile::remove(folder + QString::fromLatin1(PreferencesFileName));
+        if (c.address)
+            SetAddress(*c.address);
+
+        auto form = OpenedForm();
+        const QString text = form->WebBrowser1()->toPlainText().trimmed();
+        if (c.source.isEmpty()) {
+            EXPECT_EQ(S(text), S(c.shows)) << "one line, shown as text";
+        } else {
+            EXPECT_TRUE(text.startsWith(c.shows)) << text.toStdString();
+            EXPECT_EQ(form->WebBrowser1()->source(), c.source);
+        }
+    }
+}
+
+TEST_F(RulesWindowTest, EachShowingOpensTheRulesPageAfresh)
+{
+    auto form = OpenedForm();
+    ui::TWebBrowser* browser = form->WebBrowser1();
+    browser->setSource(QUrl::fromLocalFile(folder + QStringLiteral("andere.html")));
+    ASSERT_TRUE(browser->toPlainText().contains(QStringLiteral("Andere Seite")));
+    form->hide();
+
+    form->show();
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Lokale Regeln")));
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(rules));
+    EXPECT_FALSE(browser->isBackwardAvailable()) << "the last showing's pages are no history";
+
+    form->hide();
+    WriteFile(rules, "<p>Neue Fassung</p>");
+    form->show();
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Neue Fassung"))) << "the same page is read again";
+
+    form->hide();
+    QFile::remove(rules);
+    form->show();
+    EXPECT_EQ(S(browser->toPlainText().trimmed()), S(Failure(rules)));
+}
+
+TEST_F(RulesWindowTest, RulesFromTheWeb)
+{
+    PageServer server;
+    server.Add("/regels.html", Page("<p>Regeln aus dem Netz</p>"));
+    SetAddress(server.Url(QStringLiteral("/regels.html")).toString());
+
+    auto form = OpenedForm();
+    ASSERT_TRUE(WaitLoaded(*form->WebBrowser1()));
+    EXPECT_TRUE(form->WebBrowser1()->toPlainText().contains(QStringLiteral("Regeln aus dem Netz")));
+    EXPECT_EQ(form->WebBrowser1()->source(), server.Url(QStringLiteral("/regels.html")));
+}
+
+TEST(WebBrowserTest, WebPagesAndTheirFailures)
+{
+    PageServer server;
+    server.Add("/regels.html", Page("<p>Regeln aus dem Netz</p>"));
+    server.Add("/alt.html", Redirect("/neu/regels.html"));
+    server.Add("/neu/regels.html", Page("<p>Neue Regeln</p>"));
+    server.Add("/latin.html", Page("<p>Stra\xdf" "e</p>", "text/html; charset=ISO-8859-1"));
+    server.Add("/meta.html", Page("<meta charset=\"ISO-8859-1\"><p>Stra\xdf" "e</p>", "text/html"));
+    server.Add("/gross.html", Page(QByteArray(ui::TWebBrowser::MaxPageSize + 1, 'x')));
+    server.Add("/ftp.html", Redirect("ftp://127.0.0.1/regels.html"));
+    const QUrl closed = ClosedPortUrl();
+    struct Case {
+        QUrl address;
+        QString shows;
+        QUrl source; // empty when the page fails
+    };
+    const Case cases[] = {
+        {server.Url("/regels.html"), "Regeln aus dem Netz", server.Url("/regels.html")},
+        {server.Url("/alt.html"), "Neue Regeln", server.Url("/neu/regels.html")},
+        {server.Url("/latin.html"), QString::fromUtf8("Straße"), server.Url("/latin.html")},
+        {server.Url("/meta.html"), QString::fromUtf8("Straße"), server.Url("/meta.html")},
+        {server.Url("/fehlt.html"), Failure(server.Url("/fehlt.html").toString()), {}},
+        {server.Url("/gross.html"), Failure(server.Url("/gross.html").toString()), {}},
+        {server.Url("/ftp.html"), Failure(server.Url("/ftp.html").toString()), {}},
+        {closed, Failure(closed.toString()), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toString().toStdString());
+        ui::TWebBrowser browser;
+        browser.Navigate(c.address.toString());
+        ASSERT_TRUE(WaitLoaded(browser));
+        const QString text = browser.toPlainText().trimmed();
+        EXPECT_EQ(S(text), S(c.shows));
+        if (!c.source.isEmpty()) {
+            EXPECT_EQ(browser.source(), c.source);
+        }
+    }
+}
+
+TEST(WebBrowserTest, LinksOnAWebPageLeadFromItsAddress)
+{
+    PageServer server;
+    server.Add("/alt.html", Redirect("/neu/eins.html"));
+    server.Add("/neu/eins.html", Page("<a href=\"zwei.html\">weiter</a>"));
+    server.Add("/neu/zwei.html", Page("<p>Seite zwei</p>"));
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("lokal.html"));
+    WriteFile(local, "<p>Lokale Datei</p>");
+
+    ui::TWebBrowser browser;
+    browser.resize(300, 200);
+    browser.show();
+    browser.Navigate(server.Url("/alt.html").toString());
+    ASSERT_TRUE(WaitLoaded(browser));
+    ASSERT_EQ(S(browser.toPlainText()), "weiter");
+
+    QTextCursor link(browser.document());
+    link.setPosition(2);
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(link).center());
+    ASSERT_TRUE(WaitLoaded(browser));
+    EXPECT_EQ(S(browser.toPlainText()), "Seite zwei");
+    EXPECT_EQ(browser.source(), server.Url("/neu/zwei.html"));
+
+    browser.setSource(QUrl::fromLocalFile(local));
+    EXPECT_EQ(S(browser.toPlainText().trimmed()), S(Failure(local))) << "a web page may not lead to local files";
+
+    browser.backward();
+    EXPECT_EQ(S(browser.toPlainText()), "weiter") << "a page fetched before comes from memory";
+}
+
+TEST(WebBrowserTest, ALaterAddressWinsOverAnEarlierOneStillLoading)
+{
+    PageServer server;
+    server.Add("/langsam.html", Page("<p>Langsame Seite</p>"), 300);
+    server.Add("/schnell.html", Page("<p>Schnelle Seite</p>"));
+
+    ui::TWebBrowser browser;
+    browser.Navigate(server.Url("/langsam.html").toString());
+    browser.setSource(server.Url("/schnell.html"));
+    ASSERT_TRUE(WaitLoaded(browser));
+    QTest::qWait(500);
+    EXPECT_EQ(S(browser.toPlainText()), "Schnelle Seite");
+    EXPECT_EQ(browser.source(), server.Url("/schnell.html"));
+}
+
+// --- The windows as the board opens them
+
+TEST_F(BoardTest, MenuCommandsOpenTheRulesAndTheAboutWindow)
+{
+    ui::TForm6 form6(ExecutableFolder());
+    ui::TForm7 form7;
+    form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, &form6, &form7, nullptr});
+    QString page;
+    modals.Answer([&](QDialog& dialog) {
+        dialog.show();
+        page = form6.WebBrowser1()->toPlainText();
+        dialog.hide();
+        return 2;
+    });
+    form.ViewonlinerulesDuits1Click();
+    form.about1Click();
+
+    EXPECT_EQ(modals.titles, (std::vector<std::string>{"Vakora Straatrijk regels (in het Duits)", "Form7"}));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Vakora Straatrijk – Spielregeln"))) << page.toStdString();
+}
+
+// --- The splash window
+
+class SplashTest : public BoardTest {
+protected:
+    ui::TForm8 splash{&form};
+
+    void SetUp() override { form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, &splash}); }
+};
+
+TEST_F(SplashTest, LaidOutAsDesignedWithTheLettersOverTheTitle)
+{
+    EXPECT_EQ(splash.objectName(), QStringLiteral("Form8"));
+    EXPECT_TRUE(splash.isWindow());
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.size(), QSize(688, 453));
+    EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
+    EXPECT_EQ(splash.pos(), QPoint(122, 140));
+    EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0, 128, 192));
+    EXPECT_EQ(splash.Image1()->geometry(), QRect(112, 160, 513, 138));
+
+    const char* captions[] = {"V", "A", "K", "O", "R", "A"};
+    const QPoint places[] = {{64, 144}, {112, 168}, {136, 152}, {208, 136}, {256, 152}, {304, 120}};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        QLabel* letter = splash.Label(n);
+        EXPECT_EQ(letter->objectName(), QStringLiteral("Label%1").arg(n));
+        EXPECT_EQ(letter->text(), QString::fromLatin1(captions[n - 1]));
+        EXPECT_EQ(letter->pos(), places[n - 1]);
+        EXPECT_EQ(letter->height(), 90);
+        EXPECT_GE(letter->width(), letter->fontMetrics().horizontalAdvance(letter->text()));
+        EXPECT_EQ(letter->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        EXPECT_FALSE(letter->autoFillBackground());
+    }
+    EXPECT_EQ(splash.childAt(160, 200), splash.Label(3)) << "K lies over the title";
+}
+
+TEST_F(SplashTest, AClickAnywhereBringsTheBoardBack)
+{
+    struct Case {
+        const char* what;
+        QWidget* target;
+        QPoint at;
+        Qt::MouseButton button;
+        bool backToBoard;
+    };
+    const Case cases[] = {
+        {"background", &splash, {20, 20}, Qt::LeftButton, true},
+        {"picture", splash.Image1(), {400, 70}, Qt::LeftButton, true},
+        {"letter V", splash.Label(1), {20, 45}, Qt::LeftButton, true},
+        {"letter O", splash.Label(4), {25, 45}, Qt::LeftButton, true},
+        {"right button", &splash, {20, 20}, Qt::RightButton, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.show();
+        form.Timer2()->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isVisible(); }, WaitMs)) << "the board hands over";
+        ASSERT_FALSE(form.isVisible());
+
+        QTest::mouseClick(c.target, c.button, {}, c.at);
+        QTest::qWait(50);
+        EXPECT_EQ(splash.isVisible(), !c.backToBoard);
+        EXPECT_EQ(form.isVisible(), c.backToBoard);
+        splash.hide();
+    }
+}
+
+} // namespace
+} // namespace vakora::testing
