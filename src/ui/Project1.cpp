@@ -1,5 +1,6 @@
 // Starts the game: makes the windows in their order, the board first, and
 // runs the event loop.
+#include "CheckDataCommand.h"
 #include "DataFiles.h"
 #include "Fonts.h"
 #include "Modal.h"
@@ -15,9 +16,16 @@
 #include <QApplication>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
+    // Commands that need no window, so no display either.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--check-data")
+        return vakora::RunCheckDataCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vakora::ui::GameTitle));
     vakora::ui::InitResources();

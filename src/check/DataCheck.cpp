@@ -1,0 +1,297 @@
+#include "DataCheck.h"
+
+#include "FileIo.h"
+#include "GameState.h"
+#include "IniCheck.h"
+#include "IoError.h"
+#include "NewGame.h"
+#include "RentFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vakora {
+
+namespace {
+
+constexpr const char* StreetNamesFile = "streetnames.ini";
+constexpr const char* StreetInfoFile = "gameinfo.ini";
+constexpr const char* RentTableFile = "huur.txt";
+constexpr const char* BesideFiles[] = {"haus.bmp", "hotel.bmp"};
+constexpr const char* RulesPageFile = "regels.html";
+
+constexpr int MinPlayers = 2;
+constexpr int DefaultPlayers = 4;
+constexpr std::size_t RentColumns = 6;
+
+std::string ReadErrorText(int err)
+{
+    return "cannot be read: " + std::string(IoError::FromErrno(err).what());
+}
+
+// The file's bytes, or nothing with a note when it cannot be read.
+std::optional<std::string> ReadDataFile(const std::string& folder, const char* name, bool required,
+                                        ProblemList& problems)
+{
+    std::string bytes;
+    const int err = ReadWholeFile(folder + name, bytes);
+    if (err == 0)
+        return bytes;
+    if (err != ENOENT)
+        problems.Add(ReadErrorText(err));
+    else if (required)
+        problems.Add("missing file");
+    return std::nullopt;
+}
+
+// Pictures and the rules page are read only when shown; here it is enough
+// that they could be.
+void CheckReadable(const std::string& folder, const char* name, ProblemList& problems)
+{
+    const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problems.Add(errno == ENOENT ? "missing file" : ReadErrorText(errno));
+        return;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular)
+        problems.Add(ReadErrorText(EISDIR));
+}
+
+void CheckStreetNames(const std::string& folder, ProblemList& problems)
+{
+    const auto bytes = ReadDataFile(folder, StreetNamesFile, true, problems);
+    if (!bytes)
+        return;
+    const IniDocument doc = IniDocument::Parse(*bytes);
+    IniCheck ini(doc, problems);
+    ini.CheckLayout();
+    if (!ini.RequireSection("names"))
+        return;
+    for (int n = 1; n <= SquareCount; ++n)
+        ini.Text("names", "name" + std::to_string(n), true);
+}
+
+struct SquarePrice {
+    bool known = false;     // false: the value is noted as unusable already
+    std::size_t line = 0;   // 0: no key
+    std::int32_t price = 0; // as the game reads it
+};
+using Prices = std::array<SquarePrice, SquareCount + 1>; // [0] unused
+
+// The prices, when there is a [values] section to compare with the rents.
+std::optional<Prices> CheckStreetInfo(const std::string& folder, ProblemList& problems)
+{
+    const auto bytes = ReadDataFile(folder, StreetInfoFile, true, problems);
+    if (!bytes)
+        return std::nullopt;
+    const IniDocument doc = IniDocument::Parse(*bytes);
+    IniCheck ini(doc, problems);
+    ini.CheckLayout();
+    const bool values = ini.RequireSection("values");
+    ini.RequireSection("house");
+    ini.RequireSection("hypo");
+
+    Prices prices;
+    for (int n = 1; n <= SquareCount; ++n) {
+        // Squares without a price need no key: the rents tell whether one is missing.
+        const auto read = ini.ReadInteger("values", "street" + std::to_string(n), false, 0);
+        prices[n] = {!read.entry || read.value, read.entry ? read.entry->line : 0, read.value.value_or(0)};
+    }
+    // A section at a time, so that missing keys are listed by section.
+    for (const auto& [section, key] : {std::pair{"house", "price"}, std::pair{"hypo", "value"}})
+        for (int n = 1; n <= SquareCount; ++n)
+            ini.ReadInteger(section, key + std::to_string(n), prices[n].price > 0, 0);
+    if (!values)
+        return std::nullopt;
+    return prices;
+}
+
+std::optional<RentReadResult> CheckRents(const std::string& folder, ProblemList& problems)
+{
+    const auto bytes = ReadDataFile(folder, RentTableFile, true, problems);
+    if (!bytes)
+        return std::nullopt;
+    RentReadResult read = ReadRentValues(*bytes);
+    const std::string total = std::to_string(RentValueCount);
+    if (read.firstCut)
+        problems.Add(read.firstCut->line, "value starting " + Quoted(read.firstCut->text) + " is longer than " +
+                                              std::to_string(RentValueMaxLength) +
+                                              " characters; the rest is read as the next value");
+    if (read.bad) {
+        problems.Add(read.bad->line, Quoted(read.bad->text) + " is not an integer; the game stops with \"" +
+                                         IoErrorText(IoError::InvalidNumericInput) + "\"");
+    } else if (read.values.size() < RentValueCount) {
+        const std::string count = std::to_string(read.values.size()) + " of " + total + " rent values";
+        if (read.endMarkLine != 0)
+            problems.Add(read.endMarkLine, "end mark 0x1A after " + count + "; the rest read as 0");
+        else
+            problems.Add(count + "; the rest read as 0");
+    }
+    if (read.extraCount > 0)
+        problems.Add(read.extraLine, std::to_string(read.extraCount) + (read.extraCount == 1 ? " value" : " values") +
+                                         " after the " + total + "th, ignored");
+    return read;
+}
+
+std::string SquareName(int square)
+{
+    const std::string number = "square " + std::to_string(square);
+    if (IsStation(square))
+        return "station " + number;
+    if (IsUtility(square))
+        return "utility " + number;
+    return number;
+}
+
+// A square with rents wants a price and the other way round. A station's
+// rent is its first value plus 500 a station owned, with no houses; a
+// utility's rent comes from the dice, so it always wants a price.
+void CheckPricesAgainstRents(const Prices& prices, const RentReadResult* rents, ProblemList& problems)
+{
+    for (int n = 1; n <= SquareCount; ++n) {
+        const SquarePrice& price = prices[n];
+        if (!price.known)
+            continue;
+        const std::string key = "[values] street" + std::to_string(n);
+        const auto noPrice = [&](const std::string& what) {
+            if (price.line == 0)
+                problems.Add("missing key " + key + "; " + what);
+            else
+                problems.Add(price.line, key + " is " + std::to_string(price.price) + "; " + what);
+        };
+        if (IsUtility(n)) {
+            if (price.price <= 0)
+                noPrice(SquareName(n) + " has no price");
+            continue;
+        }
+
+        if (!rents)
+            continue;
+        const std::size_t first = static_cast<std::size_t>(n - 1) * RentColumns;
+        const std::size_t read = rents->values.size();
+        // Past a rejected value the game stops; past a short file's end the
+        // count is noted already.
+        if (rents->bad ? first + RentColumns > read : first >= read)
+            continue;
+        const auto rent = [&](std::size_t column) { return first + column < read ? rents->values[first + column] : 0; };
+        bool hasRents = false;
+        for (std::size_t column = 0; column < (IsStation(n) ? 1 : RentColumns); ++column)
+            hasRents = hasRents || rent(column) != 0;
+        const std::string rentText = IsStation(n) ? "has rent " + std::to_string(rent(0)) + " in huur.txt"
+                                                  : (hasRents ? "has rents in huur.txt" : "has no rents in huur.txt");
+
+        if (price.price > 0 && !hasRents) {
+            problems.Add(price.line, key + " is " + std::to_string(price.price) + " but " + SquareName(n) + " " +
+                                         rentText);
+        } else if (price.price <= 0 && hasRents) {
+            noPrice(SquareName(n) + " " + rentText + " but no price");
+        }
+    }
+}
+
+bool IsAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A scheme as the rules window tells it from a path: a letter and at least
+// one more of letters, digits, '+', '.', '-' before the ':'. A single letter
+// is a drive. Empty when there is none.
+std::string SchemeOf(std::string_view address)
+{
+    const auto colon = address.find(':');
+    if (colon == std::string_view::npos || colon < 2)
+        return {};
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!isLetter(address[0]))
+        return {};
+    std::string scheme;
+    for (const char c : address.substr(0, colon)) {
+        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '.' && c != '-')
+            return {};
+        scheme += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return scheme;
+}
+
+// Returns whether the rules page beside the game is the one shown.
+bool CheckPreferences(const std::string& folder, ProblemList& problems)
+{
+    const auto bytes = ReadDataFile(folder, PreferencesFileName, false, problems);
+    if (!bytes)
+        return true;
+    const IniDocument doc = IniDocument::Parse(*bytes);
+    IniCheck ini(doc, problems);
+    ini.CheckLayout();
+
+    // No count, no names: the game writes them only once they are changed.
+    const auto count = ini.ReadInteger("Players", "Players", false, DefaultPlayers);
+    if (count.value && (*count.value < MinPlayers || *count.value > MaxPlayers))
+        problems.Add(count.entry->line, "[Players] Players is " + std::to_string(*count.value) + ", outside " +
+                                            std::to_string(MinPlayers) + ".." + std::to_string(MaxPlayers) +
+                                            "; the game plays with " +
+                                            std::to_string(std::clamp(*count.value, MinPlayers, MaxPlayers)));
+    for (int n = 1; n <= MaxPlayers; ++n)
+        ini.Text("Playernames", "name" + std::to_string(n), false);
+
+    const IniDocument::Entry* address = ini.Text("Rules", "Address", false);
+    if (!address)
+        return true;
+    std::string_view trimmed = address->value;
+    while (!trimmed.empty() && IsAsciiSpace(trimmed.front()))
+        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && IsAsciiSpace(trimmed.back()))
+        trimmed.remove_suffix(1);
+    if (trimmed.empty())
+        return true;
+    const std::string scheme = SchemeOf(trimmed);
+    if (!address->cut && !scheme.empty() && scheme != "file" && scheme != "http" && scheme != "https")
+        problems.Add(address->line, "[Rules] Address " + Quoted(trimmed) + " has scheme " + Quoted(scheme) +
+                                        "; the game shows only file, http and https pages");
+    return false;
+}
+
+} // namespace
+
+std::vector<Problem> CheckDataFolder(const std::string& folder)
+{
+    ProblemList names(StreetNamesFile);
+    CheckStreetNames(folder, names);
+
+    ProblemList info(StreetInfoFile);
+    const auto prices = CheckStreetInfo(folder, info);
+    ProblemList rentList(RentTableFile);
+    const auto rents = CheckRents(folder, rentList);
+    if (prices)
+        CheckPricesAgainstRents(*prices, rents ? &*rents : nullptr, info);
+
+    ProblemList preferences(PreferencesFileName);
+    const bool rulesPage = CheckPreferences(folder, preferences);
+
+    std::vector<ProblemList> files{names, info, rentList, preferences};
+    for (const char* name : BesideFiles) {
+        files.emplace_back(name);
+        CheckReadable(folder, name, files.back());
+    }
+    if (rulesPage) {
+        files.emplace_back(RulesPageFile);
+        CheckReadable(folder, RulesPageFile, files.back());
+    }
+
+    std::vector<Problem> all;
+    for (const auto& file : files) {
+        const auto sorted = file.Sorted();
+        all.insert(all.end(), sorted.begin(), sorted.end());
+    }
+    return all;
+}
+
+} // namespace vakora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Problem.h"
+
+#include <string>
+#include <vector>
+
+namespace vakora {
+
+// What the game would silently replace by a default or stop on in the data
+// files of folder (ending in '/'): streetnames.ini, gameinfo.ini, huur.txt,
+// preferences.ini (a missing one is fine: the game makes it), haus.bmp,
+// hotel.bmp and regels.html, in that order, each file's findings in line
+// order. Only reads.
+std::vector<Problem> CheckDataFolder(const std::string& folder);
+
+} // namespace vakora
