@@ -2,6 +2,7 @@
 // runs the event loop.
 #include "CheckDataCommand.h"
 #include "DataFiles.h"
+#include "SimulateCommand.h"
 #include "Fonts.h"
 #include "Modal.h"
 #include "Unit1.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,6 +28,8 @@ int main(int argc, char* argv[])
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--check-data")
         return vakora::RunCheckDataCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "--simulate")
+        return vakora::RunSimulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr, isatty(STDERR_FILENO));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vakora::ui::GameTitle));

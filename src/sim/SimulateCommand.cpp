@@ -1,0 +1,153 @@
+#include "SimulateCommand.h"
+
+#include "DataFiles.h"
+#include "IoError.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace vakora {
+
+namespace {
+
+constexpr const char* Program = "vakora-straatrijk: ";
+constexpr const char* Usage = "--simulate N [--players K] [--seed S] [FOLDER]";
+constexpr int MaxGames = 1'000'000;
+
+// The whole word as a number in [low, high], digits only.
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& word, Number low, Number high)
+{
+    Number value{};
+    const char* end = word.data() + word.size();
+    if (word.empty() || word[0] < '0' || word[0] > '9')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc{} || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Draws "[####      ]  40%" on err, only when the percentage moves on.
+class ProgressBar {
+public:
+    ProgressBar(std::ostream& err, int total, bool enabled) : err_(err), total_(total), enabled_(enabled) {}
+
+    void Show(int done)
+    {
+        if (!enabled_ || total_ <= 0)
+            return;
+        const int percent = static_cast<int>(100LL * done / total_);
+        if (percent == shown_)
+            return;
+        shown_ = percent;
+        const int filled = percent * Width / 100;
+        std::string line = "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
+                           std::string(static_cast<std::size_t>(Width - filled), ' ') + "] " +
+                           std::to_string(percent) + "% of " + std::to_string(total_) + " games";
+        length_ = line.size() - 1;
+        err_ << line << std::flush;
+    }
+
+    void Clear()
+    {
+        if (length_ > 0)
+            err_ << '\r' << std::string(length_, ' ') << '\r' << std::flush;
+        length_ = 0;
+    }
+
+private:
+    static constexpr int Width = 40;
+    std::ostream& err_;
+    int total_;
+    bool enabled_;
+    int shown_ = -1;
+    std::size_t length_ = 0;
+};
+
+} // namespace
+
+int RunSimulation(const SimulationOptions& options, const std::string& folder, std::ostream& out,
+                  std::ostream& err, bool progressBar)
+{
+    if (options.games < 1 || options.players < 2 || options.players > MaxPlayers || options.turnCap < 1) {
+        err << Program << "a simulation wants at least one game, 2 to 4 players and a turn cap\n";
+        return 2;
+    }
+    BoardData data;
+    try {
+        std::string where = folder.empty() ? ExecutableFolder() : folder;
+        if (where.back() != '/')
+            where += '/';
+        data = LoadBoardData(where);
+    } catch (const IoError& e) {
+        err << Program << e.what() << "\n";
+        return 2;
+    }
+
+    ProgressBar bar(err, options.games, progressBar);
+    const SimulationResult result = Simulate(data, options, [&](int done) { bar.Show(done); });
+    bar.Clear();
+
+    if (!result.failure.empty()) {
+        err << Program << "invariant broken in " << result.failure << "\n";
+        return 1;
+    }
+    WriteReport(out, result, data);
+    return 0;
+}
+
+int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       bool progressBar)
+{
+    const auto fail = [&](const std::string& message) {
+        err << Program << message << "\n";
+        return 2;
+    };
+    if (args.empty())
+        return fail(std::string("--simulate wants the number of games: ") + Usage);
+
+    SimulationOptions options;
+    const auto games = ParseNumber<int>(args[0], 1, MaxGames);
+    if (!games)
+        return fail("--simulate wants a number of games from 1 to " + std::to_string(MaxGames) + ", not '" +
+                    args[0] + "'");
+    options.games = *games;
+
+    bool players = false;
+    bool seed = false;
+    std::optional<std::string> folder;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--players" || word == "--seed") {
+            if (i + 1 == args.size())
+                return fail(word + " wants a value");
+            bool& given = word == "--players" ? players : seed;
+            if (given)
+                return fail(word + " is given twice");
+            given = true;
+            const std::string& value = args[++i];
+            if (word == "--players") {
+                const auto count = ParseNumber<int>(value, 2, MaxPlayers);
+                if (!count)
+                    return fail("--players wants 2, 3 or 4, not '" + value + "'");
+                options.players = *count;
+            } else {
+                const auto number = ParseNumber<std::uint32_t>(value, 0, 0xFFFFFFFFu);
+                if (!number)
+                    return fail("--seed wants a number from 0 to 4294967295, not '" + value + "'");
+                options.seed = *number;
+            }
+        } else if (word.size() > 1 && word[0] == '-') {
+            return fail("unknown option '" + word + "'; use " + Usage);
+        } else if (folder) {
+            return fail("one data folder only, not both '" + *folder + "' and '" + word + "'");
+        } else {
+            folder = word;
+        }
+    }
+    return RunSimulation(options, folder.value_or(""), out, err, progressBar);
+}
+
+} // namespace vakora

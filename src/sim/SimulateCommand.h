@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Simulation.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vakora {
+
+// vakora-straatrijk --simulate N [--players K] [--seed S] [FOLDER]
+// args are the words after --simulate. N games (1..1000000), K players
+// (2..4, default 4), seed S (0..4294967295, default 1), data files from
+// FOLDER (default: the program's folder).
+// Returns 0 with the report on out; 1 when an invariant broke, described on
+// err; 2 for bad arguments or data that cannot be read, with a one-line
+// message on err. progressBar draws a bar on err while the games run and
+// clears it at the end.
+int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       bool progressBar);
+
+// The same once the arguments are read; tests pass a step hook this way.
+int RunSimulation(const SimulationOptions& options, const std::string& folder, std::ostream& out,
+                  std::ostream& err, bool progressBar);
+
+} // namespace vakora

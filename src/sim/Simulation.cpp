@@ -1,0 +1,399 @@
+#include "Simulation.h"
+
+#include "DataFiles.h"
+#include "Dice.h"
+#include "FileIo.h"
+#include "IoError.h"
+#include "NewGame.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <iomanip>
+#include <mutex>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace vakora {
+
+namespace {
+
+// A turn takes a handful of steps; thousands mean the buttons never let go.
+constexpr long MaxStepsPerTurn = 10000;
+
+std::int64_t MoneyInPlay(const GameState& s)
+{
+    std::int64_t sum = s.Pot;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        sum += s.PlayerState[p].Money;
+    return sum;
+}
+
+std::string BrokenHousePictures(const GameState& s, const SimView& view)
+{
+    const auto& pictures = view.Pictures();
+    int expected = 0;
+    for (int square = 1; square <= SquareCount; ++square) {
+        const int houses = s.Ownership[square].Houses;
+        // Built only on failure: this runs after every step.
+        const auto where = [&](int slot) {
+            return "square " + std::to_string(square) + " with " + std::to_string(houses) + " houses" +
+                   (slot > 0 ? ": slot " + std::to_string(slot) : std::string());
+        };
+        if (houses < 0 || houses > HotelHouses)
+            return where(0);
+        for (int slot = 1; slot <= HotelHouses; ++slot) {
+            const bool filled = houses == HotelHouses ? slot == HotelHouses : slot <= houses;
+            const PictureHandle handle = s.HouseImages[square][slot];
+            if (filled != (handle != 0))
+                return where(slot) + (filled ? " is empty" : " holds picture " + std::to_string(handle));
+            if (!filled)
+                continue;
+            ++expected;
+            if (handle < 1 || static_cast<std::size_t>(handle) > pictures.size() ||
+                !pictures[static_cast<std::size_t>(handle - 1)].alive)
+                return where(slot) + " holds picture " + std::to_string(handle) + ", which is not on the board";
+            const auto& picture = pictures[static_cast<std::size_t>(handle - 1)];
+            const Building kind = slot == HotelHouses ? Building::Hotel : Building::House;
+            if (picture.square != square || picture.building != kind)
+                return where(slot) + " holds a picture of the wrong kind or square";
+        }
+    }
+    // Every slot's picture is alive, so any surplus is a leak (or a shared handle).
+    if (view.LivePictures() != expected)
+        return std::to_string(view.LivePictures()) + " pictures on the board, the squares account for " +
+               std::to_string(expected);
+    return {};
+}
+
+// The first broken invariant after a step, or "" when all hold.
+std::string BrokenInvariant(const GameState& s, const SimView& view, std::int64_t moneyBefore)
+{
+    if (!view.Errors().empty())
+        return "the board showed an error: " + view.Errors().front();
+
+    if (auto houses = BrokenHousePictures(s, view); !houses.empty())
+        return "(a) house pictures: " + houses;
+
+    for (int p = s.PlayerCount + 1; p <= MaxPlayers; ++p) {
+        if (s.InGame[p])
+            return "(b) seats: seat " + std::to_string(p) + " is in the game with " +
+                   std::to_string(s.PlayerCount) + " players";
+    }
+
+    const std::int64_t after = MoneyInPlay(s);
+    if (after - moneyBefore != view.BankFlow())
+        return "(c) money: players and pot went from " + std::to_string(moneyBefore) + " to " +
+               std::to_string(after) + ", but the bank paid out " + std::to_string(view.BankFlow());
+
+    for (int p = 1; p <= s.PlayerCount; ++p) {
+        const int position = s.PlayerState[p].Position;
+        if (s.InGame[p] && (position < 1 || position > SquareCount))
+            return "(d) positions: seat " + std::to_string(p) + " stands on " + std::to_string(position);
+    }
+    if (s.Pot < 0)
+        return "(d) pot: the pot holds " + std::to_string(s.Pot);
+    return {};
+}
+
+struct Tally {
+    std::array<std::int64_t, SquareCount + 1> landings{};
+    std::array<std::int64_t, SquareCount + 1> rent{};
+};
+
+struct GameOutcome {
+    int winner = 0; // 0: stopped at the turn cap
+    int turns = 0;
+    std::string failure;
+};
+
+// What the report needs of a game: a million games fit in a few megabytes.
+struct GameCount {
+    std::int32_t winner = 0;
+    std::int32_t turns = 0;
+};
+
+GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, int number, Tally& tally)
+{
+    SimView view;
+    const unsigned diceSeed = GameDiceSeed(options.seed, number);
+    SeededDice dice(diceSeed);
+    Game game(view, dice);
+    view.Attach(game.state);
+    StartGame(game, data, options.players);
+
+    GameOutcome outcome;
+    long step = 0;
+    long stepsInTurn = 0;
+    const auto where = [&] {
+        return "game " + std::to_string(number) + " (dice seed " + std::to_string(diceSeed) + "), turn " +
+               std::to_string(outcome.turns);
+    };
+
+    const auto play = [&](const char* event, auto&& action) {
+        const std::int64_t before = MoneyInPlay(game.state);
+        view.BeginStep();
+        ++step;
+        std::string broken;
+        try {
+            action();
+            if (options.afterStep)
+                options.afterStep(StepInfo{number, outcome.turns, step, event}, game, view);
+            broken = BrokenInvariant(game.state, view, before);
+        } catch (const std::exception& e) {
+            broken = std::string("the step threw: ") + e.what();
+        }
+        if (++stepsInTurn > MaxStepsPerTurn)
+            broken = "the turn does not end after " + std::to_string(MaxStepsPerTurn) + " steps";
+        if (!broken.empty()) {
+            outcome.failure = where() + ", step " + std::to_string(step) + " (" + event + "): " + broken;
+            return false;
+        }
+        if (const int square = view.LandedSquare(); square != 0)
+            ++tally.landings[static_cast<std::size_t>(square)];
+        return true;
+    };
+
+    // A player clicks whichever turn button is enabled; the dice timer ticks
+    // once between the clicks that start and stop the dice.
+    for (;;) {
+        if (view.DiceEnabled()) {
+            if (!play("Button1Click", [&] { game.Button1Click(); }))
+                break;
+            if (view.DiceTimerRunning() && !play("Timer1Timer", [&] { game.Timer1Timer(); }))
+                break;
+        } else if (view.NextEnabled()) {
+            if (outcome.turns == options.turnCap)
+                break;
+            ++outcome.turns;
+            stepsInTurn = 0;
+            if (!play("Button4Click", [&] { game.Button4Click(); }))
+                break;
+        } else {
+            int left = 0;
+            for (int p = 1; p <= MaxPlayers; ++p) {
+                if (game.state.InGame[p]) {
+                    ++left;
+                    outcome.winner = p;
+                }
+            }
+            if (left != 1)
+                outcome.failure = where() + ", step " + std::to_string(step) + ": both turn buttons are off with " +
+                                  std::to_string(left) + " seats in the game";
+            break;
+        }
+    }
+    for (int square = 1; square <= SquareCount; ++square)
+        tally.rent[static_cast<std::size_t>(square)] += view.RentBySquare()[static_cast<std::size_t>(square)];
+    return outcome;
+}
+
+// Nearest rank: the smallest value that at least percent of the values do not exceed.
+int Percentile(const std::vector<int>& ascending, int percent)
+{
+    const std::size_t n = ascending.size();
+    const std::size_t rank = (n * static_cast<std::size_t>(percent) + 99) / 100;
+    return ascending[std::max<std::size_t>(rank, 1) - 1];
+}
+
+std::string Percent(std::int64_t part, std::int64_t whole)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1)
+         << (whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0) << '%';
+    return text.str();
+}
+
+std::string PerGame(std::int64_t total, int games)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1)
+         << (games > 0 ? static_cast<double>(total) / static_cast<double>(games) : 0.0);
+    return text.str();
+}
+
+} // namespace
+
+BoardData LoadBoardData(const std::string& folder)
+{
+    BoardData data;
+    GameState& s = data.start;
+    // The loaders read a missing ini file as empty; a simulation wants the real thing.
+    for (const char* name : {"streetnames.ini", "gameinfo.ini"}) {
+        std::string bytes;
+        if (const int err = ReadWholeFile(folder + name, bytes); err != 0) {
+            const IoError e = IoError::FromErrno(err);
+            throw IoError(e.Code(), folder + name + ": " + e.what());
+        }
+    }
+    try {
+        LoadRentTable(s, folder);
+    } catch (const IoError& e) {
+        throw IoError(e.Code(), folder + "huur.txt: " + e.what());
+    }
+    LoadStreetNames(s, nullptr, folder);
+    LoadStreetInfo(s, folder);
+
+    // What the board's first set-up leaves behind, seats aside.
+    for (int i = 1; i <= 12; ++i)
+        s.ColorTable[i] = PlayerColours[static_cast<std::size_t>(i - 1)];
+    s.DiceStopped = true;
+    s.CurrentPlayer = 1;
+    return data;
+}
+
+void StartGame(Game& game, const BoardData& data, int players)
+{
+    game.state = data.start;
+    game.state.PlayerCount = players;
+    RestartGame(game, "", false);
+}
+
+unsigned GameDiceSeed(std::uint32_t seed, int game)
+{
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(game)};
+    std::array<std::uint32_t, 1> out{};
+    sequence.generate(out.begin(), out.end());
+    return out[0];
+}
+
+SimulationResult Simulate(const BoardData& data, const SimulationOptions& options,
+                          const std::function<void(int)>& progress)
+{
+    if (options.games < 0 || options.players < 2 || options.players > MaxPlayers || options.turnCap < 1)
+        throw std::invalid_argument("a simulation wants 2 to 4 players and a turn cap");
+    SimulationResult result;
+    result.games = options.games;
+    result.players = options.players;
+    result.seed = options.seed;
+    result.turnCap = options.turnCap;
+
+    std::vector<GameCount> counts(static_cast<std::size_t>(options.games));
+    std::atomic<int> nextGame{1};
+    std::atomic<int> done{0};
+    std::atomic<int> firstFailure{options.games + 1}; // written under the mutex
+    std::mutex mutex;
+    std::condition_variable finished;
+    int workersLeft = 0;
+
+    // Games are handed out in order, so every game before the first failure
+    // is played whatever the threads do: the outcome is the same for any count.
+    const auto work = [&] {
+        Tally tally;
+        for (;;) {
+            const int number = nextGame.fetch_add(1);
+            if (number > options.games || number > firstFailure.load())
+                break;
+            const auto outcome = PlayGame(data, options, number, tally);
+            if (!outcome.failure.empty()) {
+                const std::lock_guard lock(mutex);
+                if (number < firstFailure.load()) {
+                    firstFailure.store(number);
+                    result.failure = outcome.failure;
+                }
+            }
+            counts[static_cast<std::size_t>(number - 1)] = {outcome.winner, outcome.turns};
+            done.fetch_add(1);
+        }
+        const std::lock_guard lock(mutex);
+        for (std::size_t i = 0; i < tally.landings.size(); ++i) {
+            result.landings[i] += tally.landings[i];
+            result.rent[i] += tally.rent[i];
+        }
+        --workersLeft;
+        finished.notify_all();
+    };
+
+    int threads = options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
+    threads = std::clamp(threads, 1, std::max(options.games, 1));
+    std::vector<std::thread> pool;
+    {
+        const std::lock_guard lock(mutex);
+        workersLeft = threads;
+    }
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    {
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return workersLeft == 0; })) {
+            if (progress) {
+                lock.unlock();
+                progress(done.load());
+                lock.lock();
+            }
+        }
+    }
+    for (auto& thread : pool)
+        thread.join();
+    if (progress)
+        progress(done.load());
+
+    if (!result.failure.empty())
+        return result;
+    for (const auto& count : counts) {
+        ++result.wins[static_cast<std::size_t>(count.winner)];
+        if (count.winner != 0)
+            result.turnsToWinner.push_back(count.turns);
+    }
+    std::sort(result.turnsToWinner.begin(), result.turnsToWinner.end());
+    return result;
+}
+
+void WriteReport(std::ostream& out, const SimulationResult& result, const BoardData& data)
+{
+    const GameState& s = data.start;
+    const auto name = [&](int square) {
+        std::string text = s.StreetNames[square];
+        text.resize(std::max<std::size_t>(text.size(), 16), ' ');
+        return text;
+    };
+
+    out << "Simulated games: " << result.games << "\n"
+        << "Players: " << result.players << "\n"
+        << "Seed: " << result.seed << "\n"
+        << "Turn cap: " << result.turnCap << " turns (a turn starts with Start or Next)\n\n";
+
+    out << "Games won\n";
+    for (int p = 1; p <= result.players; ++p)
+        out << "  Speler " << p << "  " << std::setw(8) << result.wins[static_cast<std::size_t>(p)] << "  "
+            << std::setw(6) << Percent(result.wins[static_cast<std::size_t>(p)], result.games) << "\n";
+    out << "  no winner after " << result.turnCap << " turns: " << result.wins[0] << "  ("
+        << Percent(result.wins[0], result.games) << ")\n\n";
+
+    const auto& turns = result.turnsToWinner;
+    out << "Turns to a winner (" << turns.size() << " games)\n";
+    if (turns.empty()) {
+        out << "  none\n\n";
+    } else {
+        out << "  median           " << Percentile(turns, 50) << "\n"
+            << "  90th percentile  " << Percentile(turns, 90) << "\n"
+            << "  shortest         " << turns.front() << "\n"
+            << "  longest          " << turns.back() << "\n\n";
+    }
+
+    std::int64_t landings = 0;
+    for (int square = 1; square <= SquareCount; ++square)
+        landings += result.landings[static_cast<std::size_t>(square)];
+    out << "Landings: throws that ended on the square (" << landings << " in all)\n"
+        << "  square  name                 count   share\n";
+    for (int square = 1; square <= SquareCount; ++square) {
+        const auto count = result.landings[static_cast<std::size_t>(square)];
+        out << "  " << std::setw(6) << square << "  " << name(square) << std::setw(11) << count << "  "
+            << std::setw(6) << Percent(count, landings) << "\n";
+    }
+
+    out << "\nRent per game: paid on the square to its owner, or to the bank\n"
+        << "  square  name             rent per game\n";
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (s.StreetInfo[square].Price <= 0)
+            continue;
+        out << "  " << std::setw(6) << square << "  " << name(square) << std::setw(14)
+            << PerGame(result.rent[static_cast<std::size_t>(square)], result.games) << "\n";
+    }
+}
+
+} // namespace vakora

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Game.h"
+#include "SimView.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vakora {
+
+// Names, prices and rents of the board, read once for all simulated games.
+struct BoardData {
+    GameState start; // the data in place, nobody seated yet
+};
+
+// Reads streetnames.ini, gameinfo.ini and huur.txt from folder (ending in
+// '/'). Throws IoError "<path>: <reason>" when a file cannot be read or
+// huur.txt holds a value that is not a number; the game itself would play on
+// with empty names and prices, which makes no sense to simulate.
+BoardData LoadBoardData(const std::string& folder);
+
+// Seats players (2..4) and puts a new game in place the way Restart does:
+// Next reads "Start" and its click hands player 1 the dice.
+void StartGame(Game& game, const BoardData& data, int players);
+
+// Where a simulation stands, for a step hook.
+struct StepInfo {
+    int game = 0;               // 1-based
+    int turn = 0;               // Start and Next clicks so far in this game
+    long step = 0;              // steps so far in this game, this one included
+    const char* event = nullptr; // "Button1Click", "Timer1Timer" or "Button4Click"
+};
+
+// Runs after every step, before the checks; tests break the game here.
+// Games run on several threads at once: a hook must not share unguarded state.
+using StepHook = std::function<void(const StepInfo&, Game&, SimView&)>;
+
+struct SimulationOptions {
+    int games = 1;
+    int players = 4;
+    std::uint32_t seed = 1;
+    int turnCap = 2000; // a game without a winner after this many turns is stopped
+    int threads = 0;    // 0: one per processor; the result does not depend on it
+    StepHook afterStep;
+};
+
+struct SimulationResult {
+    int games = 0;
+    int players = 0;
+    std::uint32_t seed = 0;
+    int turnCap = 0;
+    // wins[p]: games won by seat p; wins[0]: games stopped at the turn cap.
+    std::array<int, MaxPlayers + 1> wins{};
+    std::vector<int> turnsToWinner; // ascending
+    // Throws that ended on each square, [0] unused.
+    std::array<std::int64_t, SquareCount + 1> landings{};
+    // Rent paid on each square over all games, [0] unused.
+    std::array<std::int64_t, SquareCount + 1> rent{};
+    // The first broken invariant, naming game, turn and step; empty when
+    // every check held. The counts above are then incomplete.
+    std::string failure;
+};
+
+// The dice seed of game g (1-based) of a simulation seeded with seed.
+unsigned GameDiceSeed(std::uint32_t seed, int game);
+
+// Plays options.games games with the real rules, checking after every step:
+//   (a) house pictures: with Houses h in 1..4 exactly slots 1..h hold live
+//       pictures of houses on that square, with 5 only slot 5 a hotel, with
+//       0 none, and no other picture is on the board;
+//   (b) no seat above PlayerCount is in the game;
+//   (c) the players' money plus the pot changes only by what the bank paid
+//       or took in, as the dialogs announced it;
+//   (d) every seat in the game stands on 1..40, and the pot is not negative;
+// and that the rules showed no error box and each turn ends.
+// progress, when given, is called now and then with the games finished so far.
+// Throws std::invalid_argument for players outside 2..4, fewer than 0 games
+// or a turn cap below 1.
+SimulationResult Simulate(const BoardData& data, const SimulationOptions& options,
+                          const std::function<void(int)>& progress = {});
+
+// The plain-text report of a finished simulation; the same result gives the
+// same text.
+void WriteReport(std::ostream& out, const SimulationResult& result, const BoardData& data);
+
+} // namespace vakora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Game.h"
+#include "SimView.h"
+#include "Simulation.h"
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+namespace vakora::testing {
+
+inline std::string DataFolder() { return std::string(VAKORA_DATA_DIR) + "/"; }
+
+// The shipped board, read once.
+inline const BoardData& ShippedBoard()
+{
+    static const BoardData data = LoadBoardData(DataFolder());
+    return data;
+}
+
+class ScriptedDice final : public DiceSource {
+public:
+    void Push(int die1, int die2)
+    {
+        values_.push_back(die1);
+        values_.push_back(die2);
+    }
+    void Reseed() override {}
+    int Roll() override
+    {
+        if (values_.empty())
+            throw std::logic_error("no scripted die left");
+        const int v = values_.front();
+        values_.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<int> values_;
+};
+
+// A game on the shipped board with a SimView, Start already clicked:
+// player 1 to throw from the start square.
+struct SimGame {
+    SimView view;
+    ScriptedDice dice;
+    Game game{view, dice};
+    GameState& s = game.state;
+
+    explicit SimGame(int players = 2)
+    {
+        view.Attach(s);
+        StartGame(game, ShippedBoard(), players);
+        game.Button4Click();
+    }
+
+    // Start the dice, one tick, stop them: as the simulator plays a throw.
+    void Throw(int die1, int die2)
+    {
+        game.Button1Click();
+        dice.Push(die1, die2);
+        game.Timer1Timer();
+        game.Button1Click();
+    }
+
+    std::int64_t MoneyInPlay() const
+    {
+        std::int64_t sum = s.Pot;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            sum += s.PlayerState[p].Money;
+        return sum;
+    }
+};
+
+} // namespace vakora::testing

@@ -1,0 +1,150 @@
+#include "SimGame.h"
+#include "SimulateCommand.h"
+#include "TempFolder.h"
+
+#include "DataFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+namespace vakora::testing {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome Command(const std::vector<std::string>& args, bool progressBar = false)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome run;
+    run.status = RunSimulateCommand(args, out, err, progressBar);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+TEST(SimulateCommandTest, ReportsTheRunAsAsked)
+{
+    const Outcome run = Command({"20", "--players", "3", "--seed", "5", DataFolder()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Simulated games: 20\nPlayers: 3\nSeed: 5\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("  Speler 3  "), std::string::npos);
+    EXPECT_EQ(run.out.find("  Speler 4  "), std::string::npos);
+    EXPECT_NE(run.out.find("Burchtplein"), std::string::npos);
+
+    // Options in any order, a folder without its slash: the same games.
+    std::string folder = DataFolder();
+    folder.pop_back();
+    EXPECT_EQ(Command({"20", folder, "--seed", "5", "--players", "3"}).out, run.out);
+    EXPECT_NE(Command({"20", "--players", "3", "--seed", "6", DataFolder()}).out, run.out);
+}
+
+TEST(SimulateCommandTest, DefaultsToFourPlayersSeedOneAndTheProgramsFolder)
+{
+    const Outcome run = Command({"5", DataFolder()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Simulated games: 5\nPlayers: 4\nSeed: 1\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out, Command({"5", "--seed", "1", "--players", "4", DataFolder()}).out);
+
+    // The build may or may not have put the data beside the tests; either way
+    // no folder means the program's own.
+    const Outcome implicit = Command({"5"});
+    const Outcome explicitFolder = Command({"5", ExecutableFolder()});
+    EXPECT_EQ(implicit.status, explicitFolder.status);
+    EXPECT_EQ(implicit.out, explicitFolder.out);
+    EXPECT_EQ(implicit.err, explicitFolder.err);
+}
+
+TEST(SimulateCommandTest, TheProgressBarStaysOutOfTheReport)
+{
+    const Outcome quiet = Command({"30", DataFolder()}, false);
+    const Outcome bar = Command({"30", DataFolder()}, true);
+    ASSERT_EQ(bar.status, 0);
+    EXPECT_EQ(bar.out, quiet.out);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_NE(bar.err.find("100% of 30 games"), std::string::npos) << bar.err;
+
+    // The last thing on err blanks the bar's line and returns to its start.
+    const auto cleared = bar.err.find_last_of('\r', bar.err.size() - 2);
+    ASSERT_NE(cleared, std::string::npos);
+    const std::string tail = bar.err.substr(cleared);
+    EXPECT_EQ(tail.back(), '\r');
+    EXPECT_EQ(std::count(tail.begin(), tail.end(), ' '), static_cast<long>(tail.size()) - 2) << tail;
+    EXPECT_GE(tail.size(), std::string("[] 100% of 30 games").size() + 2);
+}
+
+TEST(SimulateCommandTest, BadArgumentsStopWithOneLine)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{}, "--simulate wants the number of games"},
+        {{"0"}, "not '0'"},
+        {{"-3"}, "not '-3'"},
+        {{"+3"}, "not '+3'"},
+        {{"12x"}, "not '12x'"},
+        {{"1000001"}, "from 1 to 1000000"},
+        {{"5", "--players"}, "--players wants a value"},
+        {{"5", "--players", "1"}, "--players wants 2, 3 or 4, not '1'"},
+        {{"5", "--players", "5"}, "--players wants 2, 3 or 4, not '5'"},
+        {{"5", "--players", "3", "--players", "3"}, "--players is given twice"},
+        {{"5", "--seed", "-1"}, "--seed wants a number from 0 to 4294967295, not '-1'"},
+        {{"5", "--seed", "4294967296"}, "not '4294967296'"},
+        {{"5", "--seed"}, "--seed wants a value"},
+        {{"5", "--turbo"}, "unknown option '--turbo'"},
+        {{"5", "a", "b"}, "one data folder only, not both 'a' and 'b'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Command(c.args);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("vakora-straatrijk: ", 0), 0u);
+        EXPECT_NE(run.err.find(c.says), std::string::npos);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_EQ(run.err.back(), '\n');
+    }
+}
+
+TEST(SimulateCommandTest, UnreadableDataStopsNamingTheFile)
+{
+    const struct {
+        const char* name;
+        const char* missing;     // left out of the copy of the data
+        const char* rents;       // huur.txt's text when not copied
+        const char* says;
+    } cases[] = {
+        {"no street names", "streetnames.ini", nullptr, "streetnames.ini: File not found"},
+        {"no prices", "gameinfo.ini", nullptr, "gameinfo.ini: File not found"},
+        {"no rents", "huur.txt", nullptr, "huur.txt: File not found"},
+        {"a rent that is no number", nullptr, "100 200 abc", "huur.txt: Invalid numeric input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        for (const char* name : {"huur.txt", "gameinfo.ini", "streetnames.ini"}) {
+            if (c.missing && std::string(name) == c.missing)
+                continue;
+            if (c.rents && std::string(name) == "huur.txt")
+                folder.Write(name, c.rents);
+            else
+                std::filesystem::copy_file(DataFolder() + name, folder.Path(name));
+        }
+        const Outcome run = Command({"5", folder.Folder()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "vakora-straatrijk: " + folder.Folder() + c.says + "\n");
+    }
+}
+
+} // namespace
+} // namespace vakora::testing
