@@ -50,6 +50,8 @@ private:
     void FreePhase();
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
     void Pay(int player, std::int64_t amount);
+    // Works out the rent; a player who cannot pay it goes bankrupt.
+    bool RentCanBePaid(int owner);
     // Shows a dialog of the given kind and returns the player's answer.
     ModalResult Ask(int kind, const std::string& line1, const std::string& line2,
                     const std::string& line3);

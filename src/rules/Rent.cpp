@@ -21,15 +21,21 @@ void Game::ComputeRent(int square, int owner)
         rent = throwSum * (state.Ownership[13].Owner == owner ? 200 : 80);
 }
 
+bool Game::RentCanBePaid(int owner)
+{
+    ComputeRent(Position(), owner);
+    if (state.PlayerState[state.CurrentPlayer].Money >= state.Rent)
+        return true;
+    GoBankrupt(owner);
+    return false;
+}
+
 void Game::PayRent(int owner)
 {
+    if (!RentCanBePaid(owner))
+        return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    ComputeRent(s, owner);
-    if (state.PlayerState[p].Money < state.Rent) {
-        GoBankrupt(owner);
-        return;
-    }
     Ask(3, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je betaalt ",
         std::to_string(state.Rent) + " Euro huur");
     Pay(p, -std::int64_t{state.Rent});
@@ -40,13 +46,10 @@ void Game::PayRent(int owner)
 
 void Game::PayBankRent(int owner)
 {
+    if (!RentCanBePaid(owner))
+        return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    ComputeRent(s, owner);
-    if (state.PlayerState[p].Money < state.Rent) {
-        GoBankrupt(owner);
-        return;
-    }
     Ask(3, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
         "Helaas heeft hij een hypotheek op zijn straat!",
         "Daarom betaal je " + std::to_string(state.Rent) + " Euro huur aan de bank");

@@ -11,7 +11,6 @@ namespace vakora::ui {
 namespace {
 constexpr Colour DialogColour = 0x0000FF;
 constexpr Colour LineColour = 0x00FFFF;
-constexpr int CloseBoxResult = 2;
 } // namespace
 
 QPixmap StandardGlyph(QStyle::StandardPixmap which)
@@ -20,7 +19,7 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
 }
 
 TMessageDialog::TMessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : TGameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QString::fromLatin1(layout.name));
@@ -70,12 +69,6 @@ void TMessageDialog::reject()
 {
     if (cancel_ && cancel_->isEnabled())
         cancel_->click();
-}
-
-void TMessageDialog::closeEvent(QCloseEvent* event)
-{
-    done(CloseBoxResult);
-    event->accept();
 }
 
 } // namespace vakora::ui

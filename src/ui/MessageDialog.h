@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameDialog.h"
 #include "Widgets.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ namespace vakora::ui {
 
 // One of the three small red message windows: three yellow lines and a row
 // of buttons, each ending the window with its modal result.
-class TMessageDialog : public QDialog {
+class TMessageDialog : public TGameDialog {
     Q_OBJECT
 public:
     struct Button {
@@ -41,9 +42,6 @@ public:
 public slots:
     // Esc presses the cancel button; without one it does nothing.
     void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::array<QLabel*, 3> labels_{};

@@ -22,7 +22,6 @@
 namespace vakora::ui {
 
 namespace {
-constexpr int CloseBoxResult = 2;
 constexpr int MinPlayers = 2;
 
 Colour FromQColor(const QColor& c)
@@ -54,7 +53,7 @@ QString DefaultName(int n) { return QStringLiteral("Speler %1").arg(n); }
 } // namespace
 
 TForm3::TForm3(const std::string& folder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : TGameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       path_(folder + PreferencesFileName)
 {
@@ -170,21 +169,6 @@ void TForm3::CreateControls()
     SetIndicators();
 }
 
-void TForm3::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Not when the window manager merely shows it again.
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm3::closeEvent(QCloseEvent* event)
-{
-    done(CloseBoxResult);
-    event->accept();
-}
-
-void TForm3::reject() {}
 
 int TForm3::StoredCount() const { return IniFile(path_).ReadInteger("Players", "Players", MaxPlayers); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "GameDialog.h"
 
 #include <array>
 #include <string>
@@ -16,7 +16,7 @@ class TBitBtn;
 // The preferences dialog: player count and names.
 // Results: 1 names stored, 4 count changed (the board restarts), 3 Abort,
 // 2 the close box. A write that fails keeps the dialog open.
-class TForm3 : public QDialog {
+class TForm3 : public TGameDialog {
     Q_OBJECT
 public:
     // folder ends in '/'; the settings live in its preferences file.
@@ -31,17 +31,10 @@ public:
     TBitBtn* BitBtn2() const { return bitBtn2_; }
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void TrackBar1Change();
     void BitBtn1Click();
     void BitBtn2Click();
-    // Esc does nothing here: only the buttons and the close box end the dialog.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void CreateControls();
     void SetIndicators();

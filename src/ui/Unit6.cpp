@@ -18,9 +18,6 @@
 namespace vakora::ui {
 
 namespace {
-constexpr Colour ButtonFace = 0xF0F0F0;
-constexpr Colour WindowColour = 0xFFFFFF;
-constexpr int CloseBoxResult = 2;
 constexpr int TransferTimeoutMs = 10000;
 
 bool IsWebAddress(const QUrl& url)
@@ -183,7 +180,7 @@ bool TWebBrowser::RemotePageShown() const
     return IsWebAddress(QUrl(document()->metaInformation(QTextDocument::DocumentUrl)));
 }
 
-TForm6::TForm6(const std::string& folder, QWidget* parent) : QDialog(parent), folder_(folder)
+TForm6::TForm6(const std::string& folder, QWidget* parent) : TGameDialog(parent), folder_(folder)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
@@ -196,7 +193,7 @@ TForm6::TForm6(const std::string& folder, QWidget* parent) : QDialog(parent), fo
     webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
     // A page without a colour of its own is white, not the window's grey.
     QPalette palette = webBrowser1_->palette();
-    palette.setColor(QPalette::Base, ToQColor(WindowColour));
+    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
     webBrowser1_->setPalette(palette);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -214,20 +211,5 @@ QString TForm6::RulesAddress() const
 
 void TForm6::FormShow() { webBrowser1_->Navigate(RulesAddress(), QString::fromStdString(folder_)); }
 
-void TForm6::reject() {}
-
-void TForm6::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Not when the window comes back from being minimised.
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm6::closeEvent(QCloseEvent* event)
-{
-    done(CloseBoxResult);
-    event->accept();
-}
 
 } // namespace vakora::ui

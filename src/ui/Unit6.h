@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameDialog.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QNetworkAccessManager>
@@ -53,7 +55,7 @@ private:
 };
 
 // The rules window.
-class TForm6 : public QDialog {
+class TForm6 : public TGameDialog {
     Q_OBJECT
 public:
     explicit TForm6(const std::string& folder, QWidget* parent = nullptr);
@@ -64,13 +66,7 @@ public:
     QString RulesAddress() const;
 
 public slots:
-    void FormShow();
-    // Without a cancel button Esc does nothing, as in the message windows.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void FormShow() override;
 
 private:
     std::string folder_;

@@ -11,9 +11,6 @@
 namespace vakora::ui {
 
 namespace {
-constexpr Colour ButtonFace = 0xF0F0F0;
-constexpr Colour WindowColour = 0xFFFFFF;
-constexpr int CloseBoxResult = 2;
 
 QString AboutText()
 {
@@ -24,7 +21,7 @@ QString AboutText()
 }
 } // namespace
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent)
+TForm7::TForm7(QWidget* parent) : TGameDialog(parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Form7"));
@@ -40,7 +37,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     richEdit1_->setFrameStyle(QFrame::NoFrame);
     // The note is white, not the window's grey it would inherit.
     QPalette palette = richEdit1_->palette();
-    palette.setColor(QPalette::Base, ToQColor(WindowColour));
+    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
     richEdit1_->setPalette(palette);
     richEdit1_->setAcceptRichText(false);
     richEdit1_->setPlainText(AboutText());
@@ -55,12 +52,5 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
                           TransparentPicture(QImage(QStringLiteral(":/art/title-small.png"))));
 }
 
-void TForm7::reject() {}
-
-void TForm7::closeEvent(QCloseEvent* event)
-{
-    done(CloseBoxResult);
-    event->accept();
-}
 
 } // namespace vakora::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "GameDialog.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace vakora::ui {
 class TBitBtn;
 
 // The about window.
-class TForm7 : public QDialog {
+class TForm7 : public TGameDialog {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
@@ -20,13 +20,6 @@ public:
     QTextEdit* RichEdit1() const { return richEdit1_; }
     TBitBtn* BitBtn1() const { return bitBtn1_; }
     QLabel* Image1() const { return image1_; }
-
-public slots:
-    // Without a cancel button Esc does nothing, as in the message windows.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QTextEdit* richEdit1_ = nullptr;

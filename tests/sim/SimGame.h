@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Game.h"
+#include "ScriptedDice.h"
 #include "SimView.h"
 #include "Simulation.h"
 
-#include <deque>
-#include <stdexcept>
 #include <string>
 
 namespace vakora::testing {
@@ -19,26 +18,6 @@ inline const BoardData& ShippedBoard()
     return data;
 }
 
-class ScriptedDice final : public DiceSource {
-public:
-    void Push(int die1, int die2)
-    {
-        values_.push_back(die1);
-        values_.push_back(die2);
-    }
-    void Reseed() override {}
-    int Roll() override
-    {
-        if (values_.empty())
-            throw std::logic_error("no scripted die left");
-        const int v = values_.front();
-        values_.pop_front();
-        return v;
-    }
-
-private:
-    std::deque<int> values_;
-};
 
 // A game on the shipped board with a SimView, Start already clicked:
 // player 1 to throw from the start square.

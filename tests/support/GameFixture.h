@@ -2,36 +2,13 @@
 
 #include "FakeView.h"
 #include "Game.h"
+#include "ScriptedDice.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <stdexcept>
 
 namespace vakora::testing {
-
-// Dice that show exactly what the test pushes.
-class ScriptedDice : public DiceSource {
-public:
-    void Push(int die1, int die2)
-    {
-        values_.push_back(die1);
-        values_.push_back(die2);
-    }
-    void Reseed() override {}
-    int Roll() override
-    {
-        if (values_.empty())
-            throw std::logic_error("no scripted die left");
-        const int v = values_.front();
-        values_.pop_front();
-        return v;
-    }
-
-private:
-    std::deque<int> values_;
-};
 
 // A game as it stands right after the board was created: player 1 to throw.
 class GameTest : public ::testing::Test {
