@@ -26,7 +26,7 @@ test: build
 sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVAKORA_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # make install [PREFIX=...] [DESTDIR=...]: the game folder PREFIX/vakora-straatrijk,
