@@ -23,6 +23,7 @@ public:
 public slots:
     virtual void FormShow() {}
     void reject() override {}
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
