@@ -39,8 +39,16 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
+# Turns per second of the rules, then start-up time and memory of the game
+# beside a minimal Qt window; in a build folder of their own.
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKORA_BENCH=ON -DVAKORA_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target vakora-rules-bench vakora-straatrijk vakora-minimal-window vakora-startup-driver vakora-data
+	build-bench/bin/vakora-rules-bench
+	sh bench/startup.sh build-bench 15
+
 fuzz: deps
 	sh scripts/fuzz.sh
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench

@@ -8,6 +8,7 @@ PACKAGES="
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
+  xvfb xauth
   fonts-roboto-unhinted fonts-paratype fonts-lato fonts-go fonts-liberation2
 "
 

@@ -21,7 +21,9 @@ std::string Folded(std::string_view name)
 
 std::string Where(std::string_view section, std::string_view key)
 {
-    return "[" + std::string(section) + "] " + std::string(key);
+    std::string where = "[";
+    where.append(section).append("] ").append(key);
+    return where;
 }
 
 } // namespace

@@ -12,21 +12,22 @@ void InitResources() { InitArtResources(); }
 
 namespace {
 struct FontFile {
+    const char* family;
     const char* path;
 };
 
-// Debian's free faces; fontconfig is not searched for these names, since
-// with some packages present it maps "Impact" to a symbol font.
+// Debian's free faces. The laid-out names are never left to fontconfig,
+// since with some packages present it maps "Impact" to a symbol font.
 constexpr FontFile FontFiles[] = {
-    {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"},
-    {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf"},
-    {"/usr/share/fonts/truetype/paratype/PTF55F.ttf"},
-    {"/usr/share/fonts/truetype/paratype/PTF75F.ttf"},
-    {"/usr/share/fonts/truetype/lato/Lato-Black.ttf"},
-    {"/usr/share/fonts/fonts-go/Go-Mono.ttf"},
-    {"/usr/share/fonts/fonts-go/Go-Mono-Bold.ttf"},
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
+    {"Roboto Condensed", "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"},
+    {"Roboto Condensed", "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf"},
+    {"PT Serif", "/usr/share/fonts/truetype/paratype/PTF55F.ttf"},
+    {"PT Serif", "/usr/share/fonts/truetype/paratype/PTF75F.ttf"},
+    {"Lato Black", "/usr/share/fonts/truetype/lato/Lato-Black.ttf"},
+    {"Go Mono", "/usr/share/fonts/fonts-go/Go-Mono.ttf"},
+    {"Go Mono", "/usr/share/fonts/fonts-go/Go-Mono-Bold.ttf"},
+    {"Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    {"Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
 };
 
 struct Mapping {
@@ -56,8 +57,13 @@ const Mapping& MappingFor(const QString& family)
 
 void InstallFonts()
 {
-    for (const auto& f : FontFiles)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+    // Only families fontconfig lacks: adding faces it already lists costs
+    // some milliseconds at start-up and changes nothing on the screen.
+    const QStringList known = QFontDatabase::families();
+    for (const auto& f : FontFiles) {
+        if (!known.contains(QLatin1String(f.family)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+    }
 }
 
 QFont GameFont(const QString& family, int pixelHeight, bool bold)

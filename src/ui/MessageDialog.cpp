@@ -15,6 +15,22 @@ constexpr Colour LineColour = 0x00FFFF;
 
 QPixmap StandardGlyph(QStyle::StandardPixmap which)
 {
+    // Qt's own pictures, read directly: the style would first read the icon
+    // theme's index, some 5 ms at start-up, and then hand out these same ones.
+    const char* name = nullptr;
+    switch (which) {
+    case QStyle::SP_DialogYesButton: name = "yes"; break;
+    case QStyle::SP_DialogNoButton: name = "no"; break;
+    case QStyle::SP_DialogOkButton: name = "ok"; break;
+    case QStyle::SP_DialogCancelButton: name = "cancel"; break;
+    default: break;
+    }
+    if (name) {
+        QPixmap glyph(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-16.png")
+                          .arg(QLatin1String(name)));
+        if (!glyph.isNull())
+            return glyph;
+    }
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
 }
 

@@ -3,6 +3,7 @@
 #include "CheckDataCommand.h"
 #include "DataFiles.h"
 #include "SimulateCommand.h"
+#include "StartupProbe.h"
 #include "Fonts.h"
 #include "Modal.h"
 #include "Unit1.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     TForm6 form6(folder);
     TForm7 form7;
     TForm8 form8(&form1);
+    InstallStartupProbe(&form8);
     form1.SetWindows({&yesno1, &form3, &hypohuis, &info1, &form6, &form7, &form8});
 
     form1.show();
