@@ -7,15 +7,6 @@ namespace vakora::ui {
 
 TGameDialog::TGameDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 
-void TGameDialog::done(int result)
-{
-    // Hide, not close: closing drops the native window while the key that
-    // ended the dialog is still being delivered, and a dialog shown right
-    // after could take the same key press as its own answer.
-    setResult(result);
-    hide();
-}
-
 void TGameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -23,7 +23,6 @@ public:
 public slots:
     virtual void FormShow() {}
     void reject() override {}
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -86,23 +86,3 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
 
 } // namespace
 } // namespace vakora::testing
-
-namespace vakora::testing {
-namespace {
-
-// Ending a dialog must not drop its native window: the key press that ended
-// it is still being delivered, and the next dialog, shown at once, would
-// otherwise take it as its own answer.
-TEST(MessageDialogTest, EndingADialogKeepsItsWindow)
-{
-    ui::Tinfo1 info1;
-    info1.open();
-    ASSERT_NE(info1.windowHandle()->handle(), nullptr);
-    QTest::keyClick(&info1, Qt::Key_Return);
-    EXPECT_FALSE(info1.isVisible());
-    EXPECT_EQ(info1.result(), 1);
-    EXPECT_NE(info1.windowHandle()->handle(), nullptr);
-}
-
-} // namespace
-} // namespace vakora::testing
