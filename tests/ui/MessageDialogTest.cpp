@@ -45,7 +45,7 @@ TEST(MessageDialogTest, ButtonsKeysAndCloseBoxGiveTheirResults)
     }
 }
 
-TEST(MessageDialogTest, LaidOutAsDesigned)
+TEST(MessageDialogTest, ControlsSitInTheirPlaces)
 {
     ui::Tyesno1 yesno1;
     ui::Thypohuis hypohuis;

@@ -133,7 +133,7 @@ bool WaitLoaded(ui::TWebBrowser& browser)
 
 // --- The about window
 
-TEST(AboutWindowTest, LaidOutAsDesigned)
+TEST(AboutWindowTest, ControlsSitInTheirPlaces)
 {
     ui::TForm7 form7;
     EXPECT_EQ(form7.objectName(), QStringLiteral("Form7"));
@@ -226,7 +226,7 @@ protected:
     }
 };
 
-TEST_F(RulesWindowTest, LaidOutAsDesignedAndFilledByThePage)
+TEST_F(RulesWindowTest, FillsTheWindowWithThePage)
 {
     ui::TForm6 form6(folder.toStdString());
     EXPECT_EQ(form6.objectName(), QStringLiteral("Form6"));
@@ -435,7 +435,7 @@ protected:
     void SetUp() override { form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, &splash}); }
 };
 
-TEST_F(SplashTest, LaidOutAsDesignedWithTheLettersOverTheTitle)
+TEST_F(SplashTest, LettersStandOverTheTitle)
 {
     EXPECT_EQ(splash.objectName(), QStringLiteral("Form8"));
     EXPECT_TRUE(splash.isWindow());
