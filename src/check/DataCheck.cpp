@@ -1,10 +1,11 @@
 #include "DataCheck.h"
 
+#include "DataFiles.h"
 #include "FileIo.h"
 #include "GameState.h"
 #include "IniCheck.h"
 #include "IoError.h"
-#include "NewGame.h"
+#include "Preferences.h"
 #include "RentFile.h"
 
 #include <algorithm>
@@ -19,14 +20,7 @@ namespace vakora {
 
 namespace {
 
-constexpr const char* StreetNamesFile = "streetnames.ini";
-constexpr const char* StreetInfoFile = "gameinfo.ini";
-constexpr const char* RentTableFile = "huur.txt";
-constexpr const char* BesideFiles[] = {"haus.bmp", "hotel.bmp"};
-constexpr const char* RulesPageFile = "regels.html";
-
-constexpr int MinPlayers = 2;
-constexpr int DefaultPlayers = 4;
+constexpr const char* BesideFiles[] = {HousePictureFileName, HotelPictureFileName};
 constexpr std::size_t RentColumns = 6;
 
 std::string ReadErrorText(int err)
@@ -67,7 +61,7 @@ void CheckReadable(const std::string& folder, const char* name, ProblemList& pro
 
 void CheckStreetNames(const std::string& folder, ProblemList& problems)
 {
-    const auto bytes = ReadDataFile(folder, StreetNamesFile, true, problems);
+    const auto bytes = ReadDataFile(folder, StreetNamesFileName, true, problems);
     if (!bytes)
         return;
     const IniDocument doc = IniDocument::Parse(*bytes);
@@ -89,7 +83,7 @@ using Prices = std::array<SquarePrice, SquareCount + 1>; // [0] unused
 // The prices, when there is a [values] section to compare with the rents.
 std::optional<Prices> CheckStreetInfo(const std::string& folder, ProblemList& problems)
 {
-    const auto bytes = ReadDataFile(folder, StreetInfoFile, true, problems);
+    const auto bytes = ReadDataFile(folder, StreetInfoFileName, true, problems);
     if (!bytes)
         return std::nullopt;
     const IniDocument doc = IniDocument::Parse(*bytes);
@@ -116,7 +110,7 @@ std::optional<Prices> CheckStreetInfo(const std::string& folder, ProblemList& pr
 
 std::optional<RentReadResult> CheckRents(const std::string& folder, ProblemList& problems)
 {
-    const auto bytes = ReadDataFile(folder, RentTableFile, true, problems);
+    const auto bytes = ReadDataFile(folder, RentTableFileName, true, problems);
     if (!bytes)
         return std::nullopt;
     RentReadResult read = ReadRentValues(*bytes);
@@ -202,26 +196,6 @@ bool IsAsciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// A scheme as the rules window tells it from a path: a letter and at least
-// one more of letters, digits, '+', '.', '-' before the ':'. A single letter
-// is a drive. Empty when there is none.
-std::string SchemeOf(std::string_view address)
-{
-    const auto colon = address.find(':');
-    if (colon == std::string_view::npos || colon < 2)
-        return {};
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (!isLetter(address[0]))
-        return {};
-    std::string scheme;
-    for (const char c : address.substr(0, colon)) {
-        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '.' && c != '-')
-            return {};
-        scheme += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return scheme;
-}
-
 // Returns whether the rules page beside the game is the one shown.
 bool CheckPreferences(const std::string& folder, ProblemList& problems)
 {
@@ -233,16 +207,15 @@ bool CheckPreferences(const std::string& folder, ProblemList& problems)
     ini.CheckLayout();
 
     // No count, no names: the game writes them only once they are changed.
-    const auto count = ini.ReadInteger("Players", "Players", false, DefaultPlayers);
-    if (count.value && (*count.value < MinPlayers || *count.value > MaxPlayers))
+    const auto count = ini.ReadInteger(PlayersSection, PlayersKey, false, DefaultPlayers);
+    if (count.value && HeldPlayerCount(*count.value) != *count.value)
         problems.Add(count.entry->line, "[Players] Players is " + std::to_string(*count.value) + ", outside " +
                                             std::to_string(MinPlayers) + ".." + std::to_string(MaxPlayers) +
-                                            "; the game plays with " +
-                                            std::to_string(std::clamp(*count.value, MinPlayers, MaxPlayers)));
+                                            "; the game plays with " + std::to_string(HeldPlayerCount(*count.value)));
     for (int n = 1; n <= MaxPlayers; ++n)
-        ini.Text("Playernames", "name" + std::to_string(n), false);
+        ini.Text(NamesSection, PlayerNameKey(n), false);
 
-    const IniDocument::Entry* address = ini.Text("Rules", "Address", false);
+    const IniDocument::Entry* address = ini.Text(RulesSection, RulesAddressKey, false);
     if (!address)
         return true;
     std::string_view trimmed = address->value;
@@ -252,7 +225,7 @@ bool CheckPreferences(const std::string& folder, ProblemList& problems)
         trimmed.remove_suffix(1);
     if (trimmed.empty())
         return true;
-    const std::string scheme = SchemeOf(trimmed);
+    const std::string scheme = AddressScheme(trimmed);
     if (!address->cut && !scheme.empty() && scheme != "file" && scheme != "http" && scheme != "https")
         problems.Add(address->line, "[Rules] Address " + Quoted(trimmed) + " has scheme " + Quoted(scheme) +
                                         "; the game shows only file, http and https pages");
@@ -263,12 +236,12 @@ bool CheckPreferences(const std::string& folder, ProblemList& problems)
 
 std::vector<Problem> CheckDataFolder(const std::string& folder)
 {
-    ProblemList names(StreetNamesFile);
+    ProblemList names(StreetNamesFileName);
     CheckStreetNames(folder, names);
 
-    ProblemList info(StreetInfoFile);
+    ProblemList info(StreetInfoFileName);
     const auto prices = CheckStreetInfo(folder, info);
-    ProblemList rentList(RentTableFile);
+    ProblemList rentList(RentTableFileName);
     const auto rents = CheckRents(folder, rentList);
     if (prices)
         CheckPricesAgainstRents(*prices, rents ? &*rents : nullptr, info);
@@ -282,8 +255,8 @@ std::vector<Problem> CheckDataFolder(const std::string& folder)
         CheckReadable(folder, name, files.back());
     }
     if (rulesPage) {
-        files.emplace_back(RulesPageFile);
-        CheckReadable(folder, RulesPageFile, files.back());
+        files.emplace_back(RulesPageFileName);
+        CheckReadable(folder, RulesPageFileName, files.back());
     }
 
     std::vector<Problem> all;

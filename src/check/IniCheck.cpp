@@ -9,16 +9,6 @@ namespace vakora {
 
 namespace {
 
-// Names match without regard to ASCII case, as in the game's lookups.
-std::string Folded(std::string_view name)
-{
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string Where(std::string_view section, std::string_view key)
 {
     std::string where = "[";
@@ -38,7 +28,7 @@ void IniCheck::CheckLayout()
     // A map, not a search per key: a hand-made file may hold many keys.
     std::unordered_map<std::string, std::size_t> sections;
     for (const auto& section : doc_.Sections()) {
-        const auto [first, isNew] = sections.emplace(Folded(section.name), section.line);
+        const auto [first, isNew] = sections.emplace(FoldedName(section.name), section.line);
         if (!isNew) {
             problems_.Add(section.line, "duplicate section [" + section.name + "], ignored (first at line " +
                                             std::to_string(first->second) + ")");
@@ -46,7 +36,7 @@ void IniCheck::CheckLayout()
         }
         std::unordered_map<std::string, std::size_t> keys;
         for (const auto& entry : section.entries) {
-            const auto [firstKey, isNewKey] = keys.emplace(Folded(entry.key), entry.line);
+            const auto [firstKey, isNewKey] = keys.emplace(FoldedName(entry.key), entry.line);
             if (!isNewKey)
                 problems_.Add(entry.line, "duplicate key " + Quoted(entry.key) + " in [" + section.name +
                                               "], ignored (first at line " + std::to_string(firstKey->second) +

@@ -5,6 +5,12 @@
 
 namespace vakora {
 
+void SetPlayerColours(GameState& state)
+{
+    for (int i = 1; i <= 12; ++i)
+        state.ColorTable[i] = PlayerColours[static_cast<std::size_t>(i - 1)];
+}
+
 bool IsStation(int square)
 {
     return std::find(StationSquares.begin(), StationSquares.end(), square) != StationSquares.end();

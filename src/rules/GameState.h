@@ -84,6 +84,9 @@ struct GameState {
     std::int32_t MessageKind = 0;
 };
 
+// Copies the fixed player colours into ColorTable.
+void SetPlayerColours(GameState& state);
+
 bool IsStation(int square);
 bool IsUtility(int square);
 

@@ -35,7 +35,7 @@ std::string DataFilePath(const std::string& name)
 void LoadStreetNames(GameState& state, View* view, const std::string& folder)
 {
     // One read of the file for all forty names.
-    const IniDocument names = IniFile(folder + "streetnames.ini").Read();
+    const IniDocument names = IniFile(folder + StreetNamesFileName).Read();
     for (int n = 1; n <= SquareCount; ++n) {
         state.StreetNames[n] = names.ReadString("names", "name" + std::to_string(n), "foutmelding");
         if (view)
@@ -45,7 +45,7 @@ void LoadStreetNames(GameState& state, View* view, const std::string& folder)
 
 void LoadStreetInfo(GameState& state, const std::string& folder)
 {
-    const IniDocument info = IniFile(folder + "gameinfo.ini").Read();
+    const IniDocument info = IniFile(folder + StreetInfoFileName).Read();
     for (int n = 1; n <= SquareCount; ++n) {
         const std::string number = std::to_string(n);
         auto& street = state.StreetInfo[n];
@@ -57,7 +57,7 @@ void LoadStreetInfo(GameState& state, const std::string& folder)
 
 void LoadRentTable(GameState& state, const std::string& folder)
 {
-    const std::string path = folder + "huur.txt";
+    const std::string path = folder + RentTableFileName;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw IoError::FromErrno(errno);

@@ -7,6 +7,14 @@
 
 namespace vakora {
 
+// The files that ship beside the program.
+constexpr const char* StreetNamesFileName = "streetnames.ini";
+constexpr const char* StreetInfoFileName = "gameinfo.ini";
+constexpr const char* RentTableFileName = "huur.txt";
+constexpr const char* HousePictureFileName = "haus.bmp";
+constexpr const char* HotelPictureFileName = "hotel.bmp";
+constexpr const char* RulesPageFileName = "regels.html";
+
 // The folder of the running program, ending in '/'. The data files live
 // there, whatever the current directory is. Throws IoError when the system
 // cannot tell.

@@ -60,6 +60,14 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string FoldedName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        c = LowerAscii(c);
+    return folded;
+}
+
 IniDocument IniDocument::Parse(std::string_view text)
 {
     IniDocument doc;

@@ -60,6 +60,8 @@ private:
 };
 
 bool SameName(std::string_view a, std::string_view b);
+// The name in ASCII lower case: two names match when their folds are equal.
+std::string FoldedName(std::string_view name);
 
 // What a section or key name becomes when written: no control characters,
 // no '=', '[' or ']', no blanks around it, no leading ';'. May be empty.

@@ -1,15 +1,10 @@
 #include "NewGame.h"
 
 #include "DataFiles.h"
-#include "IniFile.h"
-
-#include <algorithm>
 
 namespace vakora {
 
 namespace {
-IniFile Preferences(const std::string& folder) { return IniFile(folder + PreferencesFileName); }
-
 void ShowMoneyFields(View& view, int count)
 {
     for (int n = 1; n <= MaxPlayers; ++n)
@@ -37,17 +32,6 @@ void FreeBuildingPictures(GameState& s, View& view)
 }
 } // namespace
 
-int ReadPlayerCount(const std::string& folder)
-{
-    return std::clamp<int>(Preferences(folder).ReadInteger("Players", "Players", 4), 2, MaxPlayers);
-}
-
-std::string ReadPlayerName(const std::string& folder, int player)
-{
-    const std::string n = std::to_string(player);
-    return Preferences(folder).ReadString("Playernames", "name" + n, "Speler " + n);
-}
-
 void SetUpFirstGame(Game& game, const std::string& folder)
 {
     auto& s = game.state;
@@ -63,8 +47,7 @@ void SetUpFirstGame(Game& game, const std::string& folder)
         s.InGame[n] = true;
         view.SetPlayerName(n, ReadPlayerName(folder, n));
     }
-    for (int i = 1; i <= 12; ++i)
-        s.ColorTable[i] = PlayerColours[i - 1];
+    SetPlayerColours(s);
     s.Pot = 0;
     s.DiceStopped = true;
 

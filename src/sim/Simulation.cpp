@@ -223,7 +223,7 @@ BoardData LoadBoardData(const std::string& folder)
     BoardData data;
     GameState& s = data.start;
     // The loaders read a missing ini file as empty; a simulation wants the real thing.
-    for (const char* name : {"streetnames.ini", "gameinfo.ini"}) {
+    for (const char* name : {StreetNamesFileName, StreetInfoFileName}) {
         std::string bytes;
         if (const int err = ReadWholeFile(folder + name, bytes); err != 0) {
             const IoError e = IoError::FromErrno(err);
@@ -233,14 +233,13 @@ BoardData LoadBoardData(const std::string& folder)
     try {
         LoadRentTable(s, folder);
     } catch (const IoError& e) {
-        throw IoError(e.Code(), folder + "huur.txt: " + e.what());
+        throw IoError(e.Code(), folder + RentTableFileName + ": " + e.what());
     }
     LoadStreetNames(s, nullptr, folder);
     LoadStreetInfo(s, folder);
 
     // What the board's first set-up leaves behind, seats aside.
-    for (int i = 1; i <= 12; ++i)
-        s.ColorTable[i] = PlayerColours[static_cast<std::size_t>(i - 1)];
+    SetPlayerColours(s);
     s.DiceStopped = true;
     s.CurrentPlayer = 1;
     return data;

@@ -67,7 +67,7 @@ void TForm1::FormCreate()
         SetUpFirstGame(game_, folder_);
     } catch (const IoError& e) {
         ShowError(std::string(e.what()) + ".");
-        setupError_ = folder_ + "huur.txt: " + e.what();
+        setupError_ = folder_ + RentTableFileName + ": " + e.what();
         return;
     }
     timer2_.start();
@@ -211,7 +211,7 @@ ModalResult TForm1::ShowModal(DialogId dialog)
 PictureHandle TForm1::AddPicture(int square, Building building, int left, int top, std::string& error)
 {
     // Read at each purchase, so a picture replaced beside the game shows at once.
-    const std::string file = building == Building::House ? "haus.bmp" : "hotel.bmp";
+    const std::string file = building == Building::House ? HousePictureFileName : HotelPictureFileName;
     const QImage image = LoadPicture(folder_ + file, error);
     if (image.isNull())
         return 0;

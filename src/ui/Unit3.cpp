@@ -1,11 +1,11 @@
 #include "Unit3.h"
 
 #include "Fonts.h"
-#include "IniFile.h"
+#include "GameState.h"
 #include "IoError.h"
 #include "MessageDialog.h"
 #include "Modal.h"
-#include "NewGame.h"
+#include "Preferences.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>
@@ -17,13 +17,10 @@
 #include <QSlider>
 #include <QValidator>
 
-#include <algorithm>
 
 namespace vakora::ui {
 
 namespace {
-constexpr int MinPlayers = 2;
-
 Colour FromQColor(const QColor& c)
 {
     return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 | static_cast<Colour>(c.blue()) << 16;
@@ -48,14 +45,12 @@ public:
     }
 };
 
-QString NameKey(int n) { return QStringLiteral("name%1").arg(n); }
-QString DefaultName(int n) { return QStringLiteral("Speler %1").arg(n); }
 } // namespace
 
 TForm3::TForm3(const std::string& folder, QWidget* parent)
     : TGameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      path_(folder + PreferencesFileName)
+      folder_(folder)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
@@ -136,7 +131,7 @@ void TForm3::CreateControls()
         palette.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(palette);
 
-        auto* edit = new QLineEdit(DefaultName(n), namePanel);
+        auto* edit = new QLineEdit(QString::fromStdString(DefaultPlayerName(n)), namePanel);
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));
         edit->setGeometry(100, top, 120, 20);
         edit->setFrame(false);
@@ -170,18 +165,12 @@ void TForm3::CreateControls()
 }
 
 
-int TForm3::StoredCount() const { return IniFile(path_).ReadInteger("Players", "Players", MaxPlayers); }
-
 void TForm3::FormShow()
 {
-    const IniDocument settings = IniFile(path_).Read();
     // A hand-edited count still shows as one the game can play.
-    trackBar1_->setValue(std::clamp(settings.ReadInteger("Players", "Players", MaxPlayers), MinPlayers, MaxPlayers));
-    for (int n = 1; n <= MaxPlayers; ++n) {
-        const std::string name = settings.ReadString("Playernames", NameKey(n).toStdString(),
-                                                     DefaultName(n).toStdString());
-        Edit(n)->setText(QString::fromStdString(name));
-    }
+    trackBar1_->setValue(ReadPlayerCount(folder_));
+    for (int n = 1; n <= MaxPlayers; ++n)
+        Edit(n)->setText(QString::fromStdString(ReadPlayerName(folder_, n)));
     SetIndicators();
 }
 
@@ -196,11 +185,10 @@ void TForm3::SetIndicators()
 bool TForm3::Store(bool withCount)
 {
     try {
-        IniFile settings(path_);
         if (withCount)
-            settings.WriteInteger("Players", "Players", trackBar1_->value());
+            WritePlayerCount(folder_, trackBar1_->value());
         for (int n = 1; n <= MaxPlayers; ++n)
-            settings.WriteString("Playernames", NameKey(n).toStdString(), Edit(n)->text().toStdString());
+            WritePlayerName(folder_, n, Edit(n)->text().toStdString());
         return true;
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
@@ -210,7 +198,7 @@ bool TForm3::Store(bool withCount)
 
 void TForm3::BitBtn1Click()
 {
-    if (StoredCount() == trackBar1_->value()) {
+    if (ReadStoredPlayerCount(folder_) == trackBar1_->value()) {
         if (Store(false))
             done(1);
         return;

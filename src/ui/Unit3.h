@@ -38,12 +38,11 @@ public slots:
 private:
     void CreateControls();
     void SetIndicators();
-    int StoredCount() const;
     // Writes the count (when asked) and then the names; on failure shows the
     // error and returns false.
     bool Store(bool withCount);
 
-    std::string path_;
+    std::string folder_;
     QSlider* trackBar1_ = nullptr;
     std::array<TPanel*, 3> indicators_{};
     std::array<QLineEdit*, 4> edits_{};

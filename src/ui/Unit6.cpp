@@ -1,8 +1,9 @@
 #include "Unit6.h"
 
+#include "DataFiles.h"
 #include "Fonts.h"
 #include "IniFile.h"
-#include "NewGame.h"
+#include "Preferences.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>
@@ -31,9 +32,7 @@ QString Shown(const QUrl& url) { return url.toDisplayString(QUrl::PreferLocalFil
 
 QUrl ToUrl(const QString& address, const QString& folder)
 {
-    // Two letters at least, so that a drive letter reads as part of a path.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    if (scheme.match(address).hasMatch())
+    if (!AddressScheme(address.toStdString()).empty())
         return QUrl(address, QUrl::TolerantMode);
     return QUrl::fromLocalFile(QDir(folder).absoluteFilePath(address));
 }
@@ -202,9 +201,10 @@ TForm6::TForm6(const std::string& folder, QWidget* parent) : TGameDialog(parent)
 
 QString TForm6::RulesAddress() const
 {
-    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder_ + "regels.html"));
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder_ + RulesPageFileName));
     const std::string fallback = page.toString().toStdString();
-    const std::string address = IniFile(folder_ + PreferencesFileName).ReadString("Rules", "Address", fallback);
+    const std::string address =
+        IniFile(folder_ + PreferencesFileName).ReadString(RulesSection, RulesAddressKey, fallback);
     const QString trimmed = QString::fromStdString(address).trimmed();
     return trimmed.isEmpty() ? QString::fromStdString(fallback) : trimmed;
 }

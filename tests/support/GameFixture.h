@@ -29,8 +29,7 @@ protected:
             s.PlayerState[p] = playing ? PlayerRecord{1, StartMoney} : PlayerRecord{};
             s.JailCount[p] = 0;
         }
-        for (int i = 1; i <= 12; ++i)
-            s.ColorTable[i] = PlayerColours[i - 1];
+        SetPlayerColours(s);
         for (int n = 1; n <= SquareCount; ++n)
             s.StreetNames[n] = "Straat" + std::to_string(n);
         s.CurrentPlayer = 1;
