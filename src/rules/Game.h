@@ -48,6 +48,7 @@ public:
 private:
     void JailPhase();
     void FreePhase();
+    void StartDice();
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
     void Pay(int player, std::int64_t amount);
     // Works out the rent; a player who cannot pay it goes bankrupt.

@@ -10,6 +10,15 @@ void Game::Timer1Timer()
     view_.ShowDice(state.Die1, state.Die2);
 }
 
+void Game::StartDice()
+{
+    view_.SetDiceTimer(true);
+    state.DiceStopped = false;
+    // Drawn at once, as a tick would: a stop before the first tick must not
+    // replay the last throw (or 0 + 0 at the very start).
+    Timer1Timer();
+}
+
 void Game::Button1Click()
 {
     // Both phases can run on one click: the jail phase may bring the counter to 0.
@@ -23,8 +32,7 @@ void Game::JailPhase()
 {
     const int p = state.CurrentPlayer;
     if (state.DiceStopped) {
-        view_.SetDiceTimer(true);
-        state.DiceStopped = false;
+        StartDice();
     } else {
         view_.SetDiceTimer(false);
         state.DiceStopped = true;
@@ -50,8 +58,7 @@ void Game::FreePhase()
     const int p = state.CurrentPlayer;
     state.JailThrowsLeft = 0;
     if (state.DiceStopped) {
-        view_.SetDiceTimer(true);
-        state.DiceStopped = false;
+        StartDice();
         return;
     }
     view_.SetDiceTimer(false);

@@ -88,6 +88,9 @@ void RestartGame(Game& game, const std::string& folder, bool readNames)
         view.ShowPawn(n, false);
         s.InGame[n] = false;
     }
+    // Dice left rolling would carry a throw of the old game into the new one.
+    view.SetDiceTimer(false);
+    s.DiceStopped = true;
     view.SetNextCaption("&Start");
     view.EnableButton(TurnButton::Next, true);
     view.EnableButton(TurnButton::Dice, false);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
 #include <QScreen>
 
 #include <cerrno>
@@ -48,6 +49,8 @@ TForm1::TForm1(const std::string& folder, std::unique_ptr<DiceSource> dice)
     move(144, 37);
     CreateControls();
     CreateMenu();
+    // Fitted around the board, and no bigger: there is nothing to show beyond it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(100);
@@ -302,6 +305,7 @@ void TForm1::Fullscreen1Click()
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
         fullscreenOffset_ = {screen.width() / 2 - 310, screen.height() / 2 - 360};
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         board_->setMinimumSize(0, 0);
         board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(0, 0);
@@ -315,6 +319,7 @@ void TForm1::Fullscreen1Click()
             control->move(control->pos() - fullscreenOffset_);
         fullscreenOffset_ = {};
         board_->setFixedSize(780, 700);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
         adjustSize();
     }
     show();

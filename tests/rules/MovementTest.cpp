@@ -145,6 +145,7 @@ TEST_F(GameTest, GoToJailAfterADoubleKeepsTheDiceForTheJailPhase)
     Throw(1, 1);
     EXPECT_EQ(s.JailCount[1], 4);
     EXPECT_TRUE(view.diceEnabled);
+    dice.Push(1, 2);
     game.Button1Click();
     EXPECT_EQ(s.JailCount[1], 3);
 }

@@ -32,6 +32,7 @@ TEST_F(GameTest, TimerTickDrawsAndShowsBothDice)
 
 TEST_F(GameTest, NonDoublesHandTheTurnOver)
 {
+    dice.Push(5, 5);
     game.Button1Click();
     EXPECT_TRUE(view.diceTimer);
     EXPECT_FALSE(s.DiceStopped);
@@ -83,6 +84,7 @@ TEST_F(GameTest, ThirdDoubleSendsThePlayerToJail)
 
     // The same turn goes on in the jail phase, one count per click.
     EXPECT_TRUE(view.diceEnabled);
+    dice.Push(1, 2);
     game.Button1Click();
     EXPECT_EQ(s.JailCount[1], 3);
 }
@@ -145,7 +147,23 @@ TEST_F(GameTest, DoubleThrownInJailFreesAndEndsTheTurn)
     EXPECT_EQ(s.DoublesCount, 0) << "the next player's count starts afresh";
 }
 
-TEST_F(GameTest, JailCounterReachingZeroOnAStartingClickPlaysTheLastDice)
+// Before the first tick the dice would still show the last throw, or 0 + 0 at
+// the start of the game: a quick second click must not play those again.
+TEST_F(GameTest, AStopBeforeTheFirstTickPlaysAFreshThrow)
+{
+    dice.Push(2, 3);
+    game.Button1Click();
+    EXPECT_EQ(view.diceShown, std::make_pair(2, 3));
+    game.Button1Click();
+    EXPECT_EQ(s.PlayerState[1].Position, 6);
+    EXPECT_TRUE(view.ShownCaptions().empty()) << "no double of 0 + 0";
+
+    game.Button4Click();
+    Throw(4, 1);
+    EXPECT_EQ(s.PlayerState[2].Position, 6) << "player 2 does not replay 2 + 3";
+}
+
+TEST_F(GameTest, JailCounterReachingZeroOnAStartingClickPlaysAFreshThrow)
 {
     StandOn(1, 11);
     s.JailCount[1] = 1;
@@ -153,9 +171,10 @@ TEST_F(GameTest, JailCounterReachingZeroOnAStartingClickPlaysTheLastDice)
     s.Die1 = 2;
     s.Die2 = 3;
 
+    dice.Push(1, 3);
     game.Button1Click();
     EXPECT_EQ(s.JailCount[1], 0);
-    EXPECT_EQ(s.PlayerState[1].Position, 16);
+    EXPECT_EQ(s.PlayerState[1].Position, 15);
     EXPECT_FALSE(view.diceTimer);
     EXPECT_TRUE(s.DiceStopped);
     EXPECT_TRUE(view.nextEnabled);
@@ -167,9 +186,11 @@ TEST_F(GameTest, JailCounterReachingZeroOnAStoppingClickStartsTheDiceAgain)
     s.JailCount[1] = 2;
     s.JailThrowsLeft = 3;
 
+    dice.Push(5, 5);
     game.Button1Click();
     dice.Push(1, 3);
     game.Timer1Timer();
+    dice.Push(2, 4); // drawn as the dice start again
     game.Button1Click();
     EXPECT_EQ(s.JailCount[1], 0);
     EXPECT_EQ(s.JailThrowsLeft, 0);
@@ -177,8 +198,6 @@ TEST_F(GameTest, JailCounterReachingZeroOnAStoppingClickStartsTheDiceAgain)
     EXPECT_FALSE(s.DiceStopped);
     EXPECT_EQ(s.PlayerState[1].Position, 11);
 
-    dice.Push(2, 4);
-    game.Timer1Timer();
     game.Button1Click();
     EXPECT_EQ(s.PlayerState[1].Position, 17);
 }
@@ -199,7 +218,8 @@ TEST_F(GameTest, JailedInTheLastTurnRunsTheCounterDownWithinOneTurn)
     EXPECT_EQ(s.JailThrowsLeft, -1);
     EXPECT_TRUE(view.diceEnabled);
 
-    // The counter reaches 0 on the next starting click, which plays the dice last shown.
+    // The counter reaches 0 on the next starting click, which plays at once.
+    dice.Push(1, 2);
     game.Button1Click();
     EXPECT_EQ(s.JailCount[1], 0);
     EXPECT_EQ(s.PlayerState[1].Position, 14);

@@ -29,12 +29,11 @@ protected:
     void Create() { SetUpFirstGame(game, folder.Folder()); }
     void Restart(bool readNames = false) { RestartGame(game, folder.Folder(), readNames); }
 
-    // A throw with a free player: start, draw, stop.
+    // A throw with a free player: start (which draws the dice), stop.
     void Throw(int die1, int die2)
     {
-        game.Button1Click();
         dice.Push(die1, die2);
-        game.Timer1Timer();
+        game.Button1Click();
         game.Button1Click();
     }
 
@@ -180,22 +179,26 @@ TEST_F(NewGameTest, RestartBringsEveryoneBack)
     EXPECT_TRUE(view.diceEnabled);
 }
 
-TEST_F(NewGameTest, RestartWhileTheDiceSpinKeepsThemSpinning)
+TEST_F(NewGameTest, RestartStopsRollingDice)
 {
-    Create();
-    game.Button1Click();
-    ASSERT_TRUE(view.diceTimer);
-    Restart();
-    EXPECT_TRUE(view.diceTimer);
-    EXPECT_FALSE(s.DiceStopped);
+    for (const bool fromPreferences : {false, true}) {
+        Create();
+        dice.Push(5, 5);
+        game.Button1Click();
+        ASSERT_TRUE(view.diceTimer);
+        Restart(fromPreferences);
+        EXPECT_FALSE(view.diceTimer);
+        EXPECT_TRUE(s.DiceStopped);
 
-    game.Button4Click();
-    dice.Push(2, 3);
-    game.Timer1Timer();
-    view.Answer(DialogId::yesno1, ModalResult::No);
-    game.Button1Click(); // stops the dice and plays the throw
-    EXPECT_FALSE(view.diceTimer);
-    EXPECT_EQ(s.PlayerState[1].Position, 6);
+        // The first click after Start only starts a fresh throw.
+        game.Button4Click();
+        dice.Push(2, 3);
+        game.Button1Click();
+        EXPECT_EQ(s.PlayerState[1].Position, 1);
+        view.Answer(DialogId::yesno1, ModalResult::No);
+        game.Button1Click();
+        EXPECT_EQ(s.PlayerState[1].Position, 6);
+    }
 }
 
 TEST_F(NewGameTest, FirstDoubleAfterARestartCountsAsTheFirst)

@@ -34,12 +34,11 @@ struct SimGame {
         game.Button4Click();
     }
 
-    // Start the dice, one tick, stop them: as the simulator plays a throw.
+    // Start the dice (which draws these), stop them.
     void Throw(int die1, int die2)
     {
-        game.Button1Click();
         dice.Push(die1, die2);
-        game.Timer1Timer();
+        game.Button1Click();
         game.Button1Click();
     }
 

@@ -38,12 +38,11 @@ protected:
         view.nextEnabled = false;
     }
 
-    // A starting click, a timer tick that draws these dice, and a stopping click.
+    // A starting click, which draws these dice, and a stopping click.
     void Throw(int die1, int die2)
     {
-        game.Button1Click();
         dice.Push(die1, die2);
-        game.Timer1Timer();
+        game.Button1Click();
         game.Button1Click();
     }
 

@@ -83,6 +83,7 @@ TEST_F(BoardTest, FileMenuShowsOnlyItsThreeCommands)
 
 TEST_F(BoardTest, AThrowMovesThePawnIntoItsSquare)
 {
+    dice->Push(5, 5);
     form.Button1Click();
     EXPECT_TRUE(form.Timer1()->isActive());
     dice->Push(1, 2);
@@ -177,6 +178,20 @@ TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
         EXPECT_EQ(w->pos(), before[w->objectName()]) << w->objectName().toStdString();
     EXPECT_EQ(form.Board()->size(), QSize(780, 700));
     EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed again after full screen";
+}
+
+TEST_F(BoardTest, TheWindowKeepsTheSizeOfTheBoard)
+{
+    form.show();
+    const QSize fitted = form.size();
+    EXPECT_EQ(form.centralWidget()->size(), QSize(780, 700));
+    EXPECT_EQ(form.minimumSize(), fitted);
+    EXPECT_EQ(form.maximumSize(), fitted);
+    form.resize(1200, 1000);
+    EXPECT_EQ(form.size(), fitted);
+    form.showMaximized();
+    EXPECT_EQ(form.size(), fitted);
 }
 
 } // namespace

@@ -148,6 +148,7 @@ TEST(AboutWindowTest, ControlsSitInTheirPlaces)
     EXPECT_FALSE(form7.Image1()->pixmap().isNull());
 
     EXPECT_TRUE(form7.RichEdit1()->toPlainText().startsWith(QStringLiteral("Dit spel is een heel eenvoudige")));
+    EXPECT_TRUE(form7.RichEdit1()->toPlainText().contains(QStringLiteral("\nveel plezier ermee\n")));
     EXPECT_TRUE(form7.RichEdit1()->toPlainText().contains(QStringLiteral("De makers van Vakora Straatrijk")));
 
     form7.show();
