@@ -1,8 +1,21 @@
 #include "IoError.h"
 
 #include <cerrno>
+#include <cstring>
+#include <locale.h>
 
 namespace vakora {
+
+namespace {
+// The text of an errno value whatever the player's locale.
+std::string SystemText(int err)
+{
+    static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (plain == locale_t{})
+        return "I/O error " + std::to_string(-err);
+    return ::strerror_l(err, plain);
+}
+} // namespace
 
 std::string IoErrorText(int code)
 {
@@ -18,7 +31,7 @@ std::string IoErrorText(int code)
     case IoError::InvalidNumericInput:
         return "Invalid numeric input";
     default:
-        return "I/O error " + std::to_string(code);
+        return code < 0 ? SystemText(-code) : "I/O error " + std::to_string(code);
     }
 }
 
@@ -42,7 +55,7 @@ IoError IoError::FromErrno(int err)
     case EISDIR:
         return IoError(AccessDenied);
     default:
-        return IoError(err);
+        return IoError(-err);
     }
 }
 

@@ -19,7 +19,9 @@ public:
     explicit IoError(int code);
     IoError(int code, const std::string& text);
 
-    // Maps an errno value onto the codes above; others keep their own number.
+    // Maps an errno value onto the codes above. Any other errno value gets
+    // its negative as the code, as the kernel reports it, so that EIO (5)
+    // never reads as "File access denied".
     static IoError FromErrno(int err);
 
     int Code() const noexcept { return code_; }
@@ -28,7 +30,9 @@ private:
     int code_;
 };
 
-// "File not found" for 2 and so on; "I/O error <code>" for the rest.
+// "File not found" for 2 and so on; for a negative code the system's own
+// text of that errno value, in English like the other texts (EIO gives
+// "Input/output error"); "I/O error <code>" for the rest.
 std::string IoErrorText(int code);
 
 } // namespace vakora
