@@ -59,10 +59,10 @@ struct Table {
     Table(unsigned seed, int players) : dice(seed)
     {
         view.state = &game.state;
-        SetUpFirstGame(game, DataFolder);
+        SetUpFirstGame(game, DataFolder, SettingsIn(DataFolder));
         game.state.PlayerCount = players;
         // Leaves Start to press, so that every turn begins with Next.
-        RestartGame(game, DataFolder, false);
+        RestartGame(game, {}, false);
     }
 
     // Next, then the dice button (and one timer tick while the dice roll)
@@ -81,7 +81,7 @@ struct Table {
         view.errors.clear();
         // Both buttons off: one player is left.
         if (!view.nextEnabled || ++turnsThisGame == MaxTurnsPerGame) {
-            RestartGame(game, DataFolder, false);
+            RestartGame(game, {}, false);
             ++games;
             turnsThisGame = 0;
         }

@@ -48,14 +48,6 @@ int WriteAll(int fd, const std::string& bytes)
     return 0;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Opens a file of a name nobody else uses, beside path.
 int CreateTemporary(const std::string& path, std::string& tempPath)
 {
@@ -82,6 +74,14 @@ int WriteTemporary(int fd, const std::string& path, const std::string& bytes)
 
 } // namespace
 
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 int ReadWholeFile(const std::string& path, std::string& bytes)
 {
     bytes.clear();
@@ -106,6 +106,10 @@ int ReadWholeFile(const std::string& path, std::string& bytes)
 
 int ReplaceFile(const std::string& path, const std::string& bytes)
 {
+    // The rename would pass over the file's own write protection.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return errno;
+
     std::string tempPath;
     Fd fd(CreateTemporary(path, tempPath));
     if (fd.Get() < 0)
@@ -125,6 +129,23 @@ int ReplaceFile(const std::string& path, const std::string& bytes)
     Fd folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0)
         ::fsync(folder.Get());
+    return 0;
+}
+
+int MakeFolders(const std::string& folder, unsigned mode)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const std::string parent = FolderOf(folder);
+    if (parent != folder && parent != ".") {
+        if (const int err = MakeFolders(parent, mode))
+            return err;
+    }
+    if (::mkdir(folder.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
+        return errno;
     return 0;
 }
 

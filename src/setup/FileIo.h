@@ -4,14 +4,22 @@
 
 namespace vakora {
 
+// The folder part of path, without its last '/'; "." when there is none.
+std::string FolderOf(const std::string& path);
+
 // The whole file into bytes; returns 0, or the errno value on failure.
 int ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Puts bytes in place of the file's content so that a reader sees either the
 // old content or the new, never a mix: the bytes go to a new file in the same
 // folder, which then replaces the old one. An existing file keeps its
-// permissions. Returns 0, or the errno value of the step that failed; then
-// the old file is as it was and the new file is gone.
+// permissions, and one this user may not write is left alone (EACCES), as
+// writing into it would. Returns 0, or the errno value of the step that
+// failed; then the old file is as it was and the new file is gone.
 int ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Makes the folder and any missing folders above it with the given mode;
+// folders that exist keep theirs. Returns 0, or the errno value.
+int MakeFolders(const std::string& folder, unsigned mode);
 
 } // namespace vakora

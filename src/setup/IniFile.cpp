@@ -29,12 +29,25 @@ std::string WriteTarget(const std::string& path)
 
 } // namespace
 
-IniFile::IniFile(const std::string& path) : path_(AbsolutePath(path)) {}
+IniFile::IniFile(const std::string& path, const std::string& fallback)
+    : path_(AbsolutePath(path)), fallback_(fallback)
+{
+}
+
+int IniFile::ReadCurrent(std::string& text) const
+{
+    const int err = ReadWholeFile(path_, text);
+    if (err != ENOENT)
+        return err;
+    if (fallback_.empty() || ReadWholeFile(fallback_, text) != 0)
+        text.clear();
+    return 0;
+}
 
 IniDocument IniFile::Read() const
 {
     std::string text;
-    ReadWholeFile(path_, text);
+    ReadCurrent(text);
     return IniDocument::Parse(text);
 }
 
@@ -55,9 +68,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     const std::string target = WriteTarget(path_);
     std::string old;
     // Writing over a file we could not read would lose its other keys.
-    int err = ReadWholeFile(target, old);
-    if (err == ENOENT)
-        err = 0;
+    int err = ReadCurrent(old);
+    if (err == 0)
+        err = MakeFolders(FolderOf(target), 0700);
     if (err == 0)
         err = ReplaceFile(target, WithIniValue(old, section, key, value));
     if (err != 0)

@@ -32,20 +32,20 @@ void FreeBuildingPictures(GameState& s, View& view)
 }
 } // namespace
 
-void SetUpFirstGame(Game& game, const std::string& folder)
+void SetUpFirstGame(Game& game, const std::string& folder, const SettingsLocation& settings)
 {
     auto& s = game.state;
     View& view = game.view();
 
     s.DoublesCount = 0;
-    s.PlayerCount = ReadPlayerCount(folder);
+    s.PlayerCount = ReadPlayerCount(settings);
     ShowMoneyFields(view, s.PlayerCount);
     for (int n = 1; n <= MaxPlayers; ++n)
         view.ShowPawn(n, n <= s.PlayerCount);
     for (int n = 1; n <= s.PlayerCount; ++n) {
         s.JailCount[n] = 0;
         s.InGame[n] = true;
-        view.SetPlayerName(n, ReadPlayerName(folder, n));
+        view.SetPlayerName(n, ReadPlayerName(settings, n));
     }
     SetPlayerColours(s);
     s.Pot = 0;
@@ -64,7 +64,7 @@ void SetUpFirstGame(Game& game, const std::string& folder)
         s.Ownership[n] = {};
 }
 
-void RestartGame(Game& game, const std::string& folder, bool readNames)
+void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
 {
     auto& s = game.state;
     View& view = game.view();
@@ -78,7 +78,7 @@ void RestartGame(Game& game, const std::string& folder, bool readNames)
         view.ShowPawn(n, true);
         game.ShowMoney(n);
         if (readNames)
-            view.SetPlayerName(n, ReadPlayerName(folder, n));
+            view.SetPlayerName(n, ReadPlayerName(settings, n));
     }
     for (int square = 1; square <= SquareCount; ++square) {
         if ((square - 1) % 10 != 0) // the corners keep their colours
@@ -106,10 +106,10 @@ void RestartGame(Game& game, const std::string& folder, bool readNames)
         s.Ownership[square] = {};
 }
 
-void RefreshPlayerNames(Game& game, const std::string& folder)
+void RefreshPlayerNames(Game& game, const SettingsLocation& settings)
 {
     for (int n = 1; n <= game.state.PlayerCount; ++n)
-        game.view().SetPlayerName(n, ReadPlayerName(folder, n));
+        game.view().SetPlayerName(n, ReadPlayerName(settings, n));
 }
 
 } // namespace vakora

@@ -2,17 +2,16 @@
 
 #include "GameState.h"
 #include "IniDocument.h"
-#include "IniFile.h"
 
 #include <algorithm>
 
 namespace vakora {
 
 namespace {
-IniFile Settings(const std::string& folder) { return IniFile(folder + PreferencesFileName); }
-
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 } // namespace
+
+IniFile SettingsFile(const SettingsLocation& settings) { return IniFile(settings.path, settings.shipped); }
 
 std::string PlayerNameKey(int player) { return "name" + std::to_string(player); }
 
@@ -20,26 +19,26 @@ std::string DefaultPlayerName(int player) { return "Speler " + std::to_string(pl
 
 int HeldPlayerCount(std::int32_t count) { return std::clamp<std::int32_t>(count, MinPlayers, MaxPlayers); }
 
-std::int32_t ReadStoredPlayerCount(const std::string& folder)
+std::int32_t ReadStoredPlayerCount(const SettingsLocation& settings)
 {
-    return Settings(folder).ReadInteger(PlayersSection, PlayersKey, DefaultPlayers);
+    return SettingsFile(settings).ReadInteger(PlayersSection, PlayersKey, DefaultPlayers);
 }
 
-int ReadPlayerCount(const std::string& folder) { return HeldPlayerCount(ReadStoredPlayerCount(folder)); }
+int ReadPlayerCount(const SettingsLocation& settings) { return HeldPlayerCount(ReadStoredPlayerCount(settings)); }
 
-std::string ReadPlayerName(const std::string& folder, int player)
+std::string ReadPlayerName(const SettingsLocation& settings, int player)
 {
-    return Settings(folder).ReadString(NamesSection, PlayerNameKey(player), DefaultPlayerName(player));
+    return SettingsFile(settings).ReadString(NamesSection, PlayerNameKey(player), DefaultPlayerName(player));
 }
 
-void WritePlayerCount(const std::string& folder, int count)
+void WritePlayerCount(const SettingsLocation& settings, int count)
 {
-    Settings(folder).WriteInteger(PlayersSection, PlayersKey, count);
+    SettingsFile(settings).WriteInteger(PlayersSection, PlayersKey, count);
 }
 
-void WritePlayerName(const std::string& folder, int player, std::string_view name)
+void WritePlayerName(const SettingsLocation& settings, int player, std::string_view name)
 {
-    Settings(folder).WriteString(NamesSection, PlayerNameKey(player), name);
+    SettingsFile(settings).WriteString(NamesSection, PlayerNameKey(player), name);
 }
 
 std::string AddressScheme(std::string_view address)

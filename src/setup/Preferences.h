@@ -1,14 +1,16 @@
 #pragma once
 
+#include "IniFile.h"
+#include "SettingsLocation.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vakora {
 
-// The settings file beside the game: the player count, the four names and
-// the address of the rules page.
-constexpr const char* PreferencesFileName = "preferences.ini";
+// The settings file: the player count, the four names and the address of
+// the rules page.
 constexpr const char* PlayersSection = "Players";
 constexpr const char* PlayersKey = "Players";
 constexpr const char* NamesSection = "Playernames";
@@ -25,19 +27,20 @@ std::string DefaultPlayerName(int player);
 // A count the game can play: held to 2..4.
 int HeldPlayerCount(std::int32_t count);
 
-// In each of these, folder ends in '/'.
+// The settings file as IniFile reads and writes it.
+IniFile SettingsFile(const SettingsLocation& settings);
 
 // The count as stored: 4 when missing or not a number, but not held to 2..4.
-std::int32_t ReadStoredPlayerCount(const std::string& folder);
+std::int32_t ReadStoredPlayerCount(const SettingsLocation& settings);
 // The player count as the game uses it: held to 2..4 whatever the file says.
-int ReadPlayerCount(const std::string& folder);
+int ReadPlayerCount(const SettingsLocation& settings);
 // Player n's name, "Speler <n>" when missing.
-std::string ReadPlayerName(const std::string& folder, int player);
+std::string ReadPlayerName(const SettingsLocation& settings, int player);
 
 // Each write goes to the file at once; a failed one throws IoError
 // "Unable to write to <path>".
-void WritePlayerCount(const std::string& folder, int count);
-void WritePlayerName(const std::string& folder, int player, std::string_view name);
+void WritePlayerCount(const SettingsLocation& settings, int count);
+void WritePlayerName(const SettingsLocation& settings, int player, std::string_view name);
 
 // The scheme of an address as the rules window reads it, in lower case: a
 // letter and at least one more letter, digit, '+', '.' or '-' before the

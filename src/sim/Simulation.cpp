@@ -249,7 +249,7 @@ void StartGame(Game& game, const BoardData& data, int players)
 {
     game.state = data.start;
     game.state.PlayerCount = players;
-    RestartGame(game, "", false);
+    RestartGame(game, {}, false);
 }
 
 unsigned GameDiceSeed(std::uint32_t seed, int game)

@@ -2,6 +2,7 @@
 // runs the event loop.
 #include "CheckDataCommand.h"
 #include "DataFiles.h"
+#include "SettingsLocation.h"
 #include "SimulateCommand.h"
 #include "StartupProbe.h"
 #include "Fonts.h"
@@ -38,24 +39,26 @@ int main(int argc, char* argv[])
     vakora::ui::InstallFonts();
 
     std::string folder;
+    vakora::SettingsLocation settings;
     try {
         folder = vakora::ExecutableFolder();
+        settings = vakora::LocateSettings(folder);
     } catch (const std::exception& e) {
         std::cerr << "vakora-straatrijk: " << e.what() << '\n';
         return 1;
     }
 
     using namespace vakora::ui;
-    TForm1 form1(folder);
+    TForm1 form1(folder, settings);
     if (!form1.SetupError().empty()) {
         std::cerr << "vakora-straatrijk: " << form1.SetupError() << '\n';
         return 1;
     }
     Tyesno1 yesno1;
-    TForm3 form3(folder);
+    TForm3 form3(settings);
     Thypohuis hypohuis;
     Tinfo1 info1;
-    TForm6 form6(folder);
+    TForm6 form6(folder, settings);
     TForm7 form7;
     TForm8 form8(&form1);
     InstallStartupProbe(&form8);

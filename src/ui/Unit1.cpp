@@ -40,8 +40,8 @@ QImage LoadPicture(const std::string& path, std::string& error)
 }
 } // namespace
 
-TForm1::TForm1(const std::string& folder, std::unique_ptr<DiceSource> dice)
-    : folder_(folder), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_)
+TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
+    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
@@ -67,7 +67,7 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate()
 {
     try {
-        SetUpFirstGame(game_, folder_);
+        SetUpFirstGame(game_, folder_, settings_);
     } catch (const IoError& e) {
         ShowError(std::string(e.what()) + ".");
         setupError_ = folder_ + RentTableFileName + ": " + e.what();
@@ -265,7 +265,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::Restart1Click()
 {
-    Guard([this] { RestartGame(game_, folder_, false); });
+    Guard([this] { RestartGame(game_, settings_, false); });
 }
 
 void TForm1::Preferences1Click()
@@ -275,10 +275,10 @@ void TForm1::Preferences1Click()
             return;
         const int result = RunModal(*windows_.Form3);
         if (result == 1) {
-            RefreshPlayerNames(game_, folder_);
+            RefreshPlayerNames(game_, settings_);
         } else if (result == 4) {
-            game_.state.PlayerCount = ReadPlayerCount(folder_);
-            RestartGame(game_, folder_, true);
+            game_.state.PlayerCount = ReadPlayerCount(settings_);
+            RestartGame(game_, settings_, true);
         }
     });
 }

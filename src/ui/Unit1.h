@@ -2,6 +2,7 @@
 
 #include "Dice.h"
 #include "Game.h"
+#include "SettingsLocation.h"
 #include "View.h"
 
 #include <QMainWindow>
@@ -38,7 +39,7 @@ class TForm1 : public QMainWindow, public View {
     Q_OBJECT
 public:
     // folder holds the data files and ends in '/'.
-    TForm1(const std::string& folder, std::unique_ptr<DiceSource> dice = nullptr);
+    TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice = nullptr);
     ~TForm1() override;
 
     void SetWindows(const GameWindows& windows) { windows_ = windows; }
@@ -110,6 +111,7 @@ private:
     QList<QWidget*> BoardControls() const;
 
     std::string folder_;
+    SettingsLocation settings_;
     std::unique_ptr<DiceSource> dice_;
     Game game_;
     GameWindows windows_;

@@ -47,10 +47,10 @@ public:
 
 } // namespace
 
-TForm3::TForm3(const std::string& folder, QWidget* parent)
+TForm3::TForm3(const SettingsLocation& settings, QWidget* parent)
     : TGameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      folder_(folder)
+      settings_(settings)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
@@ -168,9 +168,9 @@ void TForm3::CreateControls()
 void TForm3::FormShow()
 {
     // A hand-edited count still shows as one the game can play.
-    trackBar1_->setValue(ReadPlayerCount(folder_));
+    trackBar1_->setValue(ReadPlayerCount(settings_));
     for (int n = 1; n <= MaxPlayers; ++n)
-        Edit(n)->setText(QString::fromStdString(ReadPlayerName(folder_, n)));
+        Edit(n)->setText(QString::fromStdString(ReadPlayerName(settings_, n)));
     SetIndicators();
 }
 
@@ -184,21 +184,28 @@ void TForm3::SetIndicators()
 
 bool TForm3::Store(bool withCount)
 {
+    bool stored = false;
     try {
-        if (withCount)
-            WritePlayerCount(folder_, trackBar1_->value());
-        for (int n = 1; n <= MaxPlayers; ++n)
-            WritePlayerName(folder_, n, Edit(n)->text().toStdString());
-        return true;
+        if (withCount) {
+            WritePlayerCount(settings_, trackBar1_->value());
+            stored = true;
+        }
+        for (int n = 1; n <= MaxPlayers; ++n) {
+            WritePlayerName(settings_, n, Edit(n)->text().toStdString());
+            stored = true;
+        }
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
-        return false;
     }
+    return stored;
 }
 
 void TForm3::BitBtn1Click()
 {
-    if (ReadStoredPlayerCount(folder_) == trackBar1_->value()) {
+    // Once a write went through, the board has to follow the file, so the
+    // dialog ends with its result even when a later write failed. When
+    // nothing was stored, the choice stays open to try again.
+    if (ReadStoredPlayerCount(settings_) == trackBar1_->value()) {
         if (Store(false))
             done(1);
         return;

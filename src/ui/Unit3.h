@@ -2,8 +2,9 @@
 
 #include "GameDialog.h"
 
+#include "SettingsLocation.h"
+
 #include <array>
-#include <string>
 
 class QLineEdit;
 class QSlider;
@@ -15,12 +16,12 @@ class TBitBtn;
 
 // The preferences dialog: player count and names.
 // Results: 1 names stored, 4 count changed (the board restarts), 3 Abort,
-// 2 the close box. A write that fails keeps the dialog open.
+// 2 the close box. A write that fails keeps the dialog open, unless a write
+// before it went through: then the board has to follow the file.
 class TForm3 : public TGameDialog {
     Q_OBJECT
 public:
-    // folder ends in '/'; the settings live in its preferences file.
-    explicit TForm3(const std::string& folder, QWidget* parent = nullptr);
+    explicit TForm3(const SettingsLocation& settings, QWidget* parent = nullptr);
 
     QSlider* TrackBar1() const { return trackBar1_; }
     // n = 1..4
@@ -38,11 +39,11 @@ public slots:
 private:
     void CreateControls();
     void SetIndicators();
-    // Writes the count (when asked) and then the names; on failure shows the
-    // error and returns false.
+    // Writes the count (when asked) and then the names, up to a write that
+    // fails, which is shown. Returns whether anything was stored.
     bool Store(bool withCount);
 
-    std::string folder_;
+    SettingsLocation settings_;
     QSlider* trackBar1_ = nullptr;
     std::array<TPanel*, 3> indicators_{};
     std::array<QLineEdit*, 4> edits_{};

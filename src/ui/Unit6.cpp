@@ -179,7 +179,8 @@ bool TWebBrowser::RemotePageShown() const
     return IsWebAddress(QUrl(document()->metaInformation(QTextDocument::DocumentUrl)));
 }
 
-TForm6::TForm6(const std::string& folder, QWidget* parent) : TGameDialog(parent), folder_(folder)
+TForm6::TForm6(const std::string& folder, const SettingsLocation& settings, QWidget* parent)
+    : TGameDialog(parent), folder_(folder), settings_(settings)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
@@ -204,7 +205,7 @@ QString TForm6::RulesAddress() const
     const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder_ + RulesPageFileName));
     const std::string fallback = page.toString().toStdString();
     const std::string address =
-        IniFile(folder_ + PreferencesFileName).ReadString(RulesSection, RulesAddressKey, fallback);
+        SettingsFile(settings_).ReadString(RulesSection, RulesAddressKey, fallback);
     const QString trimmed = QString::fromStdString(address).trimmed();
     return trimmed.isEmpty() ? QString::fromStdString(fallback) : trimmed;
 }

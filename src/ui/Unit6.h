@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameDialog.h"
+#include "SettingsLocation.h"
 
 #include <QDialog>
 #include <QHash>
@@ -58,11 +59,12 @@ private:
 class TForm6 : public TGameDialog {
     Q_OBJECT
 public:
-    explicit TForm6(const std::string& folder, QWidget* parent = nullptr);
+    // folder holds the rules page beside the program and ends in '/'.
+    TForm6(const std::string& folder, const SettingsLocation& settings, QWidget* parent = nullptr);
 
     TWebBrowser* WebBrowser1() const { return webBrowser1_; }
-    // The rules page: [Rules] Address in the preferences, else the page
-    // beside the program.
+    // The rules page: [Rules] Address in the settings, else the page beside
+    // the program.
     QString RulesAddress() const;
 
 public slots:
@@ -70,6 +72,7 @@ public slots:
 
 private:
     std::string folder_;
+    SettingsLocation settings_;
     TWebBrowser* webBrowser1_ = nullptr;
 };
 

@@ -1,39 +1,44 @@
+#include "FileLimits.h"
 #include "IniFile.h"
 #include "IoError.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vakora {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TempFolder;
+
+// Expects the write to fail as promised: the text names the file, and the
+// folder holds exactly what it held before.
+void ExpectWriteFails(const TempFolder& dir, IniFile& ini, const std::string& shownPath)
+{
+    const std::string listing = dir.Listing();
+    const std::string content = dir.Read("prefs.ini");
+    try {
+        ini.WriteString("Players", "Name1", std::string(4096, 'x'));
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + shownPath);
+    }
+    EXPECT_EQ(dir.Listing(), listing);
+    EXPECT_EQ(dir.Read("prefs.ini"), content);
+}
 
 class IniFileTest : public ::testing::Test {
 protected:
     TempFolder dir;
     std::string path = dir.Path("prefs.ini");
 
-    // Expects the write to fail as promised: the text names the file, and
-    // the folder holds exactly what it held before.
     void ExpectWriteFails(IniFile& ini, const std::string& shownPath)
     {
-        const std::string listing = dir.Listing();
-        const std::string content = dir.Read("prefs.ini");
-        try {
-            ini.WriteString("Players", "Name1", std::string(4096, 'x'));
-            FAIL() << "no error";
-        } catch (const IoError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + shownPath);
-        }
-        EXPECT_EQ(dir.Listing(), listing);
-        EXPECT_EQ(dir.Read("prefs.ini"), content);
+        vakora::ExpectWriteFails(dir, ini, shownPath);
     }
 };
 
@@ -151,50 +156,87 @@ TEST_F(IniFileTest, UnreadableFileIsNotReplaced)
     EXPECT_EQ(dir.Listing(), "folder.ini\nloop.ini\n");
 }
 
-TEST_F(IniFileTest, FileWithoutReadPermissionIsNotReplaced)
+TEST_F(IniFileTest, FallbackStandsInUntilTheFirstWrite)
 {
-    dir.Write("prefs.ini", "[Players]\nPlayers=2\n");
-    std::filesystem::permissions(path, std::filesystem::perms(0200));
-    if (::access(path.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "permissions do not stop this user (root)";
-    IniFile ini(path);
-    EXPECT_THROW(ini.WriteInteger("Players", "Players", 3), IoError);
-    std::filesystem::permissions(path, std::filesystem::perms(0600));
-    EXPECT_EQ(dir.Read("prefs.ini"), "[Players]\nPlayers=2\n");
+    const std::string shipped = "; shipped\n[Players]\nPlayers=3\n[Rules]\nAddress=x.html\n";
+    dir.Write("shipped.ini", shipped);
+    std::filesystem::create_directory(dir.Path("config"));
+    std::filesystem::permissions(dir.Path("config"), std::filesystem::perms(0755));
+    const std::string own = dir.Path("config/game/prefs.ini");
+    IniFile ini(own, dir.Path("shipped.ini"));
+    EXPECT_EQ(ini.ReadInteger("Players", "Players", 4), 3);
+    EXPECT_EQ(ini.ReadString("Rules", "Address", ""), "x.html");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("config/game"))) << "reading makes nothing";
+
+    ini.WriteString("Playernames", "name1", "Anna");
+    EXPECT_EQ(dir.Read("config/game/prefs.ini"), shipped + "[Playernames]\nname1=Anna\n");
+    EXPECT_EQ(dir.Read("shipped.ini"), shipped);
+    EXPECT_EQ(std::filesystem::status(dir.Path("config/game")).permissions(), std::filesystem::perms(0700));
+    EXPECT_EQ(std::filesystem::status(dir.Path("config")).permissions(), std::filesystem::perms(0755))
+        << "a folder that was there keeps its mode";
+
+    dir.Write("shipped.ini", "[Players]\nPlayers=2\n");
+    EXPECT_EQ(ini.ReadInteger("Players", "Players", 4), 3) << "once written, the own file alone counts";
 }
 
-TEST_F(IniFileTest, ReadOnlyFolderFails)
+TEST_F(IniFileTest, MissingFallbackGivesDefaultsAndMissingFoldersAreMade)
 {
-    dir.Write("prefs.ini", "[Players]\nPlayers=2\n");
-    std::filesystem::permissions(dir.Folder(), std::filesystem::perms(0555));
-    if (::access(dir.Folder().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "permissions do not stop this user (root)";
-    IniFile ini(path);
-    ExpectWriteFails(ini, path);
-    EXPECT_EQ(ini.ReadInteger("Players", "Players", 4), 2);
+    const std::string own = dir.Path("a/b/prefs.ini");
+    IniFile ini(own, dir.Path("none.ini"));
+    EXPECT_EQ(ini.ReadInteger("Players", "Players", 4), 4);
+    ini.WriteInteger("Players", "Players", 2);
+    EXPECT_EQ(dir.Read("a/b/prefs.ini"), "[Players]\nPlayers=2\n");
+    for (const char* folder : {"a", "a/b"})
+        EXPECT_EQ(std::filesystem::status(dir.Path(folder)).permissions(), std::filesystem::perms(0700)) << folder;
+    EXPECT_EQ(dir.Listing(), "a\n");
 }
 
-// A file size limit makes the write stop half way, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
+// Permissions stop a player, so these run as one even when the tests run as
+// root.
+TEST(IniFilePermissionTest, WhatThePlayerMayNotWriteStaysAsItWas)
+{
+    struct Case {
+        const char* what;
+        unsigned fileMode;
+        unsigned folderMode;
+    };
+    const Case cases[] = {
+        {"read-only file in a writable folder", 0444, 0700},
+        {"file without read permission", 0200, 0700},
+        {"read-only folder", 0644, 0555},
+    };
+    const bool ran = testing::RunAsPlayer([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            TempFolder dir;
+            const std::string path = dir.Path("prefs.ini");
+            dir.Write("prefs.ini", "[Players]\nPlayers=2\n");
+            std::filesystem::permissions(path, std::filesystem::perms(c.fileMode));
+            std::filesystem::permissions(dir.Folder(), std::filesystem::perms(c.folderMode));
+            IniFile ini(path);
+            ExpectWriteFails(dir, ini, path);
+            EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(c.fileMode));
+            std::filesystem::permissions(path, std::filesystem::perms(0600));
+            EXPECT_EQ(dir.Read("prefs.ini"), "[Players]\nPlayers=2\n");
+        }
+    });
+    if (!ran)
+        GTEST_SKIP() << "cannot run as a user whom permissions stop";
+}
 
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+// Root may write any file, as it may change its mode; the mode stays.
+TEST(IniFilePermissionTest, RootWritesAReadOnlyFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "for root only";
+    TempFolder dir;
+    const std::string path = dir.Path("prefs.ini");
+    dir.Write("prefs.ini", "[Players]\nPlayers=2\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    IniFile(path).WriteInteger("Players", "Players", 3);
+    EXPECT_EQ(dir.Read("prefs.ini"), "[Players]\nPlayers=3\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0444));
+}
 
 TEST_F(IniFileTest, WriteCutShortLeavesOldFile)
 {

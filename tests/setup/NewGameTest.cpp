@@ -25,9 +25,10 @@ protected:
             std::filesystem::copy_file(std::string(VAKORA_DATA_DIR) + "/" + name, folder.Path(name));
     }
 
+    SettingsLocation Settings() const { return SettingsIn(folder.Folder()); }
     void Preferences(std::string_view text) { folder.Write(PreferencesFileName, text); }
-    void Create() { SetUpFirstGame(game, folder.Folder()); }
-    void Restart(bool readNames = false) { RestartGame(game, folder.Folder(), readNames); }
+    void Create() { SetUpFirstGame(game, folder.Folder(), Settings()); }
+    void Restart(bool readNames = false) { RestartGame(game, Settings(), readNames); }
 
     // A throw with a free player: start (which draws the dice), stop.
     void Throw(int die1, int die2)
@@ -101,7 +102,7 @@ TEST_F(NewGameTest, PlayerCountFromThePreferencesHeldToTwoToFour)
         Preferences(std::string("[Players]\nPlayers=") + c.stored + "\n[Playernames]\nname1=Anna\nname3=\n");
         FakeView fresh;
         Game g{fresh, dice};
-        SetUpFirstGame(g, folder.Folder());
+        SetUpFirstGame(g, folder.Folder(), Settings());
         EXPECT_EQ(g.state.PlayerCount, c.count);
         for (int p = 1; p <= 4; ++p) {
             EXPECT_EQ(g.state.InGame[p], p <= c.count);
@@ -222,7 +223,7 @@ TEST_F(NewGameTest, PreferencesFromFourToTwoPlayers)
 {
     Create();
     Preferences("[Players]\nPlayers=2\n[Playernames]\nname1=Anna\nname2=Bert\n");
-    s.PlayerCount = ReadPlayerCount(folder.Folder());
+    s.PlayerCount = ReadPlayerCount(Settings());
     Restart(true);
     ExpectFreshGame(2);
     EXPECT_EQ(view.names[1], "Anna");
@@ -244,7 +245,7 @@ TEST_F(NewGameTest, PreferencesFromTwoToFourPlayers)
     Preferences("[Players]\nPlayers=2\n");
     Create();
     Preferences("[Players]\nPlayers=4\n[Playernames]\nname3=Cor\n");
-    s.PlayerCount = ReadPlayerCount(folder.Folder());
+    s.PlayerCount = ReadPlayerCount(Settings());
     Restart(true);
     ExpectFreshGame(4);
     EXPECT_EQ(view.names[3], "Cor");
@@ -257,7 +258,7 @@ TEST_F(NewGameTest, NewNamesOnlyLeaveTheGameAsItIs)
     s.PlayerState[1] = {12, 2500};
     s.Ownership[12].Owner = 1;
     Preferences("[Playernames]\nname1=Anna\nname4=Dirk\n");
-    RefreshPlayerNames(game, folder.Folder());
+    RefreshPlayerNames(game, Settings());
     EXPECT_THAT(view.names, ElementsAre("", "Anna", "Speler 2", "Speler 3", "Dirk"));
     EXPECT_EQ(s.PlayerState[1].Money, 2500);
     EXPECT_EQ(s.Ownership[12].Owner, 1);

@@ -40,8 +40,8 @@ TEST(SimulationTest, StartsEachGameAsTheBoardRestarts)
         SimView boardView;
         ScriptedDice boardDice;
         Game board(boardView, boardDice);
-        SetUpFirstGame(board, folder.Folder());
-        RestartGame(board, folder.Folder(), true);
+        SetUpFirstGame(board, folder.Folder(), SettingsIn(folder.Folder()));
+        RestartGame(board, SettingsIn(folder.Folder()), true);
         const GameState& want = board.state;
 
         SimView view;

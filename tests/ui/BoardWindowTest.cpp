@@ -1,5 +1,8 @@
 #include "../setup/TempFolder.h"
+#include "FileLimits.h"
+#include "IniDocument.h"
 #include "UiFixture.h"
+#include "Unit3.h"
 #include "NewGame.h"
 #include "Widgets.h"
 
@@ -7,6 +10,9 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSlider>
 
 namespace vakora::testing {
 namespace {
@@ -209,7 +215,7 @@ std::unique_ptr<ui::TForm1> BoardWithout(const TempFolder& folder, std::initiali
         if (data && name != PreferencesFileName && std::find(missing.begin(), missing.end(), name) == missing.end())
             std::filesystem::copy_file(entry.path(), folder.Path(name));
     }
-    return std::make_unique<ui::TForm1>(folder.Folder());
+    return std::make_unique<ui::TForm1>(folder.Folder(), SettingsIn(folder.Folder()));
 }
 
 TEST(BoardFilesTest, MissingRentTableIsReportedAndTheBoardIsUnfitForPlay)
@@ -242,6 +248,39 @@ TEST(BoardFilesTest, MissingHousePictureKeepsThePurchaseAndShowsNoPicture)
     EXPECT_EQ(s.Ownership[8].Houses, 1);
     EXPECT_EQ(s.PlayerState[1].Money, StartMoney - s.StreetInfo[8].HousePrice);
     EXPECT_TRUE(form->Panel(8)->findChildren<QLabel*>(QStringLiteral("House")).isEmpty());
+}
+
+// The board and the file agree on the count after such a failure.
+TEST(BoardFilesTest, TheBoardStartsTheStoredCountAfterAFailedName)
+{
+    ScriptedModals modals;
+    TempFolder folder;
+    folder.Write(PreferencesFileName, "[Players]\nPlayers=4\n");
+    ui::TForm1 board(ExecutableFolder(), SettingsIn(folder.Folder()));
+    ui::TForm3 form3(SettingsIn(folder.Folder()));
+    board.SetWindows({nullptr, &form3, nullptr, nullptr, nullptr, nullptr, nullptr});
+    modals.Answer([](QDialog& d) {
+        auto& dialog = static_cast<ui::TForm3&>(d);
+        dialog.open();
+        dialog.TrackBar1()->setValue(2);
+        dialog.Edit(1)->setText(QStringLiteral("Anna"));
+        dialog.Edit(2)->setText(QString(2000, QLatin1Char('x')));
+        FileSizeLimit limit(1024);
+        dialog.BitBtn1()->click();
+        return dialog.result();
+    });
+    modals.Answer(QMessageBox::Yes);
+    board.Preferences1Click();
+
+    EXPECT_EQ(modals.titles, (std::vector<std::string>{"Form3", "Confirm", ui::GameTitle}));
+    EXPECT_EQ(IniDocument::Parse(folder.Read(PreferencesFileName)).ReadInteger("Players", "Players", 0), 2);
+    const GameState& s = board.game().state;
+    EXPECT_EQ(s.PlayerCount, 2);
+    EXPECT_TRUE(s.InGame[2]);
+    EXPECT_FALSE(s.InGame[3]);
+    EXPECT_EQ(board.Button4()->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(board.PlayerName(1), "Anna");
+    EXPECT_EQ(board.PlayerName(2), "Speler 2") << "the name that failed is not shown";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FileLimits.h"
 #include "IniDocument.h"
 #include "NewGame.h"
 #include "UiFixture.h"
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresOnlyTheNames)
 {
-    ui::TForm3 dialog(folder);
+    ui::TForm3 dialog(SettingsIn(folder));
     const int result = ResultOf(dialog, [&] {
         EXPECT_EQ(dialog.TrackBar1()->value(), 4);
         for (int n = 1; n <= 4; ++n)
@@ -99,7 +100,7 @@ TEST_F(PreferencesTest, OnlyAChangedCountAsksToRestart)
         modals.titles.clear();
         if (c.answer)
             AnswerConfirm(c.answer);
-        ui::TForm3 dialog(folder);
+        ui::TForm3 dialog(SettingsIn(folder));
         const int result = ResultOf(dialog, [&] {
             for (int value : c.moves)
                 dialog.TrackBar1()->setValue(value);
@@ -118,7 +119,7 @@ TEST_F(PreferencesTest, CancelKeepsTheChoiceOpenAndAbortDropsIt)
 {
     const std::string before = "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\n";
     Store(before);
-    ui::TForm3 dialog(folder);
+    ui::TForm3 dialog(SettingsIn(folder));
     AnswerConfirm(QMessageBox::Cancel);
     EXPECT_EQ(ResultOf(dialog, [&] {
                   EXPECT_EQ(dialog.TrackBar1()->value(), 3);
@@ -143,7 +144,7 @@ TEST_F(PreferencesTest, CancelKeepsTheChoiceOpenAndAbortDropsIt)
 
 TEST_F(PreferencesTest, AnEmptiedNameStaysEmpty)
 {
-    ui::TForm3 dialog(folder);
+    ui::TForm3 dialog(SettingsIn(folder));
     EXPECT_EQ(ResultOf(dialog, [&] {
                   dialog.Edit(2)->clear();
                   dialog.BitBtn1()->click();
@@ -172,7 +173,7 @@ TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Store("[Players]\nPlayers=3\n");
-        ui::TForm3 dialog(folder);
+        ui::TForm3 dialog(SettingsIn(folder));
         EXPECT_EQ(ResultOf(dialog, [&] {
                       c.enter(*dialog.Edit(1));
                       EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Bob[Players]Players=9x"))
@@ -216,7 +217,7 @@ TEST_F(PreferencesTest, AFailedWriteIsShownAndKeepsTheChoice)
                 error = box->text();
             return int{QMessageBox::Ok};
         });
-        ui::TForm3 dialog(c.folder);
+        ui::TForm3 dialog(SettingsIn(c.folder));
         EXPECT_EQ(ResultOf(dialog, [&] {
                       dialog.TrackBar1()->setValue(c.count);
                       dialog.Edit(3)->setText(QStringLiteral("Cor"));
@@ -230,6 +231,65 @@ TEST_F(PreferencesTest, AFailedWriteIsShownAndKeepsTheChoice)
         EXPECT_EQ(dialog.Edit(3)->text(), QStringLiteral("Cor"));
         EXPECT_EQ(ResultOf(dialog, [&] { dialog.BitBtn2()->click(); }), 3);
     }
+}
+
+// Once one write went through, the board must follow the file: the dialog
+// ends with its result though a later write failed.
+TEST_F(PreferencesTest, AFailureAfterAStoredWriteStillEndsTheDialog)
+{
+    struct Case {
+        const char* what;
+        int count;
+        int failingName;
+        int result;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"same count, name 3 fails", 4, 3, 1, "[Players]\nPlayers=4\n[Playernames]\nname1=Anna\nname2=Speler 2\n"},
+        {"new count, name 1 fails", 2, 1, 4, "[Players]\nPlayers=2\n"},
+        {"new count, name 4 fails", 3, 4, 4,
+         "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\nname2=Speler 2\nname3=Speler 3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store("[Players]\nPlayers=4\n");
+        modals.titles.clear();
+        modals.texts.clear();
+        if (c.count != 4)
+            AnswerConfirm(QMessageBox::Yes);
+        ui::TForm3 dialog(SettingsIn(folder));
+        const int result = ResultOf(dialog, [&] {
+            dialog.TrackBar1()->setValue(c.count);
+            dialog.Edit(1)->setText(QStringLiteral("Anna"));
+            dialog.Edit(c.failingName)->setText(QString(2000, QLatin1Char('x')));
+            FileSizeLimit limit(1024);
+            dialog.BitBtn1()->click();
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(modals.texts.back(), "Unable to write to " + path + ".");
+        EXPECT_EQ(Stored(), c.file);
+    }
+}
+
+// Settings kept in the player's own folder start from the shipped ones.
+TEST_F(PreferencesTest, OwnSettingsStartFromTheShippedOnes)
+{
+    const std::string shipped = "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\n";
+    Store(shipped);
+    const std::string own = folder + "config/vakora-straatrijk/" + PreferencesFileName;
+    ui::TForm3 dialog(SettingsLocation{own, path});
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  EXPECT_EQ(dialog.TrackBar1()->value(), 3);
+                  EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Anna"));
+                  dialog.Edit(2)->setText(QStringLiteral("Bert"));
+                  dialog.BitBtn1()->click();
+              }),
+              1);
+    EXPECT_EQ(Stored(), shipped) << "the shipped settings are never written";
+    std::ifstream in(own, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              shipped + "name2=Bert\nname3=Speler 3\nname4=Speler 4\n");
+    EXPECT_EQ(std::filesystem::status(folder + "config").permissions(), std::filesystem::perms(0700));
 }
 
 TEST_F(PreferencesTest, AHandEditedCountShowsAtTheNearestEnd)
@@ -246,7 +306,7 @@ TEST_F(PreferencesTest, AHandEditedCountShowsAtTheNearestEnd)
         modals.titles.clear();
         if (c.asks)
             AnswerConfirm(QMessageBox::Yes);
-        ui::TForm3 dialog(folder);
+        ui::TForm3 dialog(SettingsIn(folder));
         const int result = ResultOf(dialog, [&] {
             EXPECT_EQ(dialog.TrackBar1()->value(), c.shown);
             dialog.BitBtn1()->click();
@@ -277,7 +337,7 @@ TEST_F(PreferencesTest, KeysAndCloseBoxGiveTheirResults)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(path);
-        ui::TForm3 dialog(folder);
+        ui::TForm3 dialog(SettingsIn(folder));
         EXPECT_EQ(ResultOf(dialog, [&] { c.act(dialog); }), c.result);
         EXPECT_EQ(FileExists(), c.writes);
     }
@@ -286,7 +346,7 @@ TEST_F(PreferencesTest, KeysAndCloseBoxGiveTheirResults)
 
 TEST_F(PreferencesTest, OnlyTheChosenCountIsRaised)
 {
-    ui::TForm3 dialog(folder);
+    ui::TForm3 dialog(SettingsIn(folder));
     dialog.open();
     // Sampled from the drawn bevel, since that is what the player sees.
     auto raised = [&](int n) {
@@ -302,7 +362,7 @@ TEST_F(PreferencesTest, OnlyTheChosenCountIsRaised)
 
 TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
 {
-    ui::TForm3 dialog(folder);
+    ui::TForm3 dialog(SettingsIn(folder));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
     EXPECT_EQ(dialog.size(), QSize(342, 423));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());

@@ -53,7 +53,7 @@ class BoardTest : public ::testing::Test {
 protected:
     ScriptedModals modals;
     ScriptedDice* dice = new ScriptedDice;
-    ui::TForm1 form{ExecutableFolder(), std::unique_ptr<DiceSource>(dice)};
+    ui::TForm1 form{ExecutableFolder(), SettingsIn(ExecutableFolder()), std::unique_ptr<DiceSource>(dice)};
     ui::Tyesno1 yesno1;
     ui::Thypohuis hypohuis;
     ui::Tinfo1 info1;

@@ -179,7 +179,7 @@ TEST(AboutWindowTest, TheNoteCannotBeEdited)
 
 TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
 {
-    ui::TForm6 form6(ExecutableFolder());
+    ui::TForm6 form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
     ui::TForm7 form7;
     struct Case {
         QDialog* dialog;
@@ -221,7 +221,7 @@ protected:
     }
     std::unique_ptr<ui::TForm6> OpenedForm()
     {
-        auto form = std::make_unique<ui::TForm6>(folder.toStdString());
+        auto form = std::make_unique<ui::TForm6>(folder.toStdString(), SettingsIn(folder.toStdString()));
         form->show();
         return form;
     }
@@ -229,7 +229,7 @@ protected:
 
 TEST_F(RulesWindowTest, FillsTheWindowWithThePage)
 {
-    ui::TForm6 form6(folder.toStdString());
+    ui::TForm6 form6(folder.toStdString(), SettingsIn(folder.toStdString()));
     EXPECT_EQ(form6.objectName(), QStringLiteral("Form6"));
     EXPECT_EQ(form6.windowTitle(), QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
     EXPECT_EQ(form6.size(), QSize(392, 473));
@@ -307,6 +307,26 @@ TEST_F(RulesWindowTest, EachShowingOpensTheRulesPageAfresh)
     QFile::remove(rules);
     form->show();
     EXPECT_EQ(S(browser->toPlainText().trimmed()), S(Failure(rules)));
+}
+
+// Settings kept in the player's own folder: the shipped address stands until
+// the player's file exists; a plain path still counts from the program.
+TEST_F(RulesWindowTest, AddressFromThePlayersOwnSettings)
+{
+    WriteFile(folder + QStringLiteral("seiten/regeln.html"), "<p>Regeln im Unterordner</p>");
+    SetAddress(QStringLiteral("seiten/regeln.html"));
+    const QString own = folder + QStringLiteral("config/vakora-straatrijk/preferences.ini");
+    ui::TForm6 form6(folder.toStdString(),
+                     {own.toStdString(), (folder + QString::fromLatin1(PreferencesFileName)).toStdString()});
+    form6.show();
+    EXPECT_EQ(form6.RulesAddress(), QStringLiteral("seiten/regeln.html"));
+    EXPECT_EQ(form6.WebBrowser1()->source(), QUrl::fromLocalFile(folder + QStringLiteral("seiten/regeln.html")));
+    form6.hide();
+
+    WriteFile(own, "[Playernames]\nname1=Anna\n");
+    form6.show();
+    EXPECT_EQ(form6.RulesAddress(), QUrl::fromLocalFile(rules).toString()) << "the player's file has none";
+    EXPECT_EQ(form6.WebBrowser1()->source(), QUrl::fromLocalFile(rules));
 }
 
 TEST_F(RulesWindowTest, RulesFromTheWeb)
@@ -410,7 +430,7 @@ TEST(WebBrowserTest, ALaterAddressWinsOverAnEarlierOneStillLoading)
 
 TEST_F(BoardTest, MenuCommandsOpenTheRulesAndTheAboutWindow)
 {
-    ui::TForm6 form6(ExecutableFolder());
+    ui::TForm6 form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
     ui::TForm7 form7;
     form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, &form6, &form7, nullptr});
     QString page;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace vakora {
+
+// Where the settings file is. It is decided once, at start, so that every
+// read and write of a session goes to the same file.
+struct SettingsLocation {
+    // The file that is read and written.
+    std::string path;
+    // The settings shipped beside the program, read in place of path while
+    // path does not exist yet; the first write starts from them. Empty when
+    // the settings are kept beside the program.
+    std::string shipped;
+
+    bool operator==(const SettingsLocation&) const = default;
+};
+
+constexpr const char* PreferencesFileName = "preferences.ini";
+// The player's own settings folder, under the configuration home.
+constexpr const char* SettingsFolderName = "vakora-straatrijk";
+
+// The settings file in folder, which ends in '/'.
+SettingsLocation SettingsIn(const std::string& folder);
+
+// The base of the player's configuration files: $XDG_CONFIG_HOME when it is
+// an absolute path, else ~/.config. Either argument may be null; empty when
+// neither gives an absolute path.
+std::string ConfigHome(const char* xdgConfigHome, const char* home);
+
+// Beside the program, in programFolder (ending in '/'), when that folder is
+// writable and a settings file is there or can be made: the folder stays
+// portable. Otherwise in configHome/vakora-straatrijk, falling back to the
+// settings shipped beside the program; also beside the program when
+// configHome is empty.
+SettingsLocation LocateSettings(const std::string& programFolder, const std::string& configHome);
+
+// LocateSettings with the configuration home of this process's user.
+SettingsLocation LocateSettings(const std::string& programFolder);
+
+} // namespace vakora
