@@ -13,8 +13,8 @@ int ReadWholeFile(const std::string& path, std::string& bytes);
 // Puts bytes in place of the file's content so that a reader sees either the
 // old content or the new, never a mix: the bytes go to a new file in the same
 // folder, which then replaces the old one. An existing file keeps its
-// permissions, and one this user may not write is left alone (EACCES), as
-// writing into it would. Returns 0, or the errno value of the step that
+// permissions, and one this user may not write is left alone with the error
+// that writing into it would give (EACCES, EROFS). Returns 0, or the errno value of the step that
 // failed; then the old file is as it was and the new file is gone.
 int ReplaceFile(const std::string& path, const std::string& bytes);
 

@@ -46,8 +46,8 @@ TEST(IoErrorTest, FromErrno)
         {EACCES, 5, "File access denied"},
         {EPERM, 5, "File access denied"},
         {EISDIR, 5, "File access denied"},
-        // Numbers the game does not map get the system's text, whatever
-        // designed code their number happens to be.
+        // Numbers the game does not map get the system's text, whichever of
+        // the game's own codes their number happens to equal.
         {EIO, -EIO, "Input/output error"},
         {ESRCH, -ESRCH, "No such process"},
         {EINTR, -EINTR, "Interrupted system call"},
@@ -67,9 +67,9 @@ TEST(IoErrorTest, FromErrno)
     }
 }
 
-TEST(IoErrorTest, NoOtherErrnoReadsAsADesignedCode)
+TEST(IoErrorTest, NoOtherErrnoReadsAsOneOfTheGamesCodes)
 {
-    const std::string designed[] = {"File not found", "Invalid filename", "Too many open files", "File access denied",
+    const std::string own[] = {"File not found", "Invalid filename", "Too many open files", "File access denied",
                                     "Invalid numeric input"};
     const int mapped[] = {ENOENT, ENOTDIR, ENAMETOOLONG, EMFILE, ENFILE, EACCES, EPERM, EISDIR};
     for (int err = 1; err < 200; ++err) {
@@ -77,7 +77,7 @@ TEST(IoErrorTest, NoOtherErrnoReadsAsADesignedCode)
             continue;
         const IoError error = IoError::FromErrno(err);
         EXPECT_LT(error.Code(), 0) << "errno " << err;
-        EXPECT_EQ(std::find(std::begin(designed), std::end(designed), error.what()), std::end(designed))
+        EXPECT_EQ(std::find(std::begin(own), std::end(own), error.what()), std::end(own))
             << "errno " << err << " reads " << error.what();
     }
 }
