@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "IniCheck.h"
 #include "IoError.h"
+#include "MoneyCheck.h"
 #include "Preferences.h"
 #include "RentFile.h"
 
@@ -73,39 +74,39 @@ void CheckStreetNames(const std::string& folder, ProblemList& problems)
         ini.Text("names", "name" + std::to_string(n), true);
 }
 
-struct SquarePrice {
-    bool known = false;     // false: the value is noted as unusable already
-    std::size_t line = 0;   // 0: no key
-    std::int32_t price = 0; // as the game reads it
+struct StreetInfoRead {
+    StreetValues values;    // all 0 when the file cannot be read
+    bool hasPrices = false; // a [values] section to weigh against the rents
 };
-using Prices = std::array<SquarePrice, SquareCount + 1>; // [0] unused
 
-// The prices, when there is a [values] section to compare with the rents.
-std::optional<Prices> CheckStreetInfo(const std::string& folder, ProblemList& problems)
+StreetInfoRead CheckStreetInfo(const std::string& folder, ProblemList& problems)
 {
+    StreetInfoRead read;
     const auto bytes = ReadDataFile(folder, StreetInfoFileName, true, problems);
     if (!bytes)
-        return std::nullopt;
+        return read;
     const IniDocument doc = IniDocument::Parse(*bytes);
     IniCheck ini(doc, problems);
     ini.CheckLayout();
-    const bool values = ini.RequireSection("values");
+    read.hasPrices = ini.RequireSection("values");
     ini.RequireSection("house");
     ini.RequireSection("hypo");
 
-    Prices prices;
-    for (int n = 1; n <= SquareCount; ++n) {
+    const auto value = [&](const char* section, const std::string& key, bool required) {
+        const auto integer = ini.ReadInteger(section, key, required, 0);
+        return SquareValue{!integer.entry || integer.value, integer.entry ? integer.entry->line : 0,
+                           integer.value.value_or(0)};
+    };
+    auto& prices = read.values.price;
+    for (int n = 1; n <= SquareCount; ++n)
         // Squares without a price need no key: the rents tell whether one is missing.
-        const auto read = ini.ReadInteger("values", "street" + std::to_string(n), false, 0);
-        prices[n] = {!read.entry || read.value, read.entry ? read.entry->line : 0, read.value.value_or(0)};
-    }
+        prices[n] = value("values", "street" + std::to_string(n), false);
     // A section at a time, so that missing keys are listed by section.
-    for (const auto& [section, key] : {std::pair{"house", "price"}, std::pair{"hypo", "value"}})
-        for (int n = 1; n <= SquareCount; ++n)
-            ini.ReadInteger(section, key + std::to_string(n), prices[n].price > 0, 0);
-    if (!values)
-        return std::nullopt;
-    return prices;
+    for (int n = 1; n <= SquareCount; ++n)
+        read.values.housePrice[n] = value("house", "price" + std::to_string(n), prices[n].value > 0);
+    for (int n = 1; n <= SquareCount; ++n)
+        read.values.mortgageValue[n] = value("hypo", "value" + std::to_string(n), prices[n].value > 0);
+    return read;
 }
 
 std::optional<RentReadResult> CheckRents(const std::string& folder, ProblemList& problems)
@@ -115,6 +116,8 @@ std::optional<RentReadResult> CheckRents(const std::string& folder, ProblemList&
         return std::nullopt;
     RentReadResult read = ReadRentValues(*bytes);
     const std::string total = std::to_string(RentValueCount);
+    if (read.byteOrderMark)
+        problems.Warn(1, "starts with a UTF-8 byte-order mark; the game skips it");
     if (read.firstCut)
         problems.Add(read.firstCut->line, "value starting " + Quoted(read.firstCut->text) + " is longer than " +
                                               std::to_string(RentValueMaxLength) +
@@ -148,21 +151,22 @@ std::string SquareName(int square)
 // A square with rents wants a price and the other way round. A station's
 // rent is its first value plus 500 a station owned, with no houses; a
 // utility's rent comes from the dice, so it always wants a price.
-void CheckPricesAgainstRents(const Prices& prices, const RentReadResult* rents, ProblemList& problems)
+void CheckPricesAgainstRents(const SquareValues& prices, const RentReadResult* rents, ProblemList& problems)
 {
     for (int n = 1; n <= SquareCount; ++n) {
-        const SquarePrice& price = prices[n];
-        if (!price.known)
+        const SquareValue& price = prices[n];
+        // A price below 0 is warned about on its own.
+        if (!price.known || price.value < 0)
             continue;
         const std::string key = "[values] street" + std::to_string(n);
         const auto noPrice = [&](const std::string& what) {
             if (price.line == 0)
                 problems.Add("missing key " + key + "; " + what);
             else
-                problems.Add(price.line, key + " is " + std::to_string(price.price) + "; " + what);
+                problems.Add(price.line, key + " is " + std::to_string(price.value) + "; " + what);
         };
         if (IsUtility(n)) {
-            if (price.price <= 0)
+            if (price.value <= 0)
                 noPrice(SquareName(n) + " has no price");
             continue;
         }
@@ -182,10 +186,10 @@ void CheckPricesAgainstRents(const Prices& prices, const RentReadResult* rents, 
         const std::string rentText = IsStation(n) ? "has rent " + std::to_string(rent(0)) + " in huur.txt"
                                                   : (hasRents ? "has rents in huur.txt" : "has no rents in huur.txt");
 
-        if (price.price > 0 && !hasRents) {
-            problems.Add(price.line, key + " is " + std::to_string(price.price) + " but " + SquareName(n) + " " +
+        if (price.value > 0 && !hasRents) {
+            problems.Add(price.line, key + " is " + std::to_string(price.value) + " but " + SquareName(n) + " " +
                                          rentText);
-        } else if (price.price <= 0 && hasRents) {
+        } else if (price.value <= 0 && hasRents) {
             noPrice(SquareName(n) + " " + rentText + " but no price");
         }
     }
@@ -240,11 +244,13 @@ std::vector<Problem> CheckDataFolder(const std::string& folder)
     CheckStreetNames(folder, names);
 
     ProblemList info(StreetInfoFileName);
-    const auto prices = CheckStreetInfo(folder, info);
+    const StreetInfoRead streets = CheckStreetInfo(folder, info);
     ProblemList rentList(RentTableFileName);
     const auto rents = CheckRents(folder, rentList);
-    if (prices)
-        CheckPricesAgainstRents(*prices, rents ? &*rents : nullptr, info);
+    const RentReadResult* rentsRead = rents ? &*rents : nullptr;
+    if (streets.hasPrices)
+        CheckPricesAgainstRents(streets.values.price, rentsRead, info);
+    CheckMoneyValues(streets.values, rentsRead, info, rentList);
 
     ProblemList preferences(PreferencesFileName);
     const bool rulesPage = CheckPreferences(folder, preferences);

@@ -20,6 +20,8 @@ std::string Where(std::string_view section, std::string_view key)
 
 void IniCheck::CheckLayout()
 {
+    if (doc_.HasByteOrderMark())
+        problems_.Warn(1, "starts with a UTF-8 byte-order mark; the game skips it");
     for (const std::size_t line : doc_.StrayLines())
         problems_.Add(line, "unreadable line, ignored");
     for (const auto& entry : doc_.LooseEntries())
@@ -64,6 +66,8 @@ const IniDocument::Entry* IniCheck::Text(std::string_view section, std::string_v
     if (entry->cut)
         problems_.Add(entry->line, Where(section, key) + " is longer than " +
                                        std::to_string(IniDocument::MaxValueLength) + " characters and is cut");
+    if (entry->windows1252)
+        problems_.Warn(entry->line, Where(section, key) + " is not UTF-8; read as Windows-1252: " + Quoted(entry->value));
     return entry;
 }
 

@@ -16,14 +16,16 @@ public:
     IniCheck(const IniDocument& document, ProblemList& problems) : doc_(document), problems_(problems) {}
 
     // Lines no lookup ever sees: unreadable lines, keys above the first
-    // section, and sections and keys that an earlier one of the name hides.
+    // section, and sections and keys that an earlier one of the name hides;
+    // and a byte-order mark, which the game skips.
     void CheckLayout();
 
     // Notes a missing section once, so that its keys need no notes of their own.
     bool RequireSection(std::string_view section);
 
     // The entry the game reads, nullptr when there is none. A missing key is
-    // noted when required and its section is there; a cut value always is.
+    // noted when required and its section is there; a cut value always is,
+    // and a value read as Windows-1252 is warned about.
     const IniDocument::Entry* Text(std::string_view section, std::string_view key, bool required);
 
     struct Integer {

@@ -9,7 +9,7 @@ std::string FormatProblem(const Problem& problem)
     std::string out = problem.file;
     if (problem.line != 0)
         out += ":" + std::to_string(problem.line);
-    return out + ": " + problem.text;
+    return out + (problem.warning ? ": warning: " : ": ") + problem.text;
 }
 
 std::vector<Problem> ProblemList::Sorted() const

@@ -1,6 +1,7 @@
 #include "IniDocument.h"
 
 #include "IntegerForm.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -68,11 +69,29 @@ std::string FoldedName(std::string_view name)
     return folded;
 }
 
+DecodedValue DecodeValue(std::string_view bytes)
+{
+    DecodedValue decoded;
+    decoded.cut = bytes.size() > IniDocument::MaxValueLength;
+    if (IsValidUtf8(bytes)) {
+        decoded.text = std::string(bytes.substr(0, Utf8PrefixLength(bytes, IniDocument::MaxValueLength)));
+    } else {
+        decoded.windows1252 = true;
+        decoded.text = Windows1252ToUtf8(bytes.substr(0, IniDocument::MaxValueLength));
+    }
+    return decoded;
+}
+
 IniDocument IniDocument::Parse(std::string_view text)
 {
     IniDocument doc;
     std::size_t lineNo = 0;
     std::size_t pos = 0;
+    // Offsets stay those of the whole text, so a write keeps the mark.
+    if (text.starts_with(Utf8ByteOrderMark)) {
+        doc.byteOrderMark_ = true;
+        pos = Utf8ByteOrderMark.size();
+    }
     while (pos < text.size()) {
         ++lineNo;
         const std::size_t nl = text.find('\n', pos);
@@ -108,13 +127,14 @@ IniDocument IniDocument::Parse(std::string_view text)
         std::size_t valueBegin = begin + eq + 1;
         std::size_t valueEnd = end;
         TrimSpan(text, valueBegin, valueEnd);
-        const std::size_t length = valueEnd - valueBegin;
+        DecodedValue decoded = DecodeValue(text.substr(valueBegin, valueEnd - valueBegin));
 
         Entry entry;
         entry.key = std::string(key);
-        entry.value = std::string(text.substr(valueBegin, std::min(length, MaxValueLength)));
+        entry.value = std::move(decoded.text);
         entry.line = lineNo;
-        entry.cut = length > MaxValueLength;
+        entry.cut = decoded.cut;
+        entry.windows1252 = decoded.windows1252;
         entry.valueBegin = valueBegin;
         entry.valueEnd = valueEnd;
         entry.lineEnd = next;
@@ -204,7 +224,8 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
     if (s)
         at = s->entries.empty() ? s->headerEnd : s->entries.back().lineEnd;
     // The line before ends the file without a break: finish it first.
-    if (at == out.size() && !out.empty() && out.back() != '\n')
+    const std::size_t textBegin = doc.HasByteOrderMark() ? Utf8ByteOrderMark.size() : 0;
+    if (at == out.size() && out.size() > textBegin && out.back() != '\n')
         added += out.back() == '\r' ? "\n" : std::string(lineBreak);
     if (!s) {
         added += '[';

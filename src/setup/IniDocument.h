@@ -13,15 +13,17 @@ namespace vakora {
 // first non-blank character is ';' is a comment. Names match without regard
 // to ASCII case; blanks (space, tab) around names and values are dropped.
 // Only the first section of a name counts, and in it the first key of a name.
+// A UTF-8 byte-order mark before the first line is skipped.
 class IniDocument {
 public:
     static constexpr std::size_t MaxValueLength = 2047;
 
     struct Entry {
         std::string key;
-        std::string value;      // at most MaxValueLength bytes
+        std::string value;      // as read (see DecodeValue): UTF-8
         std::size_t line = 0;   // 1-based
-        bool cut = false;       // the value in the file was longer
+        bool cut = false;       // the value in the file was longer than MaxValueLength bytes
+        bool windows1252 = false; // not UTF-8 in the file, read as Windows-1252
         // Byte offsets of the value as it stands in the text, before any cut.
         std::size_t valueBegin = 0;
         std::size_t valueEnd = 0;
@@ -43,6 +45,7 @@ public:
     const std::vector<Entry>& LooseEntries() const { return loose_; }
     // Lines that are neither blank, a comment, a header nor "key=value".
     const std::vector<std::size_t>& StrayLines() const { return stray_; }
+    bool HasByteOrderMark() const { return byteOrderMark_; }
 
     const Section* FindSection(std::string_view section) const;
     const Entry* Find(std::string_view section, std::string_view key) const;
@@ -57,7 +60,19 @@ private:
     std::vector<Section> sections_;
     std::vector<Entry> loose_;
     std::vector<std::size_t> stray_;
+    bool byteOrderMark_ = false;
 };
+
+// A value as the game reads it from its bytes in the file. The files were
+// first written in Windows-1252 and are now often saved as UTF-8, so a value
+// that is valid UTF-8 is taken as it is and any other as Windows-1252. Of a
+// longer value the first MaxValueLength bytes count, never half a character.
+struct DecodedValue {
+    std::string text; // UTF-8
+    bool cut = false;
+    bool windows1252 = false;
+};
+DecodedValue DecodeValue(std::string_view bytes);
 
 bool SameName(std::string_view a, std::string_view b);
 // The name in ASCII lower case: two names match when their folds are equal.

@@ -1,6 +1,7 @@
 #include "RentFile.h"
 
 #include "IntegerForm.h"
+#include "TextEncoding.h"
 
 namespace vakora {
 
@@ -25,16 +26,42 @@ bool RentScanner::Feed(std::string_view bytes)
     for (char c : bytes) {
         if (Done())
             return false;
-        Take(c);
+        if (started_)
+            Take(c);
+        else
+            Start(c);
     }
     return !Done();
 }
 
 void RentScanner::Finish()
 {
+    // A text that ends within what began like a mark.
+    if (!started_) {
+        started_ = true;
+        for (std::size_t i = 0; i < markBytes_; ++i)
+            Take(Utf8ByteOrderMark[i]);
+    }
     if (!Done())
         EndValue(false);
     ended_ = true;
+}
+
+// The first bytes may be a byte-order mark; they are held back until that
+// is known, since a block may end inside it.
+void RentScanner::Start(char c)
+{
+    if (c == Utf8ByteOrderMark[markBytes_]) {
+        if (++markBytes_ < Utf8ByteOrderMark.size())
+            return;
+        started_ = true;
+        result_.byteOrderMark = true;
+        return;
+    }
+    started_ = true;
+    for (std::size_t i = 0; i < markBytes_; ++i)
+        Take(Utf8ByteOrderMark[i]);
+    Take(c);
 }
 
 void RentScanner::Take(char c)
@@ -70,10 +97,12 @@ void RentScanner::EndValue(bool cut)
         RentValueNote note{index, valueLine_, value_};
         if (cut && !result_.firstCut)
             result_.firstCut = note;
-        if (const auto v = ParseInteger(value_))
+        if (const auto v = ParseInteger(value_)) {
             result_.values.push_back(*v);
-        else
+            result_.lines.push_back(valueLine_);
+        } else {
             result_.bad = std::move(note);
+        }
     }
     value_.clear();
 }

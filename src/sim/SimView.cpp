@@ -3,6 +3,7 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace vakora {
@@ -25,6 +26,21 @@ void SimView::BeginStep()
 {
     bankFlow_ = 0;
     landedSquare_ = 0;
+    seatAtLimit_ = 0;
+    limitReached_ = 0;
+}
+
+void SimView::SetMoneyText(int player, const std::string&)
+{
+    // The rules show a player's money after every payment, so a sum they
+    // stopped at a limit is seen here, even when the step spends it again.
+    if (!state_ || player < 1 || player > MaxPlayers)
+        return;
+    const std::int32_t money = state_->PlayerState[player].Money;
+    if (money == std::numeric_limits<std::int32_t>::max() || money == std::numeric_limits<std::int32_t>::min()) {
+        seatAtLimit_ = player;
+        limitReached_ = money;
+    }
 }
 
 void SimView::PutPawn(int, int square, int, int)

@@ -41,6 +41,11 @@ public:
     std::int64_t BankFlow() const { return bankFlow_; }
     // The square the first pawn move of this step went to; 0 when none.
     int LandedSquare() const { return landedSquare_; }
+    // A seat whose money this step showed at a 32-bit limit, where the rules
+    // stop a sum and the rest of a payment is lost; 0 when none.
+    int SeatAtMoneyLimit() const { return seatAtLimit_; }
+    // The limit it stopped at.
+    std::int32_t MoneyLimitReached() const { return limitReached_; }
 
     // Rent paid on each square since the view was made, [0] unused. A
     // bankrupt payer's last money counts as the rent it could pay.
@@ -62,7 +67,7 @@ public:
     void PutPawn(int player, int square, int left, int top) override;
     void SetPawnLeft(int, int) override {}
     void ShowPawn(int, bool) override {}
-    void SetMoneyText(int, const std::string&) override {}
+    void SetMoneyText(int player, const std::string& text) override;
     void ShowMoneyField(int, bool) override {}
     std::string PlayerName(int player) const override;
     void SetPlayerName(int, const std::string&) override {}
@@ -102,6 +107,8 @@ private:
     std::vector<std::string> errors_;
     std::int64_t bankFlow_ = 0;
     int landedSquare_ = 0;
+    int seatAtLimit_ = 0;
+    std::int32_t limitReached_ = 0;
     std::array<std::int64_t, SquareCount + 1> rent_{};
 };
 

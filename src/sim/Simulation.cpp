@@ -86,9 +86,17 @@ std::string BrokenInvariant(const GameState& s, const SimView& view, std::int64_
     }
 
     const std::int64_t after = MoneyInPlay(s);
-    if (after - moneyBefore != view.BankFlow())
-        return "(c) money: players and pot went from " + std::to_string(moneyBefore) + " to " +
-               std::to_string(after) + ", but the bank paid out " + std::to_string(view.BankFlow());
+    if (after - moneyBefore != view.BankFlow()) {
+        std::string broken = "(c) money: players and pot went from " + std::to_string(moneyBefore) + " to " +
+                             std::to_string(after) + ", but the bank paid out " + std::to_string(view.BankFlow());
+        // Not a fault of the rules but of the board: say so, or its maker cannot tell.
+        if (const int seat = view.SeatAtMoneyLimit(); seat != 0)
+            broken += "; seat " + std::to_string(seat) + "'s money stopped at " +
+                      std::to_string(view.MoneyLimitReached()) +
+                      ", the 32-bit limit, where the rules cut a sum and the rest of a payment is lost"
+                      " (--check-data names the values that lead there)";
+        return broken;
+    }
 
     for (int p = 1; p <= s.PlayerCount; ++p) {
         const int position = s.PlayerState[p].Position;
@@ -347,7 +355,11 @@ void WriteReport(std::ostream& out, const SimulationResult& result, const BoardD
     const GameState& s = data.start;
     const auto name = [&](int square) {
         std::string text = s.StreetNames[square];
-        text.resize(std::max<std::size_t>(text.size(), 16), ' ');
+        // Padded by characters, not bytes: a name may hold letters like "é".
+        const auto characters = static_cast<std::size_t>(
+            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        if (characters < 16)
+            text.append(16 - characters, ' ');
         return text;
     };
 

@@ -81,7 +81,7 @@ TEST(IniDocumentTest, CrLfAndLoneEndings)
     const IniDocument doc = IniDocument::Parse("[a]\r\nk=v \r\nj=w\r\n\r\n[b]\r\nx=\xE9t\xE9\r");
     EXPECT_EQ(doc.ReadString("a", "k", "-"), "v");
     EXPECT_EQ(doc.ReadString("a", "j", "-"), "w");
-    EXPECT_EQ(doc.ReadString("b", "x", "-"), "\xE9t\xE9"); // 8-bit bytes unchanged
+    EXPECT_EQ(doc.ReadString("b", "x", "-"), "\xC3\xA9t\xC3\xA9"); // Windows-1252 "été", as UTF-8
     EXPECT_EQ(doc.Find("b", "x")->line, 6u);
 }
 
