@@ -37,6 +37,25 @@ TEST_F(DataFilesTest, StreetNames)
         EXPECT_EQ(view.squareCaptions[n], state.StreetNames[n]) << n;
 }
 
+TEST_F(DataFilesTest, FilesSavedByAWindowsEditor)
+{
+    std::string names = "\xEF\xBB\xBF[names]\r\n";
+    for (int n = 1; n <= SquareCount; ++n)
+        names += "name" + std::to_string(n) + "=Caf\xE9 " + std::to_string(n) + "\r\n";
+    dir.Write("streetnames.ini", names);
+    dir.Write("gameinfo.ini", "\xEF\xBB\xBF[values]\r\nstreet2=600\r\n");
+    dir.Write("huur.txt", "\xEF\xBB\xBF" "10 20 30 40 50 60\r\n70\r\n");
+
+    LoadStreetNames(state, &view, dir.Folder());
+    LoadStreetInfo(state, dir.Folder());
+    LoadRentTable(state, dir.Folder());
+    EXPECT_EQ(state.StreetNames[1], "Caf\xC3\xA9 1");
+    EXPECT_EQ(view.squareCaptions[40], "Caf\xC3\xA9 40");
+    EXPECT_EQ(state.StreetInfo[2].Price, 600);
+    EXPECT_EQ(state.RentTable[1], (RentRow{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(state.RentTable[2][0], 70);
+}
+
 TEST_F(DataFilesTest, StreetNamesWithoutFileOrView)
 {
     state.StreetNames[3] = "old";

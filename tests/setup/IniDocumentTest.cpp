@@ -96,6 +96,75 @@ TEST(IniDocumentTest, CutsLongValuesAt2047)
     EXPECT_TRUE(doc.Find("s", "longer")->cut);
 }
 
+// Valid UTF-8 reads as it is; anything else is taken for Windows-1252.
+TEST(IniDocumentTest, ValuesThatAreNotUtf8ReadAsWindows1252)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        bool windows1252;
+    } cases[] = {
+        {"plain", "Dam", "Dam", false},
+        {"utf-8", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2", false},
+        {"latin letter", "Caf\xE9", "Caf\xC3\xA9", true},
+        {"the code page's own", "\x80 \x93x\x94 \x85\x9F", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\xA6\xC5\xB8", true},
+        {"byte the code page leaves free", "a\x81", "a\xC2\x81", true},
+        {"overlong", "\xC0\xAF", "\xC3\x80\xC2\xAF", true},
+        {"surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", true},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC", true},
+        {"sequence open at the end", "Caf\xC3", "Caf\xC3\x83", true},
+        {"one stray byte decides for the whole value", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniDocument doc = IniDocument::Parse("[s]\r\nk= " + c.bytes + " \r\n");
+        ASSERT_NE(doc.Find("s", "k"), nullptr);
+        EXPECT_EQ(doc.Find("s", "k")->value, c.text);
+        EXPECT_EQ(doc.Find("s", "k")->windows1252, c.windows1252);
+    }
+}
+
+TEST(IniDocumentTest, TheCutNeverSplitsACharacter)
+{
+    const std::string a2045(2045, 'a');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        bool cut;
+    } cases[] = {
+        {"two-byte letter fits exactly", a2045 + "\xC3\xA9", a2045 + "\xC3\xA9", false},
+        {"two-byte letter across the cut", a2045 + "a\xC3\xA9", a2045 + "a", true},
+        {"three-byte sign across the cut", a2045 + "\xE2\x82\xAC", a2045, true},
+        // One byte a character: the cut keeps 2047 of them, more bytes as UTF-8.
+        {"8-bit letters", a2045 + "\xE9\xE9\xE9", a2045 + "\xC3\xA9\xC3\xA9", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniDocument doc = IniDocument::Parse("[s]\nk=" + c.bytes + "\n");
+        const IniDocument::Entry* e = doc.Find("s", "k");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->value, c.text);
+        EXPECT_EQ(e->cut, c.cut);
+    }
+}
+
+TEST(IniDocumentTest, SkipsAByteOrderMarkAtTheStartOnly)
+{
+    const IniDocument marked = IniDocument::Parse("\xEF\xBB\xBF[names]\r\nname1=Af-veld\r\n");
+    EXPECT_TRUE(marked.HasByteOrderMark());
+    EXPECT_EQ(marked.ReadString("names", "name1", "foutmelding"), "Af-veld");
+    EXPECT_EQ(marked.Sections().at(0).line, 1u);
+    EXPECT_TRUE(marked.StrayLines().empty());
+
+    // Anywhere else it is part of the line, as it always was.
+    const IniDocument later = IniDocument::Parse("\n\xEF\xBB\xBF[names]\nname1=Af-veld\n");
+    EXPECT_FALSE(later.HasByteOrderMark());
+    EXPECT_EQ(later.ReadString("names", "name1", "foutmelding"), "foutmelding");
+    EXPECT_EQ(later.StrayLines(), (std::vector<std::size_t>{2}));
+}
+
 struct WriteCase {
     const char* name;
     std::string before;
@@ -137,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WithIniValueTest, ::testing::Values(
     WriteCase{"LoneCrAtEnd", "[a]\r\nk=1\r", "a", "j", "2", "[a]\r\nk=1\r\nj=2\r\n"},
     WriteCase{"StripsControlsFromValue", "[p]\nn=1\n", "p", "name", "Bob\n[Players]\r\nPlayers=9\t\x7f",
               "[p]\nn=1\nname=Bob[Players]Players=9\n"},
-    WriteCase{"CleansNames", "", " [Sec\n]", " ;key=\t", "v", "[Sec]\nkey=v\n"}),
+    WriteCase{"CleansNames", "", " [Sec\n]", " ;key=\t", "v", "[Sec]\nkey=v\n"},
+    WriteCase{"KeepsByteOrderMark", "\xEF\xBB\xBF[a]\r\nk=1\r\n", "a", "k", "9", "\xEF\xBB\xBF[a]\r\nk=9\r\n"},
+    WriteCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "a", "k", "1", "\xEF\xBB\xBF[a]\nk=1\n"},
+    WriteCase{"KeepsOtherEightBitValues", "[p]\nname1=Caf\xE9\nname2=x\n", "p", "name2", "Ren\xC3\xA9",
+              "[p]\nname1=Caf\xE9\nname2=Ren\xC3\xA9\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WithIniValueTest, RefusesNamesThatCleanToNothing)
@@ -157,6 +230,7 @@ TEST(WithIniValueTest, ChangesNothingElse)
         "[a]\nk=1\n[A]\nk=2\nj=3\n[b",
         "x=1\n[a]\n\n\n",
         "[a]\nk=v\r\r\n\x1A\n[b]\nj=\x01\n",
+        "\xEF\xBB\xBF[a]\r\nk=Caf\xE9\r\n[b]\r\nj=Caf\xC3\xA9",
     };
     const std::string values[] = {"", "  padded  ", "two\nlines\n[a]\nk=evil", std::string(2100, 'z')};
     const char* keys[][2] = {{"a", "k"}, {"A", "new"}, {"b", "j"}, {"names", "name2"}, {"fresh", "k"}};

@@ -98,6 +98,22 @@ TEST_F(IniFileTest, LineBreaksInValueCannotAddKeys)
     EXPECT_EQ(dir.Read("prefs.ini"), "[Players]\nPlayers=2\nName1=EvePlayers=8\nName2=Bob[Players]Players=9\n");
 }
 
+// As a Windows editor saves it: a byte-order mark before the first section
+// and a name typed in its 8-bit code page.
+TEST_F(IniFileTest, FileFromAWindowsEditor)
+{
+    dir.Write("prefs.ini", "\xEF\xBB\xBF[Players]\r\nPlayers=3\r\n[Playernames]\r\nname1=J\xF6rg\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Players", "Players", 4), 3);
+    EXPECT_EQ(ini.ReadString("Playernames", "name1", ""), "J\xC3\xB6rg");
+
+    ini.WriteString("Playernames", "name2", "Ren\xC3\xA9");
+    EXPECT_EQ(dir.Read("prefs.ini"),
+              "\xEF\xBB\xBF[Players]\r\nPlayers=3\r\n[Playernames]\r\nname1=J\xF6rg\r\nname2=Ren\xC3\xA9\r\n");
+    EXPECT_EQ(ini.ReadString("Playernames", "name2", ""), "Ren\xC3\xA9");
+    EXPECT_EQ(ini.ReadInteger("Players", "Players", 4), 3);
+}
+
 TEST_F(IniFileTest, KeepsPermissionsAndFollowsLinks)
 {
     dir.Write("real.ini", "[a]\nk=1\n");

@@ -138,6 +138,7 @@ TEST(ReadRentValuesTest, LongRunIsCutAfter32)
     const std::string run40 = "00000000000000000000000000000123" "00000456";
     const RentReadResult r = ReadRentValues("7\n8 " + run40 + " 9");
     EXPECT_EQ(r.values, (std::vector<std::int32_t>{7, 8, 123, 456, 9}));
+    EXPECT_EQ(r.lines, (std::vector<std::size_t>{1, 2, 2, 2, 2}));
     ASSERT_TRUE(r.firstCut);
     EXPECT_EQ(r.firstCut->index, 2u);
     EXPECT_EQ(r.firstCut->line, 2u);
@@ -184,6 +185,38 @@ TEST(ReadRentValuesTest, CountsWhatLiesBeyond)
     EXPECT_EQ(r.endMarkLine, 0u);
 }
 
+// Only a whole mark, and only at the very start, is skipped.
+TEST(ReadRentValuesTest, ByteOrderMarkAtTheStart)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string text;
+        bool skipped;
+        std::vector<std::int32_t> values;
+        std::string bad;
+    } cases[] = {
+        {mark + "5 6\r\n7", true, {5, 6, 7}, ""},
+        {mark, true, {}, ""},
+        {mark + "\x1A" "5", true, {}, ""},
+        {" " + mark + "5", false, {}, mark + "5"},
+        {"5 " + mark, false, {5}, mark},
+        {mark + mark + "5", true, {}, mark + "5"},
+        {"\xEF\xBB" "5", false, {}, "\xEF\xBB" "5"},
+        {"\xEF\xBB", false, {}, "\xEF\xBB"},
+        {"\xEF 5", false, {}, "\xEF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        const RentReadResult r = ReadRentValues(c.text);
+        EXPECT_EQ(r.byteOrderMark, c.skipped);
+        EXPECT_EQ(r.values, c.values);
+        EXPECT_EQ(r.bad ? r.bad->text : "", c.bad);
+        if (r.bad) {
+            EXPECT_EQ(r.bad->line, 1u);
+        }
+    }
+}
+
 // The game reads the file in blocks; where a block ends must not matter.
 TEST(RentScannerTest, BlockBoundariesDoNotMatter)
 {
@@ -192,6 +225,8 @@ TEST(RentScannerTest, BlockBoundariesDoNotMatter)
         RentText(240, "\t", "\r\n") + "extra 1",
         "1 2 3 1.5 4",
         "4 5\x1A 6",
+        "\xEF\xBB\xBF" "1 2",
+        "\xEF\xBB" "1 2",
     };
     for (const auto& text : texts) {
         const RentReadResult whole = ReadRentValues(text);
@@ -205,6 +240,7 @@ TEST(RentScannerTest, BlockBoundariesDoNotMatter)
         EXPECT_EQ(bytes.firstCut.has_value(), whole.firstCut.has_value()) << text;
         EXPECT_EQ(bytes.extraCount, whole.extraCount) << text;
         EXPECT_EQ(bytes.endMarkLine, whole.endMarkLine) << text;
+        EXPECT_EQ(bytes.byteOrderMark, whole.byteOrderMark) << text;
     }
 }
 
