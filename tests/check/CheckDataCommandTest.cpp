@@ -121,6 +121,37 @@ const std::vector<BrokenCase> BrokenCases{
      {"preferences.ini:2: [Players] Players \"drie\" is not an integer, read as 4", "regels.html: missing file"}, 1},
     {"folders-for-files", {},
      {"huur.txt: cannot be read: File access denied", "haus.bmp: cannot be read: File access denied"}, 1},
+    // Saved by a Windows editor: the game reads it all, but says how.
+    {"windows-editor", {},
+     {"streetnames.ini:1: warning: starts with a UTF-8 byte-order mark; the game skips it",
+      "streetnames.ini:4: warning: [names] name3 is not UTF-8; read as Windows-1252: \"Caf\xC3\xA9 Turf\"",
+      "huur.txt:1: warning: starts with a UTF-8 byte-order mark; the game skips it",
+      "preferences.ini:1: warning: starts with a UTF-8 byte-order mark; the game skips it",
+      "preferences.ini:4: warning: [Playernames] name1 is not UTF-8; read as Windows-1252: \"J\xC3\xB6rg\"",
+      "preferences.ini:6: warning: [Playernames] name3 is not UTF-8; read as Windows-1252: \"\xE2\x82\xAC 100\""},
+     1},
+    // Money the wrong way or up to the 32-bit limit, only where the rules use
+    // the value: not for utility rents or house prices, a station's rents
+    // with houses, a square without a price, or a street rent with no sum.
+    {"money-values", {},
+     {"gameinfo.ini:2: warning: [values] street2 is -1200, below 0: square 2 cannot be bought",
+      "gameinfo.ini:39: warning: [house] price3 is -500, below 0: buying a house pays the player",
+      "gameinfo.ini:40: warning: [house] price4 is -2147483000, below 0: buying a house pays the player; with the "
+      "start money of 30000 one such payment passes 2147483647, the 32-bit limit of money, and the rest of it is lost",
+      "gameinfo.ini:78: warning: [hypo] value7 is -1, below 0: the game does not use it (a mortgage pays half the "
+      "price)",
+      "huur.txt:6: warning: rent 2147482000 of station square 6 plus 500 a station owned passes 2147483647, the "
+      "32-bit limit of money; the rent stops there",
+      "huur.txt:7: warning: rent -750 of square 7 with 1 house is below 0: the player who lands there is paid "
+      "instead of paying",
+      "huur.txt:8: warning: rent -2147483648 of square 8 with a hotel is below 0: the player who lands there is paid "
+      "instead of paying; with the start money of 30000 one such payment passes 2147483647, the 32-bit limit of "
+      "money, and the rest of it is lost",
+      "huur.txt:16: warning: rent -500 of station square 16 is below 0: the player who lands there is paid instead "
+      "of paying unless 500 a station owned makes up for it",
+      "huur.txt:26: warning: rent -3000 of station square 26 is below 0: the player who lands there is paid "
+      "instead of paying"},
+     1},
     // Line ends, name case, hexadecimal values, an end mark after the last
     // value and a web page for the rules are all as the game reads them.
     {"clean-variants", {"regels.html"}, {}, 0},
