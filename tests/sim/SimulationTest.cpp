@@ -272,6 +272,31 @@ TEST(SimulationTest, TheFailureNamesTheTurnAndStep)
     EXPECT_NE(result.failure.find(" (Timer1Timer): (c) money: players and pot went from "), std::string::npos)
         << result.failure;
     EXPECT_NE(result.failure.find(", but the bank paid out 0"), std::string::npos) << result.failure;
+    EXPECT_EQ(result.failure.find("32-bit"), std::string::npos) << result.failure;
+}
+
+// Rents of minus two milliard pay the player who lands: two such payments
+// take money past the 32-bit limit, where the rules stop the sum.
+TEST(SimulationTest, SaysWhenMoneyStopsAtTheLimit)
+{
+    TempFolder folder;
+    for (const char* name : {"gameinfo.ini", "streetnames.ini"})
+        std::filesystem::copy_file(DataFolder() + name, folder.Path(name));
+    std::string rents;
+    for (int square = 1; square <= SquareCount; ++square)
+        rents += IsStation(square) || IsUtility(square) ? "0 0 0 0 0 0\n" : "-2000000000 0 0 0 0 0\n";
+    folder.Write("huur.txt", rents);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunSimulation(Options(5, 2, 1), folder.Folder(), out, err, false), 1);
+    const std::string text = err.str();
+    EXPECT_NE(text.find("(c) money: players and pot went from "), std::string::npos) << text;
+    EXPECT_NE(text.find("'s money stopped at "), std::string::npos) << text;
+    EXPECT_NE(text.find(", the 32-bit limit, where the rules cut a sum and the rest of a payment is lost "
+                        "(--check-data names the values that lead there)\n"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace
