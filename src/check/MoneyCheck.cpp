@@ -28,12 +28,20 @@ std::string HousesText(std::size_t column)
 // pays back half of a price paid before. So money reaches the limit only
 // where a value below 0 pays a player, or in the one sum the rules make of a
 // value: a station's rent plus 500 a station owned.
+// A value below 0 pays a player again at every landing or house bought; the
+// note is for values that reach the limit within a long game's payments.
 std::string LimitNote(std::int64_t paid)
 {
-    if (StartMoney + paid <= MoneyLimit)
+    constexpr std::int64_t FewPayments = 100;
+    if (paid <= 0)
         return {};
-    return "; with the start money of " + std::to_string(StartMoney) + " one such payment passes " +
-           std::to_string(MoneyLimit) + ", the 32-bit limit of money, and the rest of it is lost";
+    const std::int64_t payments = (MoneyLimit - StartMoney) / paid + 1;
+    if (payments > FewPayments)
+        return {};
+    return "; from the start money of " + std::to_string(StartMoney) + ", " +
+           (payments == 1 ? std::string("one such payment passes ")
+                          : std::to_string(payments) + " such payments pass ") +
+           std::to_string(MoneyLimit) + ", the 32-bit limit of money, and the rest is lost";
 }
 
 void CheckRents(const StreetValues& streets, const RentReadResult& rents, ProblemList& problems)

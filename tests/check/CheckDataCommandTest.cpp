@@ -136,8 +136,8 @@ const std::vector<BrokenCase> BrokenCases{
     {"money-values", {},
      {"gameinfo.ini:2: warning: [values] street2 is -1200, below 0: square 2 cannot be bought",
       "gameinfo.ini:39: warning: [house] price3 is -500, below 0: buying a house pays the player",
-      "gameinfo.ini:40: warning: [house] price4 is -2147483000, below 0: buying a house pays the player; with the "
-      "start money of 30000 one such payment passes 2147483647, the 32-bit limit of money, and the rest of it is lost",
+      "gameinfo.ini:40: warning: [house] price4 is -2147483000, below 0: buying a house pays the player; from the "
+      "start money of 30000, one such payment passes 2147483647, the 32-bit limit of money, and the rest is lost",
       "gameinfo.ini:78: warning: [hypo] value7 is -1, below 0: the game does not use it (a mortgage pays half the "
       "price)",
       "huur.txt:6: warning: rent 2147482000 of station square 6 plus 500 a station owned passes 2147483647, the "
@@ -145,8 +145,11 @@ const std::vector<BrokenCase> BrokenCases{
       "huur.txt:7: warning: rent -750 of square 7 with 1 house is below 0: the player who lands there is paid "
       "instead of paying",
       "huur.txt:8: warning: rent -2147483648 of square 8 with a hotel is below 0: the player who lands there is paid "
-      "instead of paying; with the start money of 30000 one such payment passes 2147483647, the 32-bit limit of "
-      "money, and the rest of it is lost",
+      "instead of paying; from the start money of 30000, one such payment passes 2147483647, the 32-bit limit of "
+      "money, and the rest is lost",
+      "huur.txt:9: warning: rent -30000000 of square 9 with 2 houses is below 0: the player who lands there is paid "
+      "instead of paying; from the start money of 30000, 72 such payments pass 2147483647, the 32-bit limit of "
+      "money, and the rest is lost",
       "huur.txt:16: warning: rent -500 of station square 16 is below 0: the player who lands there is paid instead "
       "of paying unless 500 a station owned makes up for it",
       "huur.txt:26: warning: rent -3000 of station square 26 is below 0: the player who lands there is paid "
