@@ -3,10 +3,12 @@
 #include "FuzzCheck.h"
 #include "IntegerForm.h"
 #include "RentFile.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 using namespace vakora;
@@ -28,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RentReadResult whole = ReadRentValues(bytes);
 
     FUZZ_CHECK(whole.values.size() <= RentValueCount);
+    FUZZ_CHECK(whole.lines.size() == whole.values.size());
+    FUZZ_CHECK(std::is_sorted(whole.lines.begin(), whole.lines.end()));
+    FUZZ_CHECK(whole.byteOrderMark == bytes.starts_with(Utf8ByteOrderMark));
     if (whole.bad) {
         FUZZ_CHECK(whole.bad->index == whole.values.size());
         FUZZ_CHECK(!whole.bad->text.empty() && whole.bad->text.size() <= RentValueMaxLength);
@@ -46,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pieces.Feed(bytes.substr(at, block));
     pieces.Finish();
     const RentReadResult& r = pieces.Result();
-    FUZZ_CHECK(r.values == whole.values);
+    FUZZ_CHECK(r.values == whole.values && r.lines == whole.lines);
+    FUZZ_CHECK(r.byteOrderMark == whole.byteOrderMark);
     FUZZ_CHECK(SameNote(r.bad, whole.bad));
     FUZZ_CHECK(SameNote(r.firstCut, whole.firstCut));
     FUZZ_CHECK(r.extraCount == whole.extraCount && r.extraLine == whole.extraLine);
@@ -58,5 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.Finish();
     FUZZ_CHECK(game.Result().values == whole.values);
     FUZZ_CHECK(SameNote(game.Result().bad, whole.bad));
+
+    // A byte-order mark before the text is skipped and changes nothing else.
+    if (!bytes.starts_with(Utf8ByteOrderMark)) {
+        const RentReadResult marked = ReadRentValues(std::string(Utf8ByteOrderMark) + std::string(bytes));
+        FUZZ_CHECK(marked.byteOrderMark);
+        FUZZ_CHECK(marked.values == whole.values && marked.lines == whole.lines);
+        FUZZ_CHECK(SameNote(marked.bad, whole.bad) && SameNote(marked.firstCut, whole.firstCut));
+        FUZZ_CHECK(marked.extraCount == whole.extraCount && marked.endMarkLine == whole.endMarkLine);
+    }
     return 0;
 }
