@@ -8,7 +8,7 @@
 namespace vakora {
 
 // What the game would silently replace by a default or stop on in the data
-// files of folder (ending in '/'): streetnames.ini, gameinfo.ini, huur.txt,
+// files of folder (ending in '/'), and warnings about what may mislead: streetnames.ini, gameinfo.ini, huur.txt,
 // preferences.ini (a missing one is fine: the game makes it), haus.bmp,
 // hotel.bmp and regels.html, in that order, each file's findings in line
 // order. Only reads.
