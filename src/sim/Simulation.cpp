@@ -10,11 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <iomanip>
 #include <mutex>
-#include <ostream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -200,30 +197,6 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
     return outcome;
 }
 
-// Nearest rank: the smallest value that at least percent of the values do not exceed.
-int Percentile(const std::vector<int>& ascending, int percent)
-{
-    const std::size_t n = ascending.size();
-    const std::size_t rank = (n * static_cast<std::size_t>(percent) + 99) / 100;
-    return ascending[std::max<std::size_t>(rank, 1) - 1];
-}
-
-std::string Percent(std::int64_t part, std::int64_t whole)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1)
-         << (whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0) << '%';
-    return text.str();
-}
-
-std::string PerGame(std::int64_t total, int games)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1)
-         << (games > 0 ? static_cast<double>(total) / static_cast<double>(games) : 0.0);
-    return text.str();
-}
-
 } // namespace
 
 BoardData LoadBoardData(const std::string& folder)
@@ -348,63 +321,6 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
     }
     std::sort(result.turnsToWinner.begin(), result.turnsToWinner.end());
     return result;
-}
-
-void WriteReport(std::ostream& out, const SimulationResult& result, const BoardData& data)
-{
-    const GameState& s = data.start;
-    const auto name = [&](int square) {
-        std::string text = s.StreetNames[square];
-        // Padded by characters, not bytes: a name may hold letters like "é".
-        const auto characters = static_cast<std::size_t>(
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-        if (characters < 16)
-            text.append(16 - characters, ' ');
-        return text;
-    };
-
-    out << "Simulated games: " << result.games << "\n"
-        << "Players: " << result.players << "\n"
-        << "Seed: " << result.seed << "\n"
-        << "Turn cap: " << result.turnCap << " turns (a turn starts with Start or Next)\n\n";
-
-    out << "Games won\n";
-    for (int p = 1; p <= result.players; ++p)
-        out << "  Speler " << p << "  " << std::setw(8) << result.wins[static_cast<std::size_t>(p)] << "  "
-            << std::setw(6) << Percent(result.wins[static_cast<std::size_t>(p)], result.games) << "\n";
-    out << "  no winner after " << result.turnCap << " turns: " << result.wins[0] << "  ("
-        << Percent(result.wins[0], result.games) << ")\n\n";
-
-    const auto& turns = result.turnsToWinner;
-    out << "Turns to a winner (" << turns.size() << " games)\n";
-    if (turns.empty()) {
-        out << "  none\n\n";
-    } else {
-        out << "  median           " << Percentile(turns, 50) << "\n"
-            << "  90th percentile  " << Percentile(turns, 90) << "\n"
-            << "  shortest         " << turns.front() << "\n"
-            << "  longest          " << turns.back() << "\n\n";
-    }
-
-    std::int64_t landings = 0;
-    for (int square = 1; square <= SquareCount; ++square)
-        landings += result.landings[static_cast<std::size_t>(square)];
-    out << "Landings: throws that ended on the square (" << landings << " in all)\n"
-        << "  square  name                 count   share\n";
-    for (int square = 1; square <= SquareCount; ++square) {
-        const auto count = result.landings[static_cast<std::size_t>(square)];
-        out << "  " << std::setw(6) << square << "  " << name(square) << std::setw(11) << count << "  "
-            << std::setw(6) << Percent(count, landings) << "\n";
-    }
-
-    out << "\nRent per game: paid on the square to its owner, or to the bank\n"
-        << "  square  name             rent per game\n";
-    for (int square = 1; square <= SquareCount; ++square) {
-        if (s.StreetInfo[square].Price <= 0)
-            continue;
-        out << "  " << std::setw(6) << square << "  " << name(square) << std::setw(14)
-            << PerGame(result.rent[static_cast<std::size_t>(square)], result.games) << "\n";
-    }
 }
 
 } // namespace vakora

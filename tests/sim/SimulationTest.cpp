@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <numeric>
 #include <sstream>
@@ -120,6 +121,27 @@ TEST(SimulationTest, TheSeedAloneDecidesTheReport)
 
     options.seed = 12;
     EXPECT_NE(Report(Simulate(ShippedBoard(), options)), one);
+}
+
+// Columns line up by characters, also after a name with letters of two bytes.
+TEST(SimulationTest, TheReportLinesUpNamesWithAccents)
+{
+    BoardData data = ShippedBoard();
+    data.start.StreetNames[2] = "Caf\xC3\xA9";
+    std::ostringstream out;
+    WriteReport(out, Simulate(data, Options(2, 2, 1)), data);
+    std::istringstream lines(out.str());
+    std::vector<std::size_t> widths;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Caf\xC3\xA9") == std::string::npos && line.find(data.start.StreetNames[3]) == std::string::npos)
+            continue;
+        widths.push_back(static_cast<std::size_t>(
+            std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })));
+    }
+    // Landings and rent: two lines each for squares 2 and 3.
+    ASSERT_EQ(widths.size(), 4u);
+    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(widths[2], widths[3]);
 }
 
 TEST(SimulationTest, GamesStopAtTheTurnCap)
