@@ -1,5 +1,6 @@
 // Whole turns per second through the rules, with the shipped board data and
 // the recording fake view standing in for the window.
+#include "BasisSeat.h"
 #include "FakeView.h"
 #include "Game.h"
 #include "NewGame.h"
@@ -18,47 +19,19 @@ const std::string DataFolder = VAKORA_BENCH_DATA_DIR "/";
 constexpr int MaxStepsPerTurn = 1000;
 constexpr int MaxTurnsPerGame = 100000;
 
-constexpr int JailQuestion = 12;
-
-// Answers every dialog itself: buys and builds whenever the Yes button is on,
-// never mortgages and never pays to leave jail.
-class PolicyView final : public testing::FakeView {
-public:
-    const GameState* state = nullptr;
-
-    ModalResult ShowModal(DialogId dialog) override
-    {
-        // Scripted just in time, so the fake records the dialog as usual.
-        Answer(dialog, Choose(dialog));
-        return FakeView::ShowModal(dialog);
-    }
-
-private:
-    ModalResult Choose(DialogId dialog)
-    {
-        const bool yesOn = Dialog(dialog).enabled[1];
-        switch (dialog) {
-        case DialogId::yesno1:
-            return yesOn && state->MessageKind != JailQuestion ? ModalResult::Yes : ModalResult::No;
-        case DialogId::hypohuis:
-            return yesOn ? ModalResult::Yes : ModalResult::Cancel;
-        case DialogId::info1:
-            break;
-        }
-        return ModalResult::Ok;
-    }
-};
-
+// Every seat the basis computer player: it buys and builds whenever it can
+// pay, never mortgages and never pays to leave jail.
 struct Table {
-    PolicyView view;
+    testing::FakeView view;
     SeededDice dice;
-    Game game{view, dice};
+    BasisSeat basis;
+    Seats seats{basis};
+    Game game{view, dice, seats};
     long games = 0;
     int turnsThisGame = 0;
 
     Table(unsigned seed, int players) : dice(seed)
     {
-        view.state = &game.state;
         SetUpFirstGame(game, DataFolder, SettingsIn(DataFolder));
         game.state.PlayerCount = players;
         // Leaves Start to press, so that every turn begins with Next.
@@ -79,6 +52,7 @@ struct Table {
         }
         view.shown.clear();
         view.errors.clear();
+        view.payments.clear();
         // Both buttons off: one player is left.
         if (!view.nextEnabled || ++turnsThisGame == MaxTurnsPerGame) {
             RestartGame(game, {}, false);

@@ -13,11 +13,11 @@ struct Place {
 Place BuildingPlace(int square, int house)
 {
     const int along = 15 * (house - 1);
-    if (square <= 10)
+    if (square < JailSquare)
         return {along, 0};
-    if (square <= 20)
+    if (square < FreeParkingSquare)
         return {60, along};
-    if (square <= 30)
+    if (square < GoToJailSquare)
         return {along, 60};
     return {0, along};
 }
@@ -30,23 +30,26 @@ void Game::OwnStreetDialog()
     if (IsStation(s) || IsUtility(s))
         return;
 
-    state.MessageKind = 1;
-    InsertMessage("Deze straat is al van jou!", "Wat ga je doen?", "");
     auto& street = state.Ownership[s];
     const auto& info = state.StreetInfo[s];
-    if (street.Houses >= HotelHouses || state.PlayerState[p].Money < info.HousePrice)
-        view_.EnableDialogButton(DialogId::hypohuis, 1, false);
+    const std::int32_t money = state.PlayerState[p].Money;
+    const OwnStreetQuestion question{p,
+                                     s,
+                                     street.Houses,
+                                     info.HousePrice,
+                                     info.Price / 2,
+                                     money,
+                                     street.Houses < HotelHouses && money >= info.HousePrice};
+    state.MessageKind = message::OwnStreet;
+    const OwnStreetChoice choice = CurrentSeat().OwnStreet(state, question);
 
-    const auto answer = view_.ShowModal(DialogId::hypohuis);
-    view_.EnableDialogButton(DialogId::hypohuis, 1, true);
-
-    if (answer == ModalResult::Retry) {
-        Pay(p, info.Price / 2);
+    if (choice == OwnStreetChoice::Mortgage) {
+        Pay(PaymentFor::Mortgage, BankAccount, p, question.mortgage);
         ShowMoney(p);
-        street.Owner = p + 4;
+        street.Owner = MortgagedBy(p);
         view_.SetSquareColour(s, MortgageColor);
-    } else if (answer == ModalResult::Yes && street.Houses < HotelHouses) {
-        Pay(p, -std::int64_t{info.HousePrice});
+    } else if (choice == OwnStreetChoice::Build && question.mayBuild) {
+        Pay(PaymentFor::House, p, BankAccount, info.HousePrice);
         ShowMoney(p);
         street.Houses += 1;
         if (street.Houses == HotelHouses)
@@ -61,16 +64,12 @@ void Game::RepayMortgage()
     const int s = Position();
     const int p = state.CurrentPlayer;
     const std::int32_t amount = state.StreetInfo[s].Price / 2;
+    const std::int32_t money = state.PlayerState[p].Money;
 
-    state.MessageKind = 2;
-    InsertMessage("Deze straat is al van jou!", "Maar je hebt er een hypotheek op.", "Wil je die terugbetalen?");
-    if (state.PlayerState[p].Money < amount)
-        view_.EnableDialogButton(DialogId::yesno1, 1, false);
-    const auto answer = view_.ShowModal(DialogId::yesno1);
-    view_.EnableDialogButton(DialogId::yesno1, 1, true);
-
-    if (answer == ModalResult::Yes) {
-        Pay(p, -std::int64_t{amount});
+    state.MessageKind = message::RepayMortgage;
+    const RepayQuestion question{p, s, amount, money, money >= amount};
+    if (CurrentSeat().RepayMortgage(state, question) && question.mayRepay) {
+        Pay(PaymentFor::Repayment, p, BankAccount, amount);
         ShowMoney(p);
         state.Ownership[s].Owner = p;
         view_.SetSquareColour(s, state.ColorTable[p]);

@@ -2,17 +2,24 @@
 
 namespace vakora {
 
-Game::Game(View& view, DiceSource& dice) : view_(view), dice_(dice) {}
+Game::Game(View& view, DiceSource& dice, Seats& seats) : view_(view), dice_(dice), seats_(seats) {}
 
 void Game::ShowMoney(int player)
 {
     view_.SetMoneyText(player, MoneyText(state.PlayerState[player].Money));
 }
 
-void Game::Pay(int player, std::int64_t amount)
+void Game::Pay(PaymentFor reason, int from, int to, std::int64_t amount)
 {
-    auto& money = state.PlayerState[player].Money;
-    money = AddMoney(money, amount);
+    const auto move = [&](int account, std::int64_t change) {
+        auto& money = account == PotAccount ? state.Pot : state.PlayerState[account].Money;
+        money = AddMoney(money, change);
+    };
+    if (from != BankAccount)
+        move(from, -amount);
+    if (to != BankAccount)
+        move(to, amount);
+    view_.MoneyMoved({reason, from, to, amount, Position()});
 }
 
 void Game::ShowBanner()

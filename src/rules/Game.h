@@ -2,6 +2,8 @@
 
 #include "Dice.h"
 #include "GameState.h"
+#include "Messages.h"
+#include "Seat.h"
 #include "View.h"
 
 #include <string>
@@ -9,10 +11,11 @@
 namespace vakora {
 
 // The game's state and every rule of a turn. Handlers keep the names of the
-// board's events; they change the state first and then the board.
+// board's events; they change the state first and then the board. Questions
+// go to the seat of the player concerned, notices to the board.
 class Game {
 public:
-    Game(View& view, DiceSource& dice);
+    Game(View& view, DiceSource& dice, Seats& seats);
 
     GameState state;
 
@@ -50,23 +53,18 @@ private:
     void FreePhase();
     void StartDice();
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
-    void Pay(int player, std::int64_t amount);
+    // The one place where money changes hands: seats, bank and pot.
+    void Pay(PaymentFor reason, int from, int to, std::int64_t amount);
+    // Who answers for the player whose turn it is.
+    Seat& CurrentSeat() const { return seats_[state.CurrentPlayer]; }
     // Works out the rent; a player who cannot pay it goes bankrupt.
     bool RentCanBePaid(int owner);
-    // Shows a dialog of the given kind and returns the player's answer.
-    ModalResult Ask(int kind, const std::string& line1, const std::string& line2,
-                    const std::string& line3);
+    // Shows a notice of the given kind; the player can only acknowledge it.
+    void Tell(int kind, const std::string& line1, const std::string& line2, const std::string& line3);
 
     View& view_;
     DiceSource& dice_;
+    Seats& seats_;
 };
-
-// The dialog and caption of a message kind, or nullptr for an unknown kind.
-struct MessageKindInfo {
-    int kind;
-    DialogId dialog;
-    const char* caption;
-};
-const MessageKindInfo* FindMessageKind(int kind);
 
 } // namespace vakora

@@ -24,10 +24,27 @@ constexpr int FreeParkingSquare = 21;
 constexpr int GoToJailSquare = 31;
 constexpr int ExtraTaxSquare = 39;
 constexpr std::array<int, 4> StationSquares{6, 16, 26, 36};
-constexpr std::array<int, 2> UtilitySquares{13, 29};
+constexpr int FirstUtilitySquare = 13;
+constexpr int SecondUtilitySquare = 29;
+constexpr std::array<int, 2> UtilitySquares{FirstUtilitySquare, SecondUtilitySquare};
 
 constexpr int HotelHouses = 5;
+// JailCount of a player jailed during the turn now played.
+constexpr int JailedThisTurn = 4;
 constexpr int StartMoney = 30000;
+
+// What the bank and the pot pay and take, in euro. The dialogs quote these.
+constexpr std::int32_t PassStartIncome = 4000;
+constexpr std::int32_t LandOnStartIncome = 8000; // instead of the 4000
+constexpr std::int32_t IncomeTaxAmount = 4000;
+constexpr std::int32_t ExtraTaxAmount = 2000;
+constexpr std::int32_t JailFee = 1000;
+constexpr std::int32_t StationRentStep = 500;  // per station of the owner's, on top of the table
+constexpr std::int32_t UtilityRentBoth = 200;  // times the throw, owner of both utilities
+constexpr std::int32_t UtilityRentOne = 80;    // times the throw, owner of one
+
+// Owner value of player p's street with a mortgage on it.
+constexpr std::int32_t MortgagedBy(int player) { return player + MaxPlayers; }
 
 constexpr Colour BoardColor = 0xC5EEAE;
 constexpr Colour MortgageColor = 0x808080;

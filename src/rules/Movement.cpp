@@ -11,15 +11,15 @@ struct Spot {
 // Where a pawn stands inside its square's panel.
 Spot PawnSpot(int square)
 {
-    if (square == 1 || square == 11)
+    if (square == StartSquare || square == JailSquare)
         return {31, 40};
-    if (square < 11)
+    if (square < JailSquare)
         return {21, 40};
-    if (square < 21)
+    if (square < FreeParkingSquare)
         return {0, 15};
-    if (square == 21 || square == 31)
+    if (square == FreeParkingSquare || square == GoToJailSquare)
         return {31, 30};
-    if (square < 31)
+    if (square < GoToJailSquare)
         return {21, 30};
     return {31, 15};
 }
@@ -31,57 +31,55 @@ void Game::PlayThrow()
     auto& player = state.PlayerState[p];
     player.Position += state.Die1 + state.Die2;
 
-    // Square 1 is reached as position 41; anything beyond passes it.
-    if (player.Position > SquareCount + 1) {
-        Ask(7, "Je hebt het Af-veld gepasseerd.", "Inkomst:", "4000 Euro!");
+    // The start square is reached as position 41; anything beyond passes it.
+    if (player.Position > SquareCount + StartSquare) {
+        Tell(message::PassedStart, "Je hebt het Af-veld gepasseerd.", "Inkomst:", EuroText(PassStartIncome));
         player.Position -= SquareCount;
-        Pay(p, 4000);
+        Pay(PaymentFor::PassingStart, BankAccount, p, PassStartIncome);
         ShowMoney(p);
     }
-    if (player.Position == SquareCount + 1) {
-        Ask(8, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:", "8000 Euro!");
+    if (player.Position == SquareCount + StartSquare) {
+        Tell(message::LandedOnStart, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:",
+             EuroText(LandOnStartIncome));
         player.Position -= SquareCount;
-        Pay(p, 8000);
+        Pay(PaymentFor::LandingOnStart, BankAccount, p, LandOnStartIncome);
         ShowMoney(p);
     }
 
     // After a third double the pawn already stands on the jail spot.
-    if (state.JailCount[p] != 4)
+    if (state.JailCount[p] != JailedThisTurn)
         PlacePawn();
 
     if (player.Position == IncomeTaxSquare) {
-        Ask(9, "Verdorie", "Inkomsten Belasting:", "4000 Euro!");
-        Pay(p, -4000);
-        state.Pot = AddMoney(state.Pot, 4000);
+        Tell(message::IncomeTax, "Verdorie", "Inkomsten Belasting:", EuroText(IncomeTaxAmount));
+        Pay(PaymentFor::IncomeTax, p, PotAccount, IncomeTaxAmount);
         ShowMoney(p);
     }
     if (player.Position == ExtraTaxSquare) {
-        Ask(10, "Verdorie", "Extra Belasting:", "2000 Euro!");
-        Pay(p, -2000);
-        state.Pot = AddMoney(state.Pot, 2000);
+        Tell(message::ExtraTax, "Verdorie", "Extra Belasting:", EuroText(ExtraTaxAmount));
+        Pay(PaymentFor::ExtraTax, p, PotAccount, ExtraTaxAmount);
         ShowMoney(p);
     }
     if (player.Position == FreeParkingSquare) {
-        state.MessageKind = 11;
+        state.MessageKind = message::FreeParking;
         if (state.Pot > 0) {
-            InsertMessage("Vrij parkeren!", "Do inhoud van de pot is voor jou!", std::to_string(state.Pot) + " Euro!");
+            InsertMessage("Vrij parkeren!", "Do inhoud van de pot is voor jou!", EuroText(state.Pot));
         } else {
             InsertMessage("Vrij parkeren!", "Helaas, de pot is leeg!", "");
             view_.SetDialogLine(DialogId::info1, 3, "");
         }
         view_.ShowModal(DialogId::info1);
-        Pay(p, state.Pot);
-        state.Pot = 0;
+        Pay(PaymentFor::FreeParking, PotAccount, p, state.Pot);
         ShowMoney(p);
     }
     if (player.Position == GoToJailSquare) {
-        state.MessageKind = 13;
+        state.MessageKind = message::GoToJail;
         InsertMessage("", "Je gaat naar het gevangenis!", "");
         view_.SetDialogLine(DialogId::info1, 1, "");
         view_.SetDialogLine(DialogId::info1, 3, "");
         view_.ShowModal(DialogId::info1);
         player.Position = JailSquare;
-        state.JailCount[p] = 4;
+        state.JailCount[p] = JailedThisTurn;
         view_.PutPawn(p, JailSquare, 60, 0);
     }
 

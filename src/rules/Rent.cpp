@@ -11,14 +11,18 @@ void Game::ComputeRent(int square, int owner)
     if (IsStation(square)) {
         for (const int station : StationSquares) {
             if (state.Ownership[station].Owner == owner)
-                rent = AddMoney(rent, 500);
+                rent = AddMoney(rent, StationRentStep);
         }
     }
+    // A utility's rent is the throw times a rate, by whether the owner has both.
     const int throwSum = state.Die1 + state.Die2;
-    if (square == 13)
-        rent = throwSum * (state.Ownership[29].Owner == owner ? 200 : 80);
-    if (square == 29)
-        rent = throwSum * (state.Ownership[13].Owner == owner ? 200 : 80);
+    const auto utilityRent = [&](int other) {
+        return throwSum * (state.Ownership[other].Owner == owner ? UtilityRentBoth : UtilityRentOne);
+    };
+    if (square == FirstUtilitySquare)
+        rent = utilityRent(SecondUtilitySquare);
+    if (square == SecondUtilitySquare)
+        rent = utilityRent(FirstUtilitySquare);
 }
 
 bool Game::RentCanBePaid(int owner)
@@ -36,10 +40,9 @@ void Game::PayRent(int owner)
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Ask(3, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je betaalt ",
-        std::to_string(state.Rent) + " Euro huur");
-    Pay(p, -std::int64_t{state.Rent});
-    Pay(owner, state.Rent);
+    Tell(message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je betaalt ",
+         std::to_string(state.Rent) + " Euro huur");
+    Pay(PaymentFor::Rent, p, owner, state.Rent);
     ShowMoney(p);
     ShowMoney(owner);
 }
@@ -50,10 +53,10 @@ void Game::PayBankRent(int owner)
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Ask(3, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
-        "Helaas heeft hij een hypotheek op zijn straat!",
-        "Daarom betaal je " + std::to_string(state.Rent) + " Euro huur aan de bank");
-    Pay(p, -std::int64_t{state.Rent});
+    Tell(message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
+         "Helaas heeft hij een hypotheek op zijn straat!",
+         "Daarom betaal je " + std::to_string(state.Rent) + " Euro huur aan de bank");
+    Pay(PaymentFor::Rent, p, BankAccount, state.Rent);
     ShowMoney(p);
 }
 
@@ -61,13 +64,16 @@ void Game::GoBankrupt(int owner)
 {
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Ask(5, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je kunt de huur van ",
-        std::to_string(state.Rent) + " Euro niet betalen!");
-    Ask(6, "", "Je vliegt eruit!", "");
+    Tell(message::CannotPayRent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
+         "Je kunt de huur van ", std::to_string(state.Rent) + " Euro niet betalen!");
+    Tell(message::Out, "", "Je vliegt eruit!", "");
 
-    // A debt is not passed on: the owner gets only what the payer still has.
-    Pay(owner, std::max<std::int32_t>(state.PlayerState[p].Money, 0));
-    state.PlayerState[p].Money = 0;
+    // A debt is not passed on: the owner gets only what the payer still has,
+    // and the bank takes the rest.
+    const std::int32_t money = state.PlayerState[p].Money;
+    Pay(PaymentFor::LastMoney, p, owner, std::max<std::int32_t>(money, 0));
+    if (money < 0)
+        Pay(PaymentFor::WrittenOffDebt, BankAccount, p, -std::int64_t{money});
     state.InGame[p] = false;
 
     view_.SetMoneyText(p, "eruit");
@@ -92,7 +98,7 @@ bool Game::CheckWinner()
     }
     if (left != 1)
         return false;
-    Ask(3000, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
+    Tell(message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
     view_.EnableButton(TurnButton::Dice, false);
     view_.EnableButton(TurnButton::Next, false);
     return true;

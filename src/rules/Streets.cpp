@@ -18,12 +18,12 @@ void Game::StreetStep()
             if (state.Ownership[s].Owner == i)
                 OwnStreetDialog();
             // Reads the owner as the dialog left it: a fresh mortgage is offered back at once.
-            if (state.Ownership[s].Owner == i + 4)
+            if (state.Ownership[s].Owner == MortgagedBy(i))
                 RepayMortgage();
         } else {
             if (state.Ownership[s].Owner == i)
                 PayRent(i);
-            if (state.Ownership[s].Owner == i + 4)
+            if (state.Ownership[s].Owner == MortgagedBy(i))
                 PayBankRent(i);
         }
     }
@@ -35,15 +35,15 @@ void Game::OfferStreet()
     const int p = state.CurrentPlayer;
     const std::int32_t price = state.StreetInfo[s].Price;
 
-    if (state.PlayerState[p].Money < price) {
-        Ask(4, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
+    const std::int32_t money = state.PlayerState[p].Money;
+    if (money < price) {
+        Tell(message::TooLittleMoney, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
         return;
     }
-    const auto answer = Ask(0, "De " + state.StreetNames[s] + " kost", std::to_string(price) + " Euro!",
-                            "Wil je deze straat kopen?");
-    if (answer != ModalResult::Yes)
+    state.MessageKind = message::BuyStreet;
+    if (!CurrentSeat().BuyStreet(state, {p, s, price, money}))
         return;
-    Pay(p, -std::int64_t{price});
+    Pay(PaymentFor::Street, p, BankAccount, price);
     ShowMoney(p);
     state.Ownership[s].Owner = p;
     view_.SetSquareColour(s, state.ColorTable[p]);

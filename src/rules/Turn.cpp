@@ -74,7 +74,7 @@ void Game::FreePhase()
             // PlayThrow adds the throw again and so lands exactly on the jail.
             state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
             view_.PutPawn(p, JailSquare, 60, 0);
-            state.JailCount[p] = 4;
+            state.JailCount[p] = JailedThisTurn;
         } else {
             view_.FillDialog(DialogId::info1, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");
             view_.ShowModal(DialogId::info1);
@@ -107,17 +107,18 @@ void Game::Button4Click()
     ShowBanner();
 
     if (state.JailCount[p] > 0) {
-        if (Ask(12, "Je zit vast!", "1000 Euro betalen om", "vrij te komen?") == ModalResult::Yes) {
-            Pay(p, -1000);
+        state.MessageKind = message::Jailed;
+        if (CurrentSeat().LeaveJail(state, {p, JailFee, state.PlayerState[p].Money})) {
+            Pay(PaymentFor::JailFee, p, BankAccount, JailFee);
             ShowMoney(p);
             state.JailCount[p] = 0;
         }
     }
 
     const int c = state.JailCount[p];
-    if (c > 0 && c < 4)
+    if (c > 0 && c < JailedThisTurn)
         state.JailThrowsLeft = 3;
-    else if (c == 4)
+    else if (c == JailedThisTurn)
         state.JailCount[p] = 3; // jailed during the last turn; JailThrowsLeft stays
 
     view_.EnableButton(TurnButton::Dice, true);

@@ -24,6 +24,38 @@ enum class TurnButton { Dice /* Button1 */, Next /* Button4 */ };
 
 enum class Building { House, Hotel };
 
+// The accounts money moves between, besides the seats 1..4.
+constexpr int BankAccount = 0;
+constexpr int PotAccount = MaxPlayers + 1;
+
+enum class PaymentFor {
+    PassingStart,
+    LandingOnStart,
+    IncomeTax,
+    ExtraTax,
+    FreeParking,
+    JailFee,
+    Street,
+    House,
+    Mortgage,
+    Repayment,
+    Rent,           // to the owner, or to the bank on a mortgaged street
+    LastMoney,      // what a bankrupt player has left, to the street's owner
+    WrittenOffDebt, // the bank takes a bankrupt player's debt
+};
+
+// One payment as the rules booked it: the amount meant, before the 32-bit
+// money fields clamp it.
+struct Payment {
+    PaymentFor reason = PaymentFor::Rent;
+    int from = BankAccount; // a seat, BankAccount or PotAccount
+    int to = BankAccount;
+    std::int64_t amount = 0;
+    int square = 0; // where the paying or paid player stands
+
+    friend bool operator==(const Payment&, const Payment&) = default;
+};
+
 struct BannerColours {
     Colour dark = 0;   // Label51 to Label54
     Colour medium = 0; // Label55, Label57, Label60, Label62
@@ -72,6 +104,10 @@ public:
 
     // An error box titled with the game's name; text is shown as given.
     virtual void ShowError(const std::string& text) = 0;
+
+    // Told after every payment, once the money has moved. The board shows
+    // money through SetMoneyText; this is for bookkeeping.
+    virtual void MoneyMoved(const Payment& payment) = 0;
 };
 
 } // namespace vakora

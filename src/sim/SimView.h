@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "TurnDriver.h"
 #include "View.h"
 
 #include <array>
@@ -11,18 +12,11 @@
 namespace vakora {
 
 // A board nobody looks at, for simulated games. It keeps what the rules and
-// the simulator read back (turn buttons, dice timer, dialog texts and
-// buttons, pictures) and answers every dialog by one fixed policy:
-//   - buy a street whenever it is offered (the offer only comes when the
-//     player can pay it);
-//   - build a house whenever "Huis kopen" is enabled, never take a mortgage;
-//   - never pay back a mortgage, never pay 1000 to leave jail;
-//   - acknowledge every notice.
-// A question it does not know is answered No ("Niks." in the house dialog).
-//
-// While answering it notes what the dialogs announce: money the bank pays
-// out or takes in, rent paid on a square, and the square a pawn landed on.
-class SimView final : public View {
+// the simulator read back (turn buttons, dice timer, pictures) and counts
+// from the rules' own payments what the bank paid out or took in, and the
+// rent paid on each square. Nobody sits at it: the seats answer the
+// questions, and a question dialog shown here is an error.
+class SimView final : public View, public TurnButtons {
 public:
     struct Picture {
         int square = 0;
@@ -30,14 +24,12 @@ public:
         bool alive = false;
     };
 
-    // The state the dialogs are about; the game's own, so it must outlive
-    // the view's use.
+    // The game whose money the view watches; it must outlive the view's use.
     void Attach(const GameState& state) { state_ = &state; }
 
     // Starts the notes of one step (a click or a timer tick).
     void BeginStep();
-    // What the bank paid out (positive) or took in (negative) during this
-    // step, as the dialogs told it.
+    // What the bank paid out (positive) or took in (negative) during this step.
     std::int64_t BankFlow() const { return bankFlow_; }
     // The square the first pawn move of this step went to; 0 when none.
     int LandedSquare() const { return landedSquare_; }
@@ -51,9 +43,10 @@ public:
     // bankrupt payer's last money counts as the rent it could pay.
     const std::array<std::int64_t, SquareCount + 1>& RentBySquare() const { return rent_; }
 
-    bool DiceEnabled() const { return diceEnabled_; }
-    bool NextEnabled() const { return nextEnabled_; }
-    bool DiceTimerRunning() const { return diceTimer_; }
+    // --- TurnButtons
+    bool DiceEnabled() const override { return diceEnabled_; }
+    bool NextEnabled() const override { return nextEnabled_; }
+    bool DiceRolling() const override { return diceTimer_; }
 
     // Picture handle h is Pictures()[h - 1].
     const std::vector<Picture>& Pictures() const { return pictures_; }
@@ -76,32 +69,25 @@ public:
     void SetDiceTimer(bool running) override { diceTimer_ = running; }
     void ShowDice(int, int) override {}
     void ShowBanner(const std::string&, const BannerColours&) override {}
-    void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
-                    const std::string& line3, const std::string& caption) override;
+    void FillDialog(DialogId dialog, const std::string&, const std::string&, const std::string&,
+                    const std::string& caption) override
+    {
+        captions_[static_cast<std::size_t>(dialog)] = caption;
+    }
     void SetDialogLine(DialogId dialog, int line, const std::string& text) override;
     void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
     ModalResult ShowModal(DialogId dialog) override;
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(const std::string& text) override { errors_.push_back(text); }
+    void MoneyMoved(const Payment& payment) override;
 
 private:
-    struct Dialog {
-        std::array<std::string, 3> lines;
-        std::string caption;
-        std::array<bool, 4> enabled{true, true, true, true}; // [n] for BitBtn n
-    };
-
-    Dialog& DialogOf(DialogId dialog) { return dialogs_[static_cast<std::size_t>(dialog)]; }
-    // The message kind on show, or -1 for a dialog filled without one
-    // (the doubles notices leave an old MessageKind behind).
-    int ShownKind(DialogId dialog);
-
     const GameState* state_ = nullptr;
     bool diceEnabled_ = true; // a new board: player 1 to throw
     bool nextEnabled_ = false;
     bool diceTimer_ = false;
-    std::array<Dialog, 3> dialogs_{};
+    std::array<std::string, 3> captions_{}; // by DialogId
     std::vector<Picture> pictures_;
     int livePictures_ = 0;
     std::vector<std::string> errors_;

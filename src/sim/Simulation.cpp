@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include "BasisSeat.h"
 #include "DataFiles.h"
 #include "Dice.h"
 #include "FileIo.h"
@@ -122,14 +123,32 @@ struct GameCount {
     std::int32_t turns = 0;
 };
 
+const char* EventName(TurnAction action)
+{
+    switch (action) {
+    case TurnAction::PressNext:
+        return "Button4Click";
+    case TurnAction::PressDice:
+        return "Button1Click";
+    case TurnAction::Tick:
+        return "Timer1Timer";
+    case TurnAction::None:
+        break;
+    }
+    return "none";
+}
+
 GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, int number, Tally& tally)
 {
     SimView view;
     const unsigned diceSeed = GameDiceSeed(options.seed, number);
     SeededDice dice(diceSeed);
-    Game game(view, dice);
+    BasisSeat basis;
+    Seats seats(basis);
+    Game game(view, dice, seats);
     view.Attach(game.state);
     StartGame(game, data, options.players);
+    TurnDriver driver(game, view);
 
     GameOutcome outcome;
     long step = 0;
@@ -139,13 +158,13 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
                std::to_string(outcome.turns);
     };
 
-    const auto play = [&](const char* event, auto&& action) {
+    const auto play = [&](const char* event) {
         const std::int64_t before = MoneyInPlay(game.state);
         view.BeginStep();
         ++step;
         std::string broken;
         try {
-            action();
+            driver.NextAction();
             if (options.afterStep)
                 options.afterStep(StepInfo{number, outcome.turns, step, event}, game, view);
             broken = BrokenInvariant(game.state, view, before);
@@ -163,22 +182,9 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
         return true;
     };
 
-    // A player clicks whichever turn button is enabled; the dice timer ticks
-    // once between the clicks that start and stop the dice.
     for (;;) {
-        if (view.DiceEnabled()) {
-            if (!play("Button1Click", [&] { game.Button1Click(); }))
-                break;
-            if (view.DiceTimerRunning() && !play("Timer1Timer", [&] { game.Timer1Timer(); }))
-                break;
-        } else if (view.NextEnabled()) {
-            if (outcome.turns == options.turnCap)
-                break;
-            ++outcome.turns;
-            stepsInTurn = 0;
-            if (!play("Button4Click", [&] { game.Button4Click(); }))
-                break;
-        } else {
+        const TurnAction next = driver.Upcoming();
+        if (next == TurnAction::None) {
             int left = 0;
             for (int p = 1; p <= MaxPlayers; ++p) {
                 if (game.state.InGame[p]) {
@@ -191,6 +197,14 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
                                   std::to_string(left) + " seats in the game";
             break;
         }
+        if (next == TurnAction::PressNext) {
+            if (outcome.turns == options.turnCap)
+                break;
+            ++outcome.turns;
+            stepsInTurn = 0;
+        }
+        if (!play(EventName(next)))
+            break;
     }
     for (int square = 1; square <= SquareCount; ++square)
         tally.rent[static_cast<std::size_t>(square)] += view.RentBySquare()[static_cast<std::size_t>(square)];

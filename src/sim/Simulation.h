@@ -68,13 +68,14 @@ struct SimulationResult {
 // The dice seed of game g (1-based) of a simulation seeded with seed.
 unsigned GameDiceSeed(std::uint32_t seed, int game);
 
-// Plays options.games games with the real rules, checking after every step:
+// Plays options.games games with the real rules, every seat played by the
+// basis computer player, checking after every step:
 //   (a) house pictures: with Houses h in 1..4 exactly slots 1..h hold live
 //       pictures of houses on that square, with 5 only slot 5 a hotel, with
 //       0 none, and no other picture is on the board;
 //   (b) no seat above PlayerCount is in the game;
 //   (c) the players' money plus the pot changes only by what the bank paid
-//       or took in, as the dialogs announced it;
+//       or took in, as the rules booked it;
 //   (d) every seat in the game stands on 1..40, and the pot is not negative;
 // and that the rules showed no error box and each turn ends.
 // progress, when given, is called now and then with the games finished so far.

@@ -41,7 +41,7 @@ QImage LoadPicture(const std::string& path, std::string& error)
 } // namespace
 
 TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
-    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_)
+    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_, seats_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));

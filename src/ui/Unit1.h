@@ -2,6 +2,7 @@
 
 #include "Dice.h"
 #include "Game.h"
+#include "PersonSeat.h"
 #include "SettingsLocation.h"
 #include "View.h"
 
@@ -87,6 +88,7 @@ public:
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(const std::string& text) override;
+    void MoneyMoved(const Payment&) override {}
 
 public slots:
     void Button1Click();
@@ -113,6 +115,9 @@ private:
     std::string folder_;
     SettingsLocation settings_;
     std::unique_ptr<DiceSource> dice_;
+    // People at this window answer every seat's questions in its dialogs.
+    PersonSeat person_{*this};
+    Seats seats_{person_};
     Game game_;
     GameWindows windows_;
     std::string setupError_;

@@ -16,7 +16,9 @@ protected:
     TempFolder folder;
     FakeView view;
     ScriptedDice dice;
-    Game game{view, dice};
+    PersonSeat person{view};
+    Seats seats{person};
+    Game game{view, dice, seats};
     GameState& s = game.state;
 
     void SetUp() override
@@ -101,7 +103,9 @@ TEST_F(NewGameTest, PlayerCountFromThePreferencesHeldToTwoToFour)
         SCOPED_TRACE(c.stored);
         Preferences(std::string("[Players]\nPlayers=") + c.stored + "\n[Playernames]\nname1=Anna\nname3=\n");
         FakeView fresh;
-        Game g{fresh, dice};
+        PersonSeat freshPerson{fresh};
+        Seats freshSeats{freshPerson};
+        Game g{fresh, dice, freshSeats};
         SetUpFirstGame(g, folder.Folder(), Settings());
         EXPECT_EQ(g.state.PlayerCount, c.count);
         for (int p = 1; p <= 4; ++p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BasisSeat.h"
 #include "Game.h"
 #include "ScriptedDice.h"
 #include "SimView.h"
@@ -19,12 +20,14 @@ inline const BoardData& ShippedBoard()
 }
 
 
-// A game on the shipped board with a SimView, Start already clicked:
-// player 1 to throw from the start square.
+// A game on the shipped board with a SimView and basis players, Start
+// already clicked: player 1 to throw from the start square.
 struct SimGame {
     SimView view;
     ScriptedDice dice;
-    Game game{view, dice};
+    BasisSeat basis;
+    Seats seats{basis};
+    Game game{view, dice, seats};
     GameState& s = game.state;
 
     explicit SimGame(int players = 2)

@@ -40,14 +40,16 @@ TEST(SimulationTest, StartsEachGameAsTheBoardRestarts)
         folder.Write("preferences.ini", "[Players]\nPlayers=" + std::to_string(players) + "\n");
         SimView boardView;
         ScriptedDice boardDice;
-        Game board(boardView, boardDice);
+        BasisSeat basis;
+        Seats seats(basis);
+        Game board(boardView, boardDice, seats);
         SetUpFirstGame(board, folder.Folder(), SettingsIn(folder.Folder()));
         RestartGame(board, SettingsIn(folder.Folder()), true);
         const GameState& want = board.state;
 
         SimView view;
         ScriptedDice dice;
-        Game game(view, dice);
+        Game game(view, dice, seats);
         StartGame(game, ShippedBoard(), players);
         const GameState& got = game.state;
 

@@ -34,6 +34,7 @@ public:
         std::string caption;
         std::array<bool, 4> enabled;
         ModalResult result;
+        std::size_t paymentsBefore; // payments booked before it showed
     };
     struct Picture {
         int square;
@@ -64,6 +65,7 @@ public:
     std::vector<Shown> shown;
     std::map<PictureHandle, Picture> pictures;
     std::vector<std::string> errors;
+    std::vector<Payment> payments;
 
     DialogState& Dialog(DialogId d) { return dialogs[static_cast<int>(d)]; }
 
@@ -129,7 +131,7 @@ public:
             throw std::logic_error("unscripted question: " + Dialog(dialog).caption);
         }
         const auto& d = Dialog(dialog);
-        shown.push_back({dialog, d.lines, d.caption, d.enabled, result});
+        shown.push_back({dialog, d.lines, d.caption, d.enabled, result, payments.size()});
         return result;
     }
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override
@@ -147,6 +149,7 @@ public:
             throw std::logic_error("picture freed twice or never made");
     }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void MoneyMoved(const Payment& payment) override { payments.push_back(payment); }
 
 private:
     std::deque<std::pair<DialogId, ModalResult>> script_;

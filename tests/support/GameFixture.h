@@ -2,6 +2,7 @@
 
 #include "FakeView.h"
 #include "Game.h"
+#include "PersonSeat.h"
 #include "ScriptedDice.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,9 @@ class GameTest : public ::testing::Test {
 protected:
     FakeView view;
     ScriptedDice dice;
-    Game game{view, dice};
+    PersonSeat person{view};
+    Seats seats{person};
+    Game game{view, dice, seats};
     GameState& s = game.state;
 
     void SetUp() override { StartGame(4); }

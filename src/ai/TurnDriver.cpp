@@ -1,0 +1,39 @@
+#include "TurnDriver.h"
+
+namespace vakora {
+
+TurnAction TurnDriver::Upcoming() const
+{
+    // One tick right after the press that set the dice rolling, and no more:
+    // a throw left rolling for the next player is stopped by that player's
+    // first press.
+    if (last_ == TurnAction::PressDice && buttons_.DiceRolling())
+        return TurnAction::Tick;
+    if (buttons_.DiceEnabled())
+        return TurnAction::PressDice;
+    if (buttons_.NextEnabled())
+        return TurnAction::PressNext;
+    return TurnAction::None;
+}
+
+TurnAction TurnDriver::NextAction()
+{
+    const TurnAction action = Upcoming();
+    switch (action) {
+    case TurnAction::PressNext:
+        game_.Button4Click();
+        break;
+    case TurnAction::PressDice:
+        game_.Button1Click();
+        break;
+    case TurnAction::Tick:
+        game_.Timer1Timer();
+        break;
+    case TurnAction::None:
+        break;
+    }
+    last_ = action;
+    return action;
+}
+
+} // namespace vakora

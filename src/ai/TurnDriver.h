@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Game.h"
+
+namespace vakora {
+
+// What the board shows of a turn: the buttons that can be pressed, and
+// whether the dice roll.
+class TurnButtons {
+public:
+    virtual ~TurnButtons() = default;
+    virtual bool DiceEnabled() const = 0;
+    virtual bool NextEnabled() const = 0;
+    virtual bool DiceRolling() const = 0;
+};
+
+enum class TurnAction {
+    None,      // neither button can be pressed: the game is over
+    PressNext, // Button4Click: Next, or Start after a new game
+    PressDice, // Button1Click: start or stop the dice
+    Tick,      // Timer1Timer: the dice roll once
+};
+
+// Plays a game's turns the way a player at the board does, one action per
+// call, so that a window can pause between them: press Next, start the dice,
+// let them roll for one tick, stop them. The questions a press raises go to
+// the game's seats.
+class TurnDriver {
+public:
+    TurnDriver(Game& game, const TurnButtons& buttons) : game_(game), buttons_(buttons) {}
+
+    // What NextAction will do now.
+    TurnAction Upcoming() const;
+    // Does it, and says what it did.
+    TurnAction NextAction();
+
+private:
+    Game& game_;
+    const TurnButtons& buttons_;
+    TurnAction last_ = TurnAction::None;
+};
+
+} // namespace vakora

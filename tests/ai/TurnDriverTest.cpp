@@ -1,0 +1,132 @@
+#include "BasisSeat.h"
+#include "FakeView.h"
+#include "NewGame.h"
+#include "ScriptedDice.h"
+#include "TurnDriver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vakora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using A = TurnAction;
+
+const std::string DataFolder = std::string(VAKORA_DATA_DIR) + "/";
+
+struct FakeButtons final : TurnButtons {
+    explicit FakeButtons(const FakeView& v) : view(v) {}
+    bool DiceEnabled() const override { return view.diceEnabled; }
+    bool NextEnabled() const override { return view.nextEnabled; }
+    bool DiceRolling() const override { return view.diceTimer; }
+    const FakeView& view;
+};
+
+// The shipped board, every seat a basis player, a new game with Start to press.
+template <typename Dice>
+struct Table {
+    FakeView view;
+    Dice dice;
+    BasisSeat basis;
+    Seats seats{basis};
+    Game game{view, dice, seats};
+    FakeButtons buttons{view};
+    TurnDriver driver{game, buttons};
+
+    template <typename... Args>
+    explicit Table(int players, Args... seed) : dice(seed...)
+    {
+        SetUpFirstGame(game, DataFolder, SettingsIn(DataFolder));
+        game.state.PlayerCount = players;
+        RestartGame(game, {}, false);
+    }
+
+    std::vector<TurnAction> Actions(int count)
+    {
+        std::vector<TurnAction> done;
+        for (int i = 0; i < count; ++i)
+            done.push_back(driver.NextAction());
+        return done;
+    }
+};
+
+TEST(TurnDriverTest, OneActionPerCallAsAPlayerWouldPressThem)
+{
+    Table<ScriptedDice> t(2);
+    // A pair drawn as the dice start, then the pair of the one tick, which is thrown.
+    t.dice.Push(5, 5);
+    t.dice.Push(1, 2); // player 1: Molensteeg, bought
+    t.dice.Push(5, 5);
+    t.dice.Push(2, 2); // player 2: a double...
+    t.dice.Push(5, 5);
+    t.dice.Push(1, 3); // ...and once more
+    EXPECT_EQ(t.driver.Upcoming(), A::PressNext) << "a new game starts with Start";
+    EXPECT_THAT(t.Actions(4), ElementsAre(A::PressNext, A::PressDice, A::Tick, A::PressDice));
+    EXPECT_EQ(t.game.state.PlayerState[1].Position, 4);
+    EXPECT_EQ(t.game.state.Ownership[4].Owner, 1) << "the seat answered the offer";
+
+    EXPECT_THAT(t.Actions(7), ElementsAre(A::PressNext, A::PressDice, A::Tick, A::PressDice, A::PressDice,
+                                          A::Tick, A::PressDice));
+    EXPECT_EQ(t.game.state.PlayerState[2].Position, 9);
+    EXPECT_EQ(t.driver.Upcoming(), A::PressNext);
+    EXPECT_TRUE(t.view.ScriptDone());
+}
+
+// A jailed player whose counter runs out on a stopping click leaves the dice
+// rolling; the next player's first press stops them and plays that throw.
+TEST(TurnDriverTest, DiceLeftRollingAreStoppedByTheNextPress)
+{
+    Table<ScriptedDice> t(2);
+    t.Actions(1); // Start
+    auto& s = t.game.state;
+    s.PlayerState[1].Position = JailSquare;
+    s.JailCount[1] = 2;
+    s.JailThrowsLeft = 1;
+    t.dice.Push(1, 2); // drawn as the dice start
+    t.dice.Push(1, 3); // the tick; the stop plays no double, the last throw in jail
+    t.dice.Push(2, 4); // drawn as the dice start again by themselves
+    t.dice.Push(2, 3); // the tick: player 2's throw
+    EXPECT_THAT(t.Actions(4), ElementsAre(A::PressDice, A::Tick, A::PressDice, A::Tick));
+    EXPECT_TRUE(t.view.nextEnabled);
+    EXPECT_TRUE(t.view.diceTimer);
+
+    t.dice.Push(1, 1); // not drawn: no tick before the stop
+    EXPECT_THAT(t.Actions(2), ElementsAre(A::PressNext, A::PressDice));
+    EXPECT_EQ(s.CurrentPlayer, 2);
+    EXPECT_EQ(s.PlayerState[2].Position, 6);
+}
+
+TEST(TurnDriverTest, PlaysAWholeGameToItsWinner)
+{
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(players);
+        Table<SeededDice> t(players, 20240601u);
+        long actions = 0;
+        while (t.driver.NextAction() != A::None)
+            ASSERT_LT(++actions, 1'000'000) << "the game does not end";
+
+        int left = 0;
+        int winner = 0;
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            if (t.game.state.InGame[p]) {
+                ++left;
+                winner = p;
+            }
+        }
+        ASSERT_EQ(left, 1);
+        EXPECT_FALSE(t.view.diceEnabled);
+        EXPECT_FALSE(t.view.nextEnabled);
+        ASSERT_FALSE(t.view.shown.empty());
+        EXPECT_EQ(t.view.shown.back().caption, "Eind van het speel!");
+        EXPECT_EQ(t.view.shown.back().lines[0], "Speler " + std::to_string(winner) + " is de winner!!");
+        for (const auto& shown : t.view.shown)
+            EXPECT_EQ(shown.dialog, DialogId::info1) << "a computer's question became a dialog: " << shown.caption;
+        EXPECT_TRUE(t.view.errors.empty());
+    }
+}
+
+} // namespace
+} // namespace vakora::testing

@@ -1,0 +1,194 @@
+#include "GameFixture.h"
+
+#include <functional>
+
+namespace vakora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Street 8 of the bottom row: price 2000, a house 1000, a mortgage 1000.
+constexpr int Square = 8;
+
+enum class Question { Buy, OwnStreet, Repay, Jail };
+
+// One question to a person at the board, one way the dialog ended, and what
+// the rules then did.
+struct Case {
+    const char* name;
+    Question question;
+    ModalResult result;
+    int moneyChange;
+    int owner;   // of square 8 afterwards
+    int houses;  // on square 8 afterwards
+    int jailCount = 0;
+    bool yesEnabled = true; // "&Jaa." or "Huis &kopen" as shown
+};
+
+class PersonSeatTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Street(Square, 2000, 1000);
+        Own(Square, 0);
+        StandOn(1, Square);
+    }
+
+    // Puts the question to player 1 as the rules would, with the dialog
+    // ending in result.
+    void Ask(Question question, ModalResult result)
+    {
+        switch (question) {
+        case Question::Buy:
+            view.Answer(DialogId::yesno1, result);
+            game.StreetStep();
+            break;
+        case Question::OwnStreet:
+            Own(Square, 1, s.Ownership[Square].Houses);
+            view.Answer(DialogId::hypohuis, result);
+            // A fresh mortgage is offered back at once; this person keeps it.
+            if (result == ModalResult::Retry)
+                view.Answer(DialogId::yesno1, ModalResult::No);
+            game.StreetStep();
+            break;
+        case Question::Repay:
+            Own(Square, MortgagedBy(1), s.Ownership[Square].Houses);
+            view.Answer(DialogId::yesno1, result);
+            game.StreetStep();
+            break;
+        case Question::Jail:
+            s.CurrentPlayer = 4;
+            s.JailCount[1] = 2;
+            view.Answer(DialogId::yesno1, result);
+            game.Button4Click();
+            break;
+        }
+    }
+};
+
+TEST_F(PersonSeatTest, EachDialogEndingIsOneAnswer)
+{
+    const auto M = MortgagedBy(1);
+    const Case cases[] = {
+        {"buy: Jaa", Question::Buy, ModalResult::Yes, -2000, 1, 0},
+        {"buy: Nee", Question::Buy, ModalResult::No, 0, 0, 0},
+        {"buy: close box", Question::Buy, ModalResult::Cancel, 0, 0, 0},
+        {"own street: Huis kopen", Question::OwnStreet, ModalResult::Yes, -1000, 1, 1},
+        {"own street: Hypotheek", Question::OwnStreet, ModalResult::Retry, 1000, M, 0},
+        {"own street: Niks or close box", Question::OwnStreet, ModalResult::Cancel, 0, 1, 0},
+        {"own street: an unknown result", Question::OwnStreet, ModalResult::Abort, 0, 1, 0},
+        {"repay: Jaa", Question::Repay, ModalResult::Yes, -1000, 1, 0},
+        {"repay: Nee", Question::Repay, ModalResult::No, 0, M, 0},
+        {"repay: close box", Question::Repay, ModalResult::Cancel, 0, M, 0},
+        {"jail: Jaa", Question::Jail, ModalResult::Yes, -JailFee, 0, 0, 0},
+        {"jail: Nee", Question::Jail, ModalResult::No, 0, 0, 0, 2},
+        {"jail: close box", Question::Jail, ModalResult::Cancel, 0, 0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        view.shown.clear();
+        view.payments.clear();
+        Ask(c.question, c.result);
+
+        ASSERT_FALSE(view.shown.empty());
+        EXPECT_EQ(view.shown[0].enabled[1], c.yesEnabled);
+        EXPECT_EQ(view.shown[0].paymentsBefore, 0u) << "the dialog comes before the money moves";
+        EXPECT_TRUE(view.ScriptDone());
+        EXPECT_EQ(Money(1) - StartMoney, c.moneyChange);
+        EXPECT_EQ(s.Ownership[Square].Owner, c.owner);
+        EXPECT_EQ(s.Ownership[Square].Houses, c.houses);
+        EXPECT_EQ(s.JailCount[1], c.jailCount);
+    }
+}
+
+// A button the dialog disabled cannot be pressed at the board; should an
+// answer for it come anyway, the rules do not act on it.
+TEST_F(PersonSeatTest, AnAnswerTheDialogDisabledChangesNothing)
+{
+    const Case cases[] = {
+        {"a house with too little money", Question::OwnStreet, ModalResult::Yes, 0, 1, 0, 0, false},
+        {"a house beside a hotel", Question::OwnStreet, ModalResult::Yes, 0, 1, HotelHouses, 0, false},
+        {"repaying with too little money", Question::Repay, ModalResult::Yes, 0, MortgagedBy(1), 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        view.shown.clear();
+        const int money = c.houses == HotelHouses ? StartMoney : 999;
+        s.PlayerState[1].Money = money;
+        s.Ownership[Square].Houses = c.houses;
+        Ask(c.question, c.result);
+
+        ASSERT_EQ(view.shown.size(), 1u);
+        EXPECT_FALSE(view.shown[0].enabled[1]);
+        EXPECT_TRUE(view.Dialog(view.shown[0].dialog).enabled[1]) << "enabled again for the next question";
+        EXPECT_EQ(Money(1), money);
+        EXPECT_EQ(s.Ownership[Square].Owner, c.owner);
+        EXPECT_EQ(s.Ownership[Square].Houses, c.houses);
+    }
+}
+
+TEST_F(PersonSeatTest, QuestionsQuoteTheAmountsTheRulesUse)
+{
+    s.StreetNames[Square] = "Lijnbaan";
+    Ask(Question::Buy, ModalResult::No);
+    Ask(Question::Jail, ModalResult::No);
+    ASSERT_THAT(view.ShownCaptions(), ElementsAre("Wil je deze straat kopen?", "Je bent gearresteerd!"));
+    EXPECT_EQ(view.shown[0].lines,
+              (std::array<std::string, 3>{"De Lijnbaan kost", "2000 Euro!", "Wil je deze straat kopen?"}));
+    EXPECT_EQ(view.shown[1].lines,
+              (std::array<std::string, 3>{"Je zit vast!", std::to_string(JailFee) + " Euro betalen om",
+                                          "vrij te komen?"}));
+}
+
+// The seat of the player concerned is asked, and only through the table:
+// another seat handed in later answers from then on.
+class CountingSeat final : public Seat {
+public:
+    int asked = 0;
+    bool BuyStreet(const GameState&, const StreetOffer&) override
+    {
+        ++asked;
+        return true;
+    }
+    OwnStreetChoice OwnStreet(const GameState&, const OwnStreetQuestion&) override
+    {
+        ++asked;
+        return OwnStreetChoice::Nothing;
+    }
+    bool RepayMortgage(const GameState&, const RepayQuestion&) override
+    {
+        ++asked;
+        return false;
+    }
+    bool LeaveJail(const GameState&, const JailQuestion&) override
+    {
+        ++asked;
+        return false;
+    }
+};
+
+TEST_F(GameTest, TheCurrentPlayersSeatIsAsked)
+{
+    CountingSeat computer;
+    seats.Assign(2, computer);
+    Street(8, 2000);
+
+    s.CurrentPlayer = 2;
+    StandOn(2, 8);
+    game.StreetStep();
+    EXPECT_EQ(computer.asked, 1);
+    EXPECT_EQ(s.Ownership[8].Owner, 2);
+    EXPECT_TRUE(view.shown.empty()) << "a computer's question is no dialog";
+
+    seats.Assign(2, person);
+    view.Answer(DialogId::hypohuis, ModalResult::Cancel);
+    game.StreetStep();
+    EXPECT_EQ(computer.asked, 1);
+    EXPECT_THAT(view.ShownCaptions(), ElementsAre("Wat ga je doen?"));
+}
+
+} // namespace
+} // namespace vakora::testing
