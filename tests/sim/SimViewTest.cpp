@@ -157,6 +157,17 @@ TEST(SimViewTest, NeverPaysToLeaveJail)
     EXPECT_TRUE(g.view.DiceEnabled());
 }
 
+// Nobody sits at a simulated board: a question that reaches it instead of a
+// seat is a fault of the rules, and the simulation stops on it.
+TEST(SimViewTest, AQuestionOnTheBoardIsAnError)
+{
+    SimGame g;
+    FillMessage(g.view, message::BuyStreet, "De Molensteeg kost", "1400 Euro!", "Wil je deze straat kopen?");
+    EXPECT_EQ(g.view.ShowModal(DialogId::yesno1), ModalResult::Cancel);
+    EXPECT_EQ(g.view.ShowModal(DialogId::info1), ModalResult::Ok);
+    EXPECT_EQ(g.view.Errors(), std::vector<std::string>{"a question on the board: Wil je deze straat kopen?"});
+}
+
 TEST(SimViewTest, FreeingAPictureTwiceIsAnError)
 {
     SimView view;
