@@ -49,8 +49,8 @@ struct JailQuestion {
 };
 
 // Who decides for one seat: a person at the board, a computer, or anything
-// else that can answer. Each call is one decision; the state is the game as
-// it stands when the question is put, and is not to be changed.
+// else that can answer. Each call is one decision, made on the game as it
+// stands when the question is put.
 class Seat {
 public:
     virtual ~Seat() = default;
