@@ -76,8 +76,8 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
     EXPECT_EQ(yesno1.Line(1)->text(), QStringLiteral("een"));
     EXPECT_TRUE(yesno1.Line(2)->text().isEmpty());
     EXPECT_FALSE(yesno1.BitBtn(1)->isEnabled());
-    EXPECT_EQ(ResultOf(yesno1, [&] { QTest::keyClick(&yesno1, Qt::Key_Return); }), -1)
-        << "Enter does not press a disabled default button";
+    EXPECT_EQ(ResultOf(yesno1, [&] { QTest::keyClick(&yesno1, Qt::Key_Return); }), 7)
+        << "Enter presses the button that has the focus, never a disabled default";
     yesno1.hide();
 
     form.EnableDialogButton(DialogId::yesno1, 1, true);
