@@ -211,51 +211,65 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
 
 // --- The real modal loop, with keys sent to the window it opens
 
-// Sends keys to the next modal window once it has the keyboard; closes it
-// if it is still open long after, so a test can fail but never hang.
-class KeysToModal {
+// Answers the modal windows that open next, each with its keys once it has
+// the keyboard. It looks from a timer and never waits inside a modal loop,
+// so that each loop can end; a window still open long after is closed, so a
+// test can fail but never hang.
+class KeysToModals {
 public:
-    explicit KeysToModal(std::vector<Qt::Key> keys)
+    KeysToModals(std::initializer_list<std::vector<Qt::Key>> answers) : answers_(answers)
     {
-        QTimer::singleShot(0, &context_, [this, keys] {
-            QWidget* modal = nullptr;
-            if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) && modal->isActiveWindow(); },
-                                 WaitMs))
-                return;
-            seen = modal->windowTitle().toStdString();
-            for (const Qt::Key key : keys) {
-                if (modal->isVisible())
-                    Press(key);
-            }
-        });
+        Look();
         QTimer::singleShot(WaitMs * 2, &context_, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->done(-3);
         });
     }
-    std::string seen;
+    std::vector<std::string> seen; // the titles of the windows answered
 
 private:
+    void Look()
+    {
+        QTimer::singleShot(10, &context_, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !modal->isActiveWindow()) {
+                Look();
+                return;
+            }
+            seen.push_back(modal->windowTitle().toStdString());
+            for (const Qt::Key key : answers_.front()) {
+                if (modal->isVisible())
+                    Press(key);
+            }
+            answers_.erase(answers_.begin());
+            if (!answers_.empty())
+                Look();
+        });
+    }
+
+    std::vector<std::vector<Qt::Key>> answers_;
     QObject context_;
 };
+
+using Seen = std::vector<std::string>;
 
 TEST(KeyboardTest, TheRealModalLoopEndsWithTheFocusedButton)
 {
     ui::Tyesno1 yesno1;
     yesno1.setWindowTitle(QStringLiteral("Wil je deze straat kopen?"));
     {
-        KeysToModal keys({Qt::Key_Tab, Qt::Key_Return});
+        KeysToModals keys{{Qt::Key_Tab, Qt::Key_Return}};
         EXPECT_EQ(ui::RunModal(yesno1), 7);
-        EXPECT_EQ(keys.seen, "Wil je deze straat kopen?");
+        EXPECT_EQ(keys.seen, Seen{"Wil je deze straat kopen?"});
     }
     {
-        KeysToModal keys({Qt::Key_Space});
+        KeysToModals keys{{Qt::Key_Space}};
         EXPECT_EQ(ui::RunModal(yesno1), 6);
     }
     {
-        KeysToModal keys({Qt::Key_Space});
+        KeysToModals keys{{Qt::Key_Space}};
         ui::ShowErrorBox(nullptr, QStringLiteral("File not found."));
-        EXPECT_EQ(keys.seen, "Vakora Straatrijk") << "Space ends the error box";
+        EXPECT_EQ(keys.seen, Seen{"Vakora Straatrijk"}) << "Space ends the error box";
     }
 }
 
@@ -278,9 +292,9 @@ TEST(KeyboardTest, TheRestartQuestionAnswersTheFocusedButton)
         ASSERT_TRUE(Active(form3));
         form3.setResult(StillOpen);
         form3.TrackBar1()->setValue(2);
-        KeysToModal keys(c.keys);
+        KeysToModals keys{c.keys};
         Press(Qt::Key_Return);
-        EXPECT_EQ(keys.seen, "Confirm");
+        EXPECT_EQ(keys.seen, Seen{"Confirm"});
         EXPECT_EQ(form3.isVisible() ? StillOpen : form3.result(), c.result);
         EXPECT_EQ(Stored(folder).starts_with("[Players]\nPlayers=2\n"), c.stored);
         Hide(form3);
@@ -369,6 +383,39 @@ TEST_F(BoardKeysTest, TheLastThrowInJailLeavesTheFocusOnNext)
     Press(Qt::Key_Space);
     EXPECT_FALSE(form.Button1()->isEnabled());
     EXPECT_EQ(Focused(), form.Button4()) << "the dice button was disabled before Next was enabled";
+}
+
+TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
+{
+    ui::SetModalRunner({}); // the real modal loop
+    auto& s = form.game().state;
+    Press(Qt::Key_R);
+    dice->Push(1, 2);
+    form.Timer1Timer();
+    {
+        KeysToModals keys{{Qt::Key_Tab, Qt::Key_Return}};
+        Press(Qt::Key_R);
+        EXPECT_EQ(keys.seen, Seen{"Wil je deze straat kopen?"});
+        EXPECT_EQ(s.Ownership[4].Owner, 0) << "Nee.";
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
+    EXPECT_EQ(Focused(), form.Button4());
+    Press(Qt::Key_N);
+    EXPECT_EQ(s.CurrentPlayer, 2);
+
+    // A double onto the tax square: two dialogs, one right after the other.
+    Press(Qt::Key_R);
+    dice->Push(2, 2);
+    form.Timer1Timer();
+    {
+        KeysToModals keys{{Qt::Key_Return}, {Qt::Key_Space}};
+        Press(Qt::Key_R);
+        EXPECT_EQ(keys.seen, (Seen{"Dubbel!", "Inkomsten belasting!"}));
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
+    EXPECT_EQ(Focused(), form.Button1()) << "a double: the same player throws again";
+    Press(Qt::Key_R);
+    EXPECT_TRUE(form.Timer1()->isActive());
 }
 
 TEST_F(BoardTest, TheDiceButtonSaysHowAThrowIsMade)
