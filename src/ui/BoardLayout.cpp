@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace vakora::ui {
 
@@ -194,6 +195,26 @@ void TForm1::CreateControls()
                            QPixmap(QStringLiteral(":/art/dice.png")));
     connect(button4_, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
+    button1_->setToolTip(
+        QStringLiteral("Klik om de dobbelstenen te laten rollen en klik nog eens om ze te stoppen (toets R)."));
+    button4_->setToolTip(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+    CreateKeys();
+}
+
+void TForm1::CreateKeys()
+{
+    // Keys that work wherever the focus is, each as a click on its button.
+    // A held key clicks once: a second click would stop the dice at once.
+    auto key = [this](Qt::Key k, TBitBtn* button) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    };
+    key(Qt::Key_R, button1_);
+    key(Qt::Key_N, button4_);
 }
 
 void TForm1::CreateMenu()

@@ -1,18 +1,43 @@
 #include "GameDialog.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace vakora::ui {
 
 TGameDialog::TGameDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 
+void TGameDialog::SetDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
 void TGameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Not when the window system merely shows it again.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        FocusFirstButton();
+    }
+}
+
+void TGameDialog::FocusFirstButton()
+{
+    // Not the button the player used last time: Enter must mean the same at
+    // every showing.
+    if (defaultButton_ && defaultButton_->isEnabled()) {
+        defaultButton_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isEnabled() && button->focusPolicy() != Qt::NoFocus) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TGameDialog::closeEvent(QCloseEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace vakora::ui {
 
 // The platform's button face, and the white of text areas.
@@ -11,8 +13,10 @@ constexpr Colour ButtonFace = 0xF0F0F0;
 constexpr Colour TextAreaColour = 0xFFFFFF;
 
 // A window of the game that is shown modally. Its close box ends it with
-// result 2; Esc does nothing unless a subclass has a cancel button;
-// FormShow runs each time the window is shown.
+// result 2; Esc does nothing unless a subclass gives it a role;
+// FormShow runs each time the window is shown. Each showing starts with
+// the focus on the default button, or on the first button that can be
+// pressed when the default cannot.
 class TGameDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,8 +29,16 @@ public slots:
     void reject() override {}
 
 protected:
+    // The button that Enter presses while no other button has the focus.
+    void SetDefaultButton(QPushButton* button);
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FocusFirstButton();
+
+    QPushButton* defaultButton_ = nullptr;
 };
 
 } // namespace vakora::ui

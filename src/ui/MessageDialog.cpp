@@ -4,13 +4,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace vakora::ui {
 
 namespace {
 constexpr Colour DialogColour = 0x0000FF;
 constexpr Colour LineColour = 0x00FFFF;
+constexpr QSize DesignedSize(342, 173);
+// Room kept right of the widest line: the smallest left margin of a line.
+constexpr int LineMargin = 16;
 } // namespace
 
 QPixmap StandardGlyph(QStyle::StandardPixmap which)
@@ -39,8 +45,9 @@ TMessageDialog::TMessageDialog(const Layout& layout, const std::vector<Button>& 
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QString::fromLatin1(layout.name));
-    setFixedSize(342, 173);
-    move(layout.screenPosition);
+    screenPosition_ = layout.screenPosition;
+    setFixedSize(DesignedSize);
+    move(screenPosition_);
     setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
     Paint(this, DialogColour);
 
@@ -57,11 +64,13 @@ TMessageDialog::TMessageDialog(const Layout& layout, const std::vector<Button>& 
     for (const auto& b : buttons) {
         auto* button = new TBitBtn(this, QStringLiteral("BitBtn%1").arg(n++), b.bounds, QString::fromUtf8(b.caption),
                                    b.glyph, b.modalResult);
-        button->setDefault(b.isDefault);
+        if (b.isDefault)
+            SetDefaultButton(button);
         if (b.isCancel)
             cancel_ = button;
         connect(button, &QPushButton::clicked, this, [this, button] { done(button->ModalResult()); });
         buttons_.push_back(button);
+        buttonPositions_.push_back(b.bounds.topLeft());
     }
 }
 
@@ -75,10 +84,33 @@ void TMessageDialog::Fill(const QString& line1, const QString& line2, const QStr
 
 void TMessageDialog::SetLine(int line, const QString& text)
 {
-    // Lines grow to the right and are cut at the window's edge, never wrapped.
+    // Lines grow to the right, never wrapped; the window grows with them.
     QLabel* label = Line(line);
     label->setText(text);
     label->adjustSize();
+    FitLines();
+}
+
+void TMessageDialog::FitLines()
+{
+    int right = 0;
+    for (const QLabel* label : labels_)
+        right = std::max(right, label->x() + label->width());
+    // Equal growth on both sides keeps the window and its row of buttons
+    // centred where they were designed; the lines keep their left margins.
+    const int grow = std::max(0, right + LineMargin - DesignedSize.width() + 1) / 2;
+    setFixedSize(DesignedSize.width() + 2 * grow, DesignedSize.height());
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->move(buttonPositions_[i] + QPoint(grow, 0));
+
+    int left = screenPosition_.x() - grow;
+    // Still the start of every line on the screen when a name is very long.
+    const QScreen* shown = screen();
+    if (grow > 0 && shown) {
+        const QRect area = shown->availableGeometry();
+        left = std::max(area.left(), std::min(left, area.right() + 1 - width()));
+    }
+    move(left, screenPosition_.y());
 }
 
 void TMessageDialog::reject()

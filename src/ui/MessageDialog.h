@@ -13,7 +13,8 @@
 namespace vakora::ui {
 
 // One of the three small red message windows: three yellow lines and a row
-// of buttons, each ending the window with its modal result.
+// of buttons, each ending the window with its modal result. A line wider
+// than the window widens it, equally to both sides of its designed place.
 class TMessageDialog : public TGameDialog {
     Q_OBJECT
 public:
@@ -44,8 +45,12 @@ public slots:
     void reject() override;
 
 private:
+    void FitLines();
+
+    QPoint screenPosition_;
     std::array<QLabel*, 3> labels_{};
     std::vector<TBitBtn*> buttons_;
+    std::vector<QPoint> buttonPositions_;
     TBitBtn* cancel_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "Modal.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace vakora::ui {
 
@@ -10,13 +12,30 @@ ModalRunner& Runner()
     static ModalRunner runner;
     return runner;
 }
+
+QPointer<QWidget>& LastOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
 } // namespace
 
 int RunModal(QDialog& dialog)
 {
     if (Runner())
         return Runner()(dialog);
-    return dialog.exec();
+    // The window that had the keyboard gets it back: without a window
+    // manager to hand it on, nobody would have it once the dialog is gone,
+    // and the keys of the board and its menu would do nothing. Right after
+    // another dialog it may still be on its way back to that one's owner.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    if (!owner || owner == &dialog || !owner->isVisible())
+        owner = LastOwner();
+    const int result = dialog.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    LastOwner() = owner;
+    return result;
 }
 
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }

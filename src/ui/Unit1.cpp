@@ -156,7 +156,12 @@ void TForm1::SetPlayerName(int player, const std::string& name) { LabeledEdit(pl
 
 void TForm1::EnableButton(TurnButton button, bool enabled)
 {
-    (button == TurnButton::Dice ? button1_ : button4_)->setEnabled(enabled);
+    TBitBtn* target = button == TurnButton::Dice ? button1_ : button4_;
+    target->setEnabled(enabled);
+    // A focused button that is disabled while the other still is leaves the
+    // keyboard nowhere; the button enabled next takes it.
+    if (enabled && !focusWidget())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::SetNextCaption(const std::string& caption) { button4_->setText(Q(caption)); }

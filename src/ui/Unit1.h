@@ -105,6 +105,7 @@ public slots:
 private:
     void CreateControls();
     void CreateMenu();
+    void CreateKeys();
     void FormCreate();
     TMessageDialog* Dialog(DialogId dialog) const;
     // Runs a handler; an error is shown in a box and the handler abandoned.

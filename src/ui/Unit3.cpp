@@ -144,7 +144,7 @@ void TForm3::CreateControls()
 
     bitBtn1_ = new TBitBtn(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
                            StandardGlyph(QStyle::SP_DialogOkButton));
-    bitBtn1_->setDefault(true);
+    SetDefaultButton(bitBtn1_);
     connect(bitBtn1_, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
 
     QPixmap abortGlyph = StandardGlyph(QStyle::SP_DialogAbortButton);
@@ -159,7 +159,6 @@ void TForm3::CreateControls()
     for (int i = 1; i < MaxPlayers; ++i)
         setTabOrder(edits_[i - 1], edits_[i]);
     setTabOrder(edits_[MaxPlayers - 1], trackBar1_);
-    bitBtn1_->setFocus();
 
     SetIndicators();
 }

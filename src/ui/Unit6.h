@@ -69,6 +69,8 @@ public:
 
 public slots:
     void FormShow() override;
+    // Esc closes the window as its close box does.
+    void reject() override { done(CloseBoxResult); }
 
 private:
     std::string folder_;

@@ -45,12 +45,11 @@ TForm7::TForm7(QWidget* parent) : TGameDialog(parent)
 
     bitBtn1_ = new TBitBtn(this, QStringLiteral("BitBtn1"), QRect(113, 396, 75, 25), QStringLiteral("OK"),
                            StandardGlyph(QStyle::SP_DialogOkButton), 1);
-    bitBtn1_->setDefault(true);
+    SetDefaultButton(bitBtn1_);
     connect(bitBtn1_, &QPushButton::clicked, this, [this] { done(bitBtn1_->ModalResult()); });
 
     image1_ = MakePicture(this, QStringLiteral("Image1"), QPoint(215, 398),
                           TransparentPicture(QImage(QStringLiteral(":/art/title-small.png"))));
 }
-
 
 } // namespace vakora::ui

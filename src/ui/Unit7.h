@@ -21,6 +21,10 @@ public:
     TBitBtn* BitBtn1() const { return bitBtn1_; }
     QLabel* Image1() const { return image1_; }
 
+public slots:
+    // Esc closes the window as its close box does.
+    void reject() override { done(CloseBoxResult); }
+
 private:
     QTextEdit* richEdit1_ = nullptr;
     TBitBtn* bitBtn1_ = nullptr;

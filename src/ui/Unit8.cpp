@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Widgets.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -51,8 +52,11 @@ TForm8::TForm8(QWidget* board, QWidget* parent)
 void TForm8::ShowBoard()
 {
     hide();
-    if (board_)
+    if (board_) {
         board_->show();
+        // The keys go to the board at once, without a click on it first.
+        board_->activateWindow();
+    }
 }
 
 void TForm8::FormClick() { ShowBoard(); }
@@ -63,6 +67,27 @@ void TForm8::Label3Click() { ShowBoard(); }
 void TForm8::Label4Click() { ShowBoard(); }
 void TForm8::Label5Click() { ShowBoard(); }
 void TForm8::Label6Click() { ShowBoard(); }
+
+void TForm8::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window without a frame is not always given the keyboard.
+    activateWindow();
+}
+
+void TForm8::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        FormClick();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
 
 void TForm8::mousePressEvent(QMouseEvent* event)
 {

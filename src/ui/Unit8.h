@@ -9,7 +9,8 @@ class QLabel;
 
 namespace vakora::ui {
 
-// The splash window; a click anywhere brings the board back.
+// The splash window; a click anywhere, or Enter, Space or Esc, brings the
+// board back.
 class TForm8 : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +31,10 @@ public slots:
     void Label6Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Enter, Space and Esc do what a click does.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QStyle>
@@ -7,6 +8,10 @@
 #include <QStylePainter>
 
 namespace vakora::ui {
+
+namespace {
+constexpr int FocusFrameWidth = 2;
+} // namespace
 
 QColor ToQColor(Colour colour)
 {
@@ -159,7 +164,20 @@ TBitBtn::TBitBtn(QWidget* parent, const QString& name, QRect bounds, const QStri
 {
     setObjectName(name);
     setGeometry(bounds);
-    setAutoDefault(false);
+    // Enter presses the button that has the focus; in a dialog the designed
+    // default keeps that role only while no other button has the focus.
+    setAutoDefault(true);
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event)
+{
+    // A held Enter presses once: its repeats would answer the dialog that
+    // the first press opened.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TBitBtn::paintEvent(QPaintEvent*)
@@ -196,6 +214,14 @@ void TBitBtn::paintEvent(QPaintEvent*)
     if (!text().isEmpty())
         painter.drawItemText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                              QPalette::ButtonText);
+    if (hasFocus()) {
+        // Drawn on the button's own face, so that it shows on any window
+        // colour; the style's faint outline is lost on the red dialogs.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = 2 + FocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
 }
 
 } // namespace vakora::ui

@@ -69,7 +69,8 @@ private:
 };
 
 // A button with a picture beside or below its caption and a modal result
-// that it hands to its dialog.
+// that it hands to its dialog. Enter and Space press it while it has the
+// focus, which it shows with a frame.
 class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
@@ -81,6 +82,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap glyph_;

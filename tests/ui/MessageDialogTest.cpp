@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace vakora::testing {
@@ -76,12 +77,113 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
     EXPECT_EQ(yesno1.Line(1)->text(), QStringLiteral("een"));
     EXPECT_TRUE(yesno1.Line(2)->text().isEmpty());
     EXPECT_FALSE(yesno1.BitBtn(1)->isEnabled());
-    EXPECT_EQ(ResultOf(yesno1, [&] { QTest::keyClick(&yesno1, Qt::Key_Return); }), -1)
-        << "Enter does not press a disabled default button";
+    EXPECT_EQ(ResultOf(yesno1, [&] { QTest::keyClick(&yesno1, Qt::Key_Return); }), 7)
+        << "Enter presses the button that has the focus, never a disabled default";
     yesno1.hide();
 
     form.EnableDialogButton(DialogId::yesno1, 1, true);
     EXPECT_TRUE(yesno1.BitBtn(1)->isEnabled());
+}
+
+} // namespace
+} // namespace vakora::testing
+
+namespace vakora::testing {
+namespace {
+
+constexpr int DesignedWidth = 342;
+
+// Every line shows whole, with room to spare at the right edge.
+void ExpectReadable(const ui::TMessageDialog& d)
+{
+    for (int n = 1; n <= 3; ++n) {
+        const QLabel* line = d.Line(n);
+        EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text())) << "line " << n;
+        EXPECT_LE(line->geometry().right(), d.width() - 16) << "line " << n << " inside the window";
+    }
+}
+
+TEST(MessageDialogTest, ALongLineWidensTheWindowAroundItsPlace)
+{
+    ui::Tyesno1 yesno1;
+    ui::Thypohuis hypohuis;
+    ui::Tinfo1 info1;
+    const QString name40 = QStringLiteral("Anneke van der Berg-Smit-van Oostenbrugh");
+    ASSERT_EQ(name40.size(), 40);
+    struct Case {
+        ui::TMessageDialog* dialog;
+        QString line1, line2, line3;
+    };
+    const Case cases[] = {
+        {&info1, "Vrij parkeren!", "Do inhoud van de pot is voor jou!", "123456 Euro!"},
+        {&info1, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:", "8000 Euro!"},
+        {&info1, name40 + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-"},
+        {&info1, "Stat. Haven is van Speler 2!", "Helaas heeft hij een hypotheek op zijn straat!",
+         "Daarom betaal je 12000 Euro huur aan de bank"},
+        {&yesno1, "De Stat. Haven kost", "4000 Euro!", "Wil je deze straat kopen?"},
+        {&yesno1, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.", "Wil je die terugbetalen?"},
+        {&hypohuis, "Deze straat is al van jou!", "Wat ga je doen?", ""},
+        {&hypohuis, "", name40, ""},
+    };
+    for (const auto& c : cases) {
+        ui::TMessageDialog& d = *c.dialog;
+        SCOPED_TRACE(d.objectName().toStdString() + ": " + c.line1.toStdString() + " / " + c.line2.toStdString());
+        const QPoint designedPlace = d.pos();
+        std::vector<QPoint> designedButtons;
+        for (int n = 1; d.findChild<ui::TBitBtn*>(QStringLiteral("BitBtn%1").arg(n)); ++n)
+            designedButtons.push_back(d.BitBtn(n)->pos());
+        const std::array<QPoint, 3> designedLines{d.Line(1)->pos(), d.Line(2)->pos(), d.Line(3)->pos()};
+
+        d.Fill(c.line1, c.line2, c.line3, QStringLiteral("Titel"));
+        ExpectReadable(d);
+        const int grow = (d.width() - DesignedWidth) / 2;
+        EXPECT_GE(grow, 0);
+        EXPECT_EQ(d.width(), DesignedWidth + 2 * grow) << "equally to both sides";
+        EXPECT_EQ(d.height(), 173);
+        EXPECT_EQ(d.pos(), designedPlace - QPoint(grow, 0)) << "centred where it was designed";
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(d.Line(n)->pos(), designedLines[n - 1]) << "lines keep their left margins";
+        for (std::size_t i = 0; i < designedButtons.size(); ++i)
+            EXPECT_EQ(d.BitBtn(int(i) + 1)->pos(), designedButtons[i] + QPoint(grow, 0))
+                << "the buttons stay where they were on the screen";
+
+        d.Fill(QStringLiteral("een"), QStringLiteral("twee"), QString(), QStringLiteral("Titel"));
+        EXPECT_EQ(d.size(), QSize(DesignedWidth, 173)) << "short lines again: the designed size";
+        EXPECT_EQ(d.pos(), designedPlace);
+        for (std::size_t i = 0; i < designedButtons.size(); ++i)
+            EXPECT_EQ(d.BitBtn(int(i) + 1)->pos(), designedButtons[i]);
+    }
+}
+
+TEST(MessageDialogTest, AWindowWiderThanTheScreenStartsAtItsLeftEdge)
+{
+    ui::Tinfo1 info1;
+    const QRect screen = info1.screen()->availableGeometry();
+    info1.SetLine(1, QString(200, QLatin1Char('W')) + QStringLiteral(" is de winner!!"));
+    ExpectReadable(info1);
+    ASSERT_GT(info1.width(), screen.width());
+    EXPECT_EQ(info1.x(), screen.left()) << "the start of the line stays on the screen";
+    EXPECT_EQ(info1.y(), 397);
+
+    info1.SetLine(1, QStringLiteral("Dubbel!"));
+    EXPECT_EQ(info1.pos(), QPoint(249, 397));
+}
+
+TEST(MessageDialogTest, AWidenedDialogKeepsItsLinesInAGame)
+{
+    // The rules fill the dialogs through the board: the winner's line with a long name.
+    ui::Tyesno1 yesno1;
+    ui::Thypohuis hypohuis;
+    ui::Tinfo1 info1;
+    ScriptedModals modals;
+    ui::TForm1 form(ExecutableFolder(), nullptr);
+    form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr});
+    form.SetPlayerName(2, "Anneke van der Berg-Smit");
+    form.game().state.MessageKind = 3000;
+    form.InsertMessage(form.PlayerName(2) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
+    EXPECT_EQ(info1.Line(1)->text(), QStringLiteral("Anneke van der Berg-Smit is de winner!!"));
+    ExpectReadable(info1);
+    EXPECT_GT(info1.width(), DesignedWidth);
 }
 
 } // namespace

@@ -190,9 +190,9 @@ TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
     const Case cases[] = {
         {&form7, "OK", [&] { form7.BitBtn1()->click(); }, 1},
         {&form7, "Enter in the note", [&] { QTest::keyClick(form7.RichEdit1(), Qt::Key_Return); }, 1},
-        {&form7, "Esc", [&] { QTest::keyClick(&form7, Qt::Key_Escape); }, StillOpen},
+        {&form7, "Esc", [&] { QTest::keyClick(&form7, Qt::Key_Escape); }, 2},
         {&form7, "close box", [&] { form7.close(); }, 2},
-        {&form6, "Esc", [&] { QTest::keyClick(form6.WebBrowser1(), Qt::Key_Escape); }, StillOpen},
+        {&form6, "Esc", [&] { QTest::keyClick(form6.WebBrowser1(), Qt::Key_Escape); }, 2},
         {&form6, "close box", [&] { form6.close(); }, 2},
     };
     for (const auto& c : cases) {

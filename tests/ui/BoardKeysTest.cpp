@@ -1,0 +1,161 @@
+#include "Keys.h"
+#include "UiFixture.h"
+#include "Unit8.h"
+#include "Widgets.h"
+
+namespace vakora::testing {
+namespace {
+
+constexpr int WaitMs = KeyWaitMs;
+
+class BoardKeysTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        form.Timer2()->stop(); // no hand-over to the splash
+        ASSERT_TRUE(Active(form));
+    }
+    void TearDown() override { Hide(form); }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    // A click from a mnemonic comes a moment after the key.
+    void PressMnemonic(Qt::Key key)
+    {
+        Press(key, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+};
+
+TEST_F(BoardKeysTest, AWholeTurnByEnterAndSpace)
+{
+    ASSERT_EQ(Focused(), form.Button1()) << "the dice have the focus at start";
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(form.Timer1()->isActive()) << "Enter starts the dice";
+    dice->Push(1, 2);
+    form.Timer1Timer();
+    modals.Answer(static_cast<int>(ModalResult::No));
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(form.Timer1()->isActive()) << "Space stops them";
+    EXPECT_EQ(form.Image(1)->parentWidget(), form.Panel(4));
+
+    EXPECT_EQ(Focused(), form.Button4()) << "the focus moves on to Next";
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.game().state.CurrentPlayer, 2);
+    EXPECT_EQ(Focused(), form.Button1());
+}
+
+TEST_F(BoardKeysTest, DiceAndNextKeysWorkWhereverTheFocusIs)
+{
+    auto& s = form.game().state;
+    form.Button4()->setFocus();
+    Press(Qt::Key_R);
+    EXPECT_TRUE(form.Timer1()->isActive()) << "R starts the dice";
+    dice->Push(1, 2);
+    form.Timer1Timer();
+    modals.Answer(static_cast<int>(ModalResult::No));
+    Press(Qt::Key_R);
+    EXPECT_FALSE(form.Timer1()->isActive()) << "R stops them";
+    EXPECT_EQ(s.PlayerState[1].Position, 4);
+
+    Press(Qt::Key_R);
+    EXPECT_FALSE(form.Timer1()->isActive()) << "R does nothing while the dice button is disabled";
+    Press(Qt::Key_N);
+    EXPECT_EQ(s.CurrentPlayer, 2) << "N presses Next";
+    Press(Qt::Key_N);
+    EXPECT_EQ(s.CurrentPlayer, 2) << "N does nothing while Next is disabled";
+
+    form.EnableButton(TurnButton::Next, true);
+    PressMnemonic(Qt::Key_N);
+    EXPECT_EQ(s.CurrentPlayer, 3) << "Alt+N";
+
+    form.Restart1Click();
+    ASSERT_EQ(form.Button4()->text(), QStringLiteral("&Start"));
+    PressMnemonic(Qt::Key_S);
+    EXPECT_EQ(form.Button4()->text(), QStringLiteral("&Next")) << "Alt+S";
+    EXPECT_TRUE(form.Button1()->isEnabled());
+}
+
+TEST_F(BoardKeysTest, TheLastThrowInJailLeavesTheFocusOnNext)
+{
+    auto& s = form.game().state;
+    s.JailCount[1] = 2;
+    s.JailThrowsLeft = 1;
+    s.DiceStopped = false;
+    s.Die1 = 1;
+    s.Die2 = 2;
+    ASSERT_EQ(Focused(), form.Button1());
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(form.Button1()->isEnabled());
+    EXPECT_EQ(Focused(), form.Button4()) << "the dice button was disabled before Next was enabled";
+}
+
+TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
+{
+    ui::SetModalRunner({}); // the real modal loop
+    auto& s = form.game().state;
+    Press(Qt::Key_R);
+    dice->Push(1, 2);
+    form.Timer1Timer();
+    {
+        KeysToModals keys{{Qt::Key_Tab, Qt::Key_Return}};
+        Press(Qt::Key_R);
+        EXPECT_EQ(keys.seen, Seen{"Wil je deze straat kopen?"});
+        EXPECT_EQ(s.Ownership[4].Owner, 0) << "Nee.";
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
+    EXPECT_EQ(Focused(), form.Button4());
+    Press(Qt::Key_N);
+    EXPECT_EQ(s.CurrentPlayer, 2);
+
+    // A double onto the tax square: two dialogs, one right after the other.
+    Press(Qt::Key_R);
+    dice->Push(2, 2);
+    form.Timer1Timer();
+    {
+        KeysToModals keys{{Qt::Key_Return}, {Qt::Key_Space}};
+        Press(Qt::Key_R);
+        EXPECT_EQ(keys.seen, (Seen{"Dubbel!", "Inkomsten belasting!"}));
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
+    EXPECT_EQ(Focused(), form.Button1()) << "a double: the same player throws again";
+    Press(Qt::Key_R);
+    EXPECT_TRUE(form.Timer1()->isActive());
+}
+
+TEST_F(BoardTest, TheDiceButtonSaysHowAThrowIsMade)
+{
+    EXPECT_EQ(form.Button1()->toolTip().toStdString(),
+              "Klik om de dobbelstenen te laten rollen en klik nog eens om ze te stoppen (toets R).");
+    EXPECT_EQ(form.Button4()->toolTip().toStdString(), "Geef de beurt aan de volgende speler (toets N).");
+}
+
+class SplashKeysTest : public BoardTest {
+protected:
+    ui::TForm8 splash{&form};
+};
+
+TEST_F(SplashKeysTest, EnterSpaceAndEscBringTheBoardBack)
+{
+    form.Timer2()->stop();
+    const struct {
+        Qt::Key key;
+        bool backToBoard;
+    } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Space, true}, {Qt::Key_Escape, true},
+                 {Qt::Key_A, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        ASSERT_TRUE(Active(splash));
+        Press(c.key);
+        EXPECT_EQ(splash.isVisible(), !c.backToBoard);
+        if (c.backToBoard) {
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs)) << "the board takes the keyboard";
+            Hide(form);
+        }
+        Hide(splash);
+    }
+}
+
+} // namespace
+} // namespace vakora::testing
