@@ -3,6 +3,8 @@
 #include "Unit8.h"
 #include "Widgets.h"
 
+#include <algorithm>
+
 namespace vakora::testing {
 namespace {
 
@@ -16,7 +18,11 @@ protected:
         form.Timer2()->stop(); // no hand-over to the splash
         ASSERT_TRUE(Active(form));
     }
-    void TearDown() override { Hide(form); }
+    void TearDown() override
+    {
+        EXPECT_EQ(std::count(modals.titles.begin(), modals.titles.end(), "Vakora Straatrijk"), 0) << "no error box";
+        Hide(form);
+    }
 
     QWidget* Focused() const { return QApplication::focusWidget(); }
     // A click from a mnemonic comes a moment after the key.
@@ -30,10 +36,9 @@ protected:
 TEST_F(BoardKeysTest, AWholeTurnByEnterAndSpace)
 {
     ASSERT_EQ(Focused(), form.Button1()) << "the dice have the focus at start";
+    dice->Push(1, 2);
     Press(Qt::Key_Return);
     EXPECT_TRUE(form.Timer1()->isActive()) << "Enter starts the dice";
-    dice->Push(1, 2);
-    form.Timer1Timer();
     modals.Answer(static_cast<int>(ModalResult::No));
     Press(Qt::Key_Space);
     EXPECT_FALSE(form.Timer1()->isActive()) << "Space stops them";
@@ -49,10 +54,9 @@ TEST_F(BoardKeysTest, DiceAndNextKeysWorkWhereverTheFocusIs)
 {
     auto& s = form.game().state;
     form.Button4()->setFocus();
+    dice->Push(1, 2);
     Press(Qt::Key_R);
     EXPECT_TRUE(form.Timer1()->isActive()) << "R starts the dice";
-    dice->Push(1, 2);
-    form.Timer1Timer();
     modals.Answer(static_cast<int>(ModalResult::No));
     Press(Qt::Key_R);
     EXPECT_FALSE(form.Timer1()->isActive()) << "R stops them";
@@ -93,10 +97,10 @@ TEST_F(BoardKeysTest, TheLastThrowInJailLeavesTheFocusOnNext)
 TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
 {
     ui::SetModalRunner({}); // the real modal loop
+    ModalGuard guard;
     auto& s = form.game().state;
-    Press(Qt::Key_R);
     dice->Push(1, 2);
-    form.Timer1Timer();
+    Press(Qt::Key_R);
     {
         KeysToModals keys{{Qt::Key_Tab, Qt::Key_Return}};
         Press(Qt::Key_R);
@@ -109,9 +113,8 @@ TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
     EXPECT_EQ(s.CurrentPlayer, 2);
 
     // A double onto the tax square: two dialogs, one right after the other.
-    Press(Qt::Key_R);
     dice->Push(2, 2);
-    form.Timer1Timer();
+    Press(Qt::Key_R);
     {
         KeysToModals keys{{Qt::Key_Return}, {Qt::Key_Space}};
         Press(Qt::Key_R);
@@ -119,6 +122,7 @@ TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
     EXPECT_EQ(Focused(), form.Button1()) << "a double: the same player throws again";
+    dice->Push(3, 4);
     Press(Qt::Key_R);
     EXPECT_TRUE(form.Timer1()->isActive());
 }

@@ -56,7 +56,7 @@ TEST(KeyboardTest, EnterAndSpacePressTheFocusedButtonOfEachDialog)
     ui::Thypohuis hypohuis;
     ui::Tinfo1 info1;
     ui::TForm7 form7;
-    ui::TForm6 form6(ExecutableFolder());
+    ui::TForm6 form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
     using K = std::vector<Qt::Key>;
     constexpr Qt::Key Tab = Qt::Key_Tab, BackTab = Qt::Key_Backtab, Enter = Qt::Key_Return, Space = Qt::Key_Space,
                       Keypad = Qt::Key_Enter, Esc = Qt::Key_Escape;
@@ -193,7 +193,7 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
         TempFolder folder;
-        ui::TForm3 form3(folder.Folder());
+        ui::TForm3 form3(SettingsIn(folder.Folder()));
         EXPECT_EQ(ResultOfKeys(form3, c.keys), c.result);
         EXPECT_EQ(Stored(folder), c.stored);
     }
@@ -237,7 +237,7 @@ TEST(KeyboardTest, TheRestartQuestionAnswersTheFocusedButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
         TempFolder folder;
-        ui::TForm3 form3(folder.Folder());
+        ui::TForm3 form3(SettingsIn(folder.Folder()));
         ASSERT_TRUE(Active(form3));
         form3.setResult(StillOpen);
         form3.TrackBar1()->setValue(2);

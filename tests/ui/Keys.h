@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -41,25 +43,51 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(target, key, modifiers);
 }
 
+// Closes, as a failure, any modal window that stays open for long: a
+// test that meets a window it did not expect fails but never hangs. Once
+// one has been left open, every later one is closed at once, as more of
+// them may be opening on top of it.
+class ModalGuard {
+public:
+    ModalGuard()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal != open_) {
+                open_ = modal;
+                since_.start();
+            }
+            if (modal && (tripped_ || since_.elapsed() > KeyWaitMs)) {
+                if (!tripped_)
+                    ADD_FAILURE() << "a modal window was left open: " << modal->windowTitle().toStdString();
+                tripped_ = true;
+                modal->done(-3);
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+    QPointer<QDialog> open_;
+    QElapsedTimer since_;
+    bool tripped_ = false;
+};
+
 // Answers the modal windows that open next, each with its keys once it has
 // the keyboard. It looks from a timer and never waits inside a modal loop,
-// so that each loop can end; a window still open long after is closed, so a
-// test can fail but never hang.
+// so that each loop can end.
 class KeysToModals {
 public:
-    KeysToModals(std::initializer_list<std::vector<Qt::Key>> answers) : answers_(answers)
-    {
-        Look();
-        QTimer::singleShot(KeyWaitMs * 2, &context_, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->done(-3);
-        });
-    }
+    KeysToModals(std::initializer_list<std::vector<Qt::Key>> answers) : answers_(answers) { Look(); }
     std::vector<std::string> seen; // the titles of the windows answered
 
 private:
     void Look()
     {
+        if (answers_.empty())
+            return;
         QTimer::singleShot(10, &context_, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible() || !modal->isActiveWindow()) {
@@ -72,13 +100,13 @@ private:
                     Press(key);
             }
             answers_.erase(answers_.begin());
-            if (!answers_.empty())
-                Look();
+            Look();
         });
     }
 
     std::vector<std::vector<Qt::Key>> answers_;
     QObject context_;
+    ModalGuard guard_;
 };
 
 using Seen = std::vector<std::string>;

@@ -169,15 +169,9 @@ TEST(MessageDialogTest, AWindowWiderThanTheScreenStartsAtItsLeftEdge)
     EXPECT_EQ(info1.pos(), QPoint(249, 397));
 }
 
-TEST(MessageDialogTest, AWidenedDialogKeepsItsLinesInAGame)
+TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
 {
-    // The rules fill the dialogs through the board: the winner's line with a long name.
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
-    ScriptedModals modals;
-    ui::TForm1 form(ExecutableFolder(), nullptr);
-    form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr});
+    // As the rules fill the dialog, through the board.
     form.SetPlayerName(2, "Anneke van der Berg-Smit");
     form.game().state.MessageKind = 3000;
     form.InsertMessage(form.PlayerName(2) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
