@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "IoError.h"
+#include "Policies.h"
 
 #include <charconv>
 #include <optional>
@@ -12,7 +13,8 @@ namespace vakora {
 namespace {
 
 constexpr const char* Program = "vakora-straatrijk: ";
-constexpr const char* Usage = "--simulate N [--players K] [--seed S] [FOLDER]";
+constexpr const char* Usage =
+    "--simulate N [--players K] [--seed S] [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]";
 constexpr int MaxGames = 1'000'000;
 
 // The whole word as a number in [low, high], digits only.
@@ -27,6 +29,19 @@ std::optional<Number> ParseNumber(const std::string& word, Number low, Number hi
     if (error != std::errc{} || stop != end || value < low || value > high)
         return std::nullopt;
     return value;
+}
+
+// "a,b,c" as its words; an empty word stays in, to be refused by name.
+std::vector<std::string> SplitCommas(const std::string& text)
+{
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == ',')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    return words;
 }
 
 // Draws "[####      ]  40%" on err, only when the percentage moves on.
@@ -69,11 +84,21 @@ private:
 } // namespace
 
 int RunSimulation(const SimulationOptions& options, const std::string& folder, std::ostream& out,
-                  std::ostream& err, bool progressBar)
+                  std::ostream& err, bool progressBar, ReportFormat format)
 {
     if (options.games < 1 || options.players < 2 || options.players > MaxPlayers || options.turnCap < 1) {
         err << Program << "a simulation wants at least one game, 2 to 4 players and a turn cap\n";
         return 2;
+    }
+    if (!options.policies.empty() && static_cast<int>(options.policies.size()) != options.players) {
+        err << Program << "a simulation wants one policy per player\n";
+        return 2;
+    }
+    for (const auto& name : options.policies) {
+        if (!IsPolicyName(name)) {
+            err << Program << "no computer player named '" << name << "'\n";
+            return 2;
+        }
     }
     BoardData data;
     try {
@@ -94,7 +119,10 @@ int RunSimulation(const SimulationOptions& options, const std::string& folder, s
         err << Program << "invariant broken in " << result.failure << "\n";
         return 1;
     }
-    WriteReport(out, result, data);
+    if (format == ReportFormat::Json)
+        WriteJsonReport(out, result);
+    else
+        WriteReport(out, result, data);
     return 0;
 }
 
@@ -117,18 +145,36 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
 
     bool players = false;
     bool seed = false;
+    bool policies = false;
+    bool formatGiven = false;
+    ReportFormat format = ReportFormat::Text;
     std::optional<std::string> folder;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--players" || word == "--seed") {
+        if (word == "--players" || word == "--seed" || word == "--policies" || word == "--format") {
             if (i + 1 == args.size())
                 return fail(word + " wants a value");
-            bool& given = word == "--players" ? players : seed;
+            bool& given = word == "--players"    ? players
+                          : word == "--seed"     ? seed
+                          : word == "--policies" ? policies
+                                                 : formatGiven;
             if (given)
                 return fail(word + " is given twice");
             given = true;
             const std::string& value = args[++i];
-            if (word == "--players") {
+            if (word == "--policies") {
+                options.policies = SplitCommas(value);
+                for (const auto& name : options.policies) {
+                    if (!IsPolicyName(name))
+                        return fail("--policies knows basis and computer, not '" + name + "'");
+                }
+                if (options.policies.size() < 2 || options.policies.size() > MaxPlayers)
+                    return fail("--policies wants 2 to 4 names, not " + std::to_string(options.policies.size()));
+            } else if (word == "--format") {
+                if (value != "text" && value != "json")
+                    return fail("--format wants text or json, not '" + value + "'");
+                format = value == "json" ? ReportFormat::Json : ReportFormat::Text;
+            } else if (word == "--players") {
                 const auto count = ParseNumber<int>(value, 2, MaxPlayers);
                 if (!count)
                     return fail("--players wants 2, 3 or 4, not '" + value + "'");
@@ -147,7 +193,13 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
             folder = word;
         }
     }
-    return RunSimulation(options, folder.value_or(""), out, err, progressBar);
+    const auto named = static_cast<int>(options.policies.size());
+    if (policies && players && named != options.players)
+        return fail("--policies names " + std::to_string(named) + " players, --players says " +
+                    std::to_string(options.players));
+    if (policies)
+        options.players = named;
+    return RunSimulation(options, folder.value_or(""), out, err, progressBar, format);
 }
 
 } // namespace vakora

@@ -8,10 +8,13 @@
 
 namespace vakora {
 
-// vakora-straatrijk --simulate N [--players K] [--seed S] [FOLDER]
+// vakora-straatrijk --simulate N [--players K] [--seed S] [--policies P1,P2[,P3,P4]]
+//                   [--format text|json] [FOLDER]
 // args are the words after --simulate. N games (1..1000000), K players
-// (2..4, default 4), seed S (0..4294967295, default 1), data files from
-// FOLDER (default: the program's folder).
+// (2..4, default 4, or as many as policies are named), seed S
+// (0..4294967295, default 1), the computer player of each seat (default
+// basis everywhere), the report as text (default) or one JSON object, data
+// files from FOLDER (default: the program's folder).
 // Returns 0 with the report on out; 1 when an invariant broke, described on
 // err; 2 for bad arguments or data that cannot be read, with a one-line
 // message on err. progressBar draws a bar on err while the games run and
@@ -20,7 +23,8 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
                        bool progressBar);
 
 // The same once the arguments are read; tests pass a step hook this way.
+enum class ReportFormat { Text, Json };
 int RunSimulation(const SimulationOptions& options, const std::string& folder, std::ostream& out,
-                  std::ostream& err, bool progressBar);
+                  std::ostream& err, bool progressBar, ReportFormat format = ReportFormat::Text);
 
 } // namespace vakora

@@ -1,16 +1,17 @@
 #include "Simulation.h"
 
-#include "BasisSeat.h"
 #include "DataFiles.h"
 #include "Dice.h"
 #include "FileIo.h"
 #include "IoError.h"
 #include "NewGame.h"
+#include "Policies.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -112,13 +113,14 @@ struct Tally {
 };
 
 struct GameOutcome {
-    int winner = 0; // 0: stopped at the turn cap
+    int winner = 0; // seat; 0: stopped at the turn cap
     int turns = 0;
     std::string failure;
 };
 
 // What the report needs of a game: a million games fit in a few megabytes.
 struct GameCount {
+    std::int32_t game = 0;
     std::int32_t winner = 0;
     std::int32_t turns = 0;
 };
@@ -143,8 +145,15 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
     SimView view;
     const unsigned diceSeed = GameDiceSeed(options.seed, number);
     SeededDice dice(diceSeed);
-    BasisSeat basis;
-    Seats seats(basis);
+    std::vector<std::unique_ptr<Seat>> players;
+    auto basis = MakePolicySeat("basis", 0);
+    Seats seats(*basis);
+    for (int seat = 1; seat <= options.players && !options.policies.empty(); ++seat) {
+        // Each seat's own generator: the same game plays the same way on any thread.
+        players.push_back(MakePolicySeat(SeatPolicy(options.policies, number, seat),
+                                         diceSeed ^ (0x9E3779B9u * static_cast<unsigned>(seat))));
+        seats.Assign(seat, *players.back());
+    }
     Game game(view, dice, seats);
     view.Attach(game.state);
     StartGame(game, data, options.players);
@@ -247,6 +256,12 @@ void StartGame(Game& game, const BoardData& data, int players)
     RestartGame(game, {}, false);
 }
 
+const std::string& SeatPolicy(const std::vector<std::string>& policies, int game, int seat)
+{
+    const auto count = static_cast<int>(policies.size());
+    return policies[static_cast<std::size_t>((seat - 1 + game) % count)];
+}
+
 unsigned GameDiceSeed(std::uint32_t seed, int game)
 {
     std::seed_seq sequence{seed, static_cast<std::uint32_t>(game)};
@@ -260,11 +275,20 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
 {
     if (options.games < 0 || options.players < 2 || options.players > MaxPlayers || options.turnCap < 1)
         throw std::invalid_argument("a simulation wants 2 to 4 players and a turn cap");
+    if (!options.policies.empty()) {
+        if (static_cast<int>(options.policies.size()) != options.players)
+            throw std::invalid_argument("a simulation wants one policy per player");
+        for (const auto& name : options.policies) {
+            if (!IsPolicyName(name))
+                throw std::invalid_argument("no computer player named '" + name + "'");
+        }
+    }
     SimulationResult result;
     result.games = options.games;
     result.players = options.players;
     result.seed = options.seed;
     result.turnCap = options.turnCap;
+    result.policies = options.policies;
 
     std::vector<GameCount> counts(static_cast<std::size_t>(options.games));
     std::atomic<int> nextGame{1};
@@ -290,7 +314,7 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
                     result.failure = outcome.failure;
                 }
             }
-            counts[static_cast<std::size_t>(number - 1)] = {outcome.winner, outcome.turns};
+            counts[static_cast<std::size_t>(number - 1)] = {number, outcome.winner, outcome.turns};
             done.fetch_add(1);
         }
         const std::lock_guard lock(mutex);
@@ -328,8 +352,14 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
 
     if (!result.failure.empty())
         return result;
+    const std::vector<std::string> basisOnly(static_cast<std::size_t>(options.players), "basis");
+    const auto& policies = options.policies.empty() ? basisOnly : options.policies;
+    for (const auto& name : policies)
+        result.winsByPolicy.emplace(name, 0);
     for (const auto& count : counts) {
         ++result.wins[static_cast<std::size_t>(count.winner)];
+        if (count.winner != 0)
+            ++result.winsByPolicy[SeatPolicy(policies, count.game, count.winner)];
         if (count.winner != 0)
             result.turnsToWinner.push_back(count.turns);
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct SimulationOptions {
     std::uint32_t seed = 1;
     int turnCap = 2000; // a game without a winner after this many turns is stopped
     int threads = 0;    // 0: one per processor; the result does not depend on it
+    // The computer player of each seat (PolicyNames), one per player; empty:
+    // basis everywhere. Game g seats them rotated by g (SeatPolicy).
+    std::vector<std::string> policies;
     StepHook afterStep;
 };
 
@@ -56,6 +60,9 @@ struct SimulationResult {
     // wins[p]: games won by seat p; wins[0]: games stopped at the turn cap.
     std::array<int, MaxPlayers + 1> wins{};
     std::vector<int> turnsToWinner; // ascending
+    // The policies as asked for (empty: basis everywhere) and the games won by each.
+    std::vector<std::string> policies;
+    std::map<std::string, int> winsByPolicy;
     // Throws that ended on each square, [0] unused.
     std::array<std::int64_t, SquareCount + 1> landings{};
     // Rent paid on each square over all games, [0] unused.
@@ -68,8 +75,13 @@ struct SimulationResult {
 // The dice seed of game g (1-based) of a simulation seeded with seed.
 unsigned GameDiceSeed(std::uint32_t seed, int game);
 
-// Plays options.games games with the real rules, every seat played by the
-// basis computer player, checking after every step:
+// The policy that plays seat (1-based) in game g (1-based): the list rotated
+// by g, so that over any run of policies.size() games every policy sits in
+// every seat once.
+const std::string& SeatPolicy(const std::vector<std::string>& policies, int game, int seat);
+
+// Plays options.games games with the real rules, the seats played by the
+// options' policies, checking after every step:
 //   (a) house pictures: with Houses h in 1..4 exactly slots 1..h hold live
 //       pictures of houses on that square, with 5 only slot 5 a hotel, with
 //       0 none, and no other picture is on the board;
@@ -79,13 +91,18 @@ unsigned GameDiceSeed(std::uint32_t seed, int game);
 //   (d) every seat in the game stands on 1..40, and the pot is not negative;
 // and that the rules showed no error box and each turn ends.
 // progress, when given, is called now and then with the games finished so far.
-// Throws std::invalid_argument for players outside 2..4, fewer than 0 games
-// or a turn cap below 1.
+// Throws std::invalid_argument for players outside 2..4, fewer than 0 games,
+// a turn cap below 1, or policies that are not one known name per player.
 SimulationResult Simulate(const BoardData& data, const SimulationOptions& options,
                           const std::function<void(int)>& progress = {});
 
 // The plain-text report of a finished simulation; the same result gives the
 // same text.
 void WriteReport(std::ostream& out, const SimulationResult& result, const BoardData& data);
+
+// The same result as one JSON object: games, players, seed, turn_cap,
+// policies, wins_by_seat, wins_by_policy, no_winner and median_turns (null
+// when no game had a winner).
+void WriteJsonReport(std::ostream& out, const SimulationResult& result);
 
 } // namespace vakora

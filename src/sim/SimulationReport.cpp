@@ -60,6 +60,14 @@ void WriteReport(std::ostream& out, const SimulationResult& result, const BoardD
     out << "  no winner after " << result.turnCap << " turns: " << result.wins[0] << "  ("
         << Percent(result.wins[0], result.games) << ")\n\n";
 
+    if (!result.policies.empty()) {
+        out << "Games won by policy (seats rotated between games)\n";
+        for (const auto& [policy, wins] : result.winsByPolicy)
+            out << "  " << policy << std::string(policy.size() < 10 ? 10 - policy.size() : 0, ' ') << std::setw(8)
+                << wins << "  " << std::setw(6) << Percent(wins, result.games) << "\n";
+        out << "\n";
+    }
+
     const auto& turns = result.turnsToWinner;
     out << "Turns to a winner (" << turns.size() << " games)\n";
     if (turns.empty()) {
@@ -90,6 +98,33 @@ void WriteReport(std::ostream& out, const SimulationResult& result, const BoardD
         out << "  " << std::setw(6) << square << "  " << name(square) << std::setw(14)
             << PerGame(result.rent[static_cast<std::size_t>(square)], result.games) << "\n";
     }
+}
+
+void WriteJsonReport(std::ostream& out, const SimulationResult& result)
+{
+    // Policy names are plain lowercase words: nothing in them needs escaping.
+    const auto quoted = [](const std::string& text) { return '"' + text + '"'; };
+    out << "{\"games\": " << result.games << ", \"players\": " << result.players << ", \"seed\": " << result.seed
+        << ", \"turn_cap\": " << result.turnCap << ", \"policies\": [";
+    for (int p = 1; p <= result.players; ++p) {
+        out << (p > 1 ? ", " : "")
+            << quoted(result.policies.empty() ? "basis" : result.policies[static_cast<std::size_t>(p - 1)]);
+    }
+    out << "], \"wins_by_seat\": [";
+    for (int p = 1; p <= result.players; ++p)
+        out << (p > 1 ? ", " : "") << result.wins[static_cast<std::size_t>(p)];
+    out << "], \"wins_by_policy\": {";
+    bool first = true;
+    for (const auto& [policy, wins] : result.winsByPolicy) {
+        out << (first ? "" : ", ") << quoted(policy) << ": " << wins;
+        first = false;
+    }
+    out << "}, \"no_winner\": " << result.wins[0] << ", \"median_turns\": ";
+    if (result.turnsToWinner.empty())
+        out << "null";
+    else
+        out << Percentile(result.turnsToWinner, 50);
+    out << "}\n";
 }
 
 } // namespace vakora
