@@ -8,6 +8,14 @@ namespace {
 
 constexpr int LowestThrow = 2;
 constexpr int HighestThrow = 10;
+// Two throws ahead: a double moves again, and the money spent now is gone
+// for the turn after as well.
+constexpr int Reach = 2 * HighestThrow;
+// On top of the rents: a tax square or an utility's throw must not end a game.
+constexpr std::int32_t Margin = 2000;
+// A street is bought only out of money well above the reserve; houses on the
+// streets one has earn far more than one more street.
+constexpr std::int32_t StreetReserves = 3;
 
 int OwnerOf(const GameState& state, int square)
 {
@@ -18,16 +26,6 @@ int OwnerOf(const GameState& state, int square)
 int SquareAhead(int square, int steps)
 {
     return (square - 1 + steps) % SquareCount + 1;
-}
-
-int UnownedStreets(const GameState& state)
-{
-    int count = 0;
-    for (int square = 1; square <= SquareCount; ++square) {
-        if (state.StreetInfo[square].Price > 0 && state.Ownership[square].Owner <= 0)
-            ++count;
-    }
-    return count;
 }
 
 } // namespace
@@ -51,25 +49,34 @@ std::int32_t RentOnLanding(const GameState& state, int player, int square, int t
     return rent;
 }
 
-std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square)
+std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int square)
 {
     std::int32_t worst = 0;
-    for (int throwSum = LowestThrow; throwSum <= HighestThrow; ++throwSum)
-        worst = std::max(worst, RentOnLanding(state, player, SquareAhead(square, throwSum), throwSum));
+    for (int steps = LowestThrow; steps <= Reach; ++steps) {
+        // Beyond one throw the utilities' rent is taken at the highest throw.
+        worst = std::max(worst, RentOnLanding(state, player, SquareAhead(square, steps), std::min(steps, HighestThrow)));
+    }
     return worst;
+}
+
+std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square)
+{
+    return AddMoney(RentsAhead(state, player, square), Margin);
 }
 
 bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
-    return offer.money - offer.price >= Reserve(state, offer.player, offer.square);
+    return std::int64_t{offer.money} - offer.price >= StreetReserves * std::int64_t{Reserve(state, offer.player, offer.square)};
 }
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
 {
     const std::int32_t reserve = Reserve(state, question.player, question.square);
+    // The street still costs the others the same rent, paid to the bank: a
+    // mortgage only gives up income, and staying in the game is worth more.
     if (question.money < reserve)
         return OwnStreetChoice::Mortgage;
-    if (question.mayBuild && question.money - question.housePrice >= reserve)
+    if (question.mayBuild && std::int64_t{question.money} - question.housePrice >= reserve)
         return OwnStreetChoice::Build;
     return OwnStreetChoice::Nothing;
 }
@@ -77,13 +84,21 @@ OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQ
 bool ComputerSeat::RepayMortgage(const GameState& state, const RepayQuestion& question)
 {
     return question.mayRepay &&
-           question.money - question.amount >= Reserve(state, question.player, question.square);
+           std::int64_t{question.money} - question.amount >= Reserve(state, question.player, question.square);
 }
 
 bool ComputerSeat::LeaveJail(const GameState& state, const JailQuestion& question)
 {
-    return UnownedStreets(state) > 0 &&
-           question.money - question.fee >= Reserve(state, question.player, JailSquare);
+    // In jail no rent can be met: out only while no square of another player
+    // charges anything, and streets are still for sale.
+    bool forSale = false;
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (RentOnLanding(state, question.player, square, HighestThrow) > 0)
+            return false;
+        if (state.StreetInfo[square].Price > 0 && state.Ownership[square].Owner <= 0)
+            forSale = true;
+    }
+    return forSale && question.money >= question.fee;
 }
 
 } // namespace vakora

@@ -8,12 +8,15 @@ namespace vakora {
 
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
-// keeps a reserve against the rents the next throw can meet and spends only
-// what lies above it: on streets while there are streets to buy, then on
-// houses. It leaves jail early in the game, when streets are still for sale,
-// and sits out its throws later, when every move is a risk.
+// keeps a reserve against the rents the next two throws can meet and spends
+// only what lies above it: freely on houses, on new streets only out of
+// plenty. It mortgages a street it stands on when its money is below the
+// reserve, and pays to leave jail only while nobody's street charges rent:
+// a jailed player meets no rent at all.
 class ComputerSeat final : public Seat {
 public:
+    // The seed is kept for choices between equals; the rules of thumb
+    // above draw nothing yet, so every answer follows from the state.
     explicit ComputerSeat(unsigned seed) : generator_(seed) {}
 
     bool BuyStreet(const GameState& state, const StreetOffer& offer) override;
@@ -21,6 +24,8 @@ public:
     bool RepayMortgage(const GameState& state, const RepayQuestion& question) override;
     bool LeaveJail(const GameState& state, const JailQuestion& question) override;
 
+    // The highest rent of another player's square within two throws of square.
+    static std::int32_t RentsAhead(const GameState& state, int player, int square);
     // The money the player wants to keep in hand when standing on square.
     static std::int32_t Reserve(const GameState& state, int player, int square);
 
