@@ -102,6 +102,16 @@ TEST(SimulateCommandTest, BadArgumentsStopWithOneLine)
         {{"5", "--seed"}, "--seed wants a value"},
         {{"5", "--turbo"}, "unknown option '--turbo'"},
         {{"5", "a", "b"}, "one data folder only, not both 'a' and 'b'"},
+        {{"5", "--policies"}, "--policies wants a value"},
+        {{"5", "--policies", "computer,smart"}, "not 'smart'"},
+        {{"5", "--policies", "computer,,basis"}, "not ''"},
+        {{"5", "--policies", "Computer,basis"}, "not 'Computer'"},
+        {{"5", "--policies", "computer"}, "--policies wants 2 to 4 names, not 1"},
+        {{"5", "--policies", "basis,basis,basis,basis,basis"}, "not 5"},
+        {{"5", "--players", "3", "--policies", "computer,basis"}, "--policies names 2 players, --players says 3"},
+        {{"5", "--policies", "basis,basis", "--policies", "basis,basis"}, "--policies is given twice"},
+        {{"5", "--format", "xml"}, "--format wants text or json, not 'xml'"},
+        {{"5", "--format"}, "--format wants a value"},
     };
     for (const auto& c : cases) {
         const Outcome run = Command(c.args);
@@ -113,6 +123,36 @@ TEST(SimulateCommandTest, BadArgumentsStopWithOneLine)
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
         EXPECT_EQ(run.err.back(), '\n');
     }
+}
+
+TEST(SimulateCommandTest, PoliciesSetThePlayersAndJsonSumsUpTheRun)
+{
+    const Outcome run = Command({"12", "--policies", "computer,basis,basis", "--seed", "3", "--format", "json",
+                                 DataFolder()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string& json = run.out;
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+    for (const char* part : {"\"games\": 12,", "\"players\": 3,", "\"seed\": 3,",
+                             "\"policies\": [\"computer\", \"basis\", \"basis\"]", "\"wins_by_seat\": [",
+                             "\"wins_by_policy\": {\"basis\": ", ", \"computer\": ", "\"no_winner\": ",
+                             "\"median_turns\": "}) {
+        EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
+    }
+
+    // The same games as --players 3 and the same counts as the text report.
+    EXPECT_EQ(Command({"12", "--players", "3", "--policies", "computer,basis,basis", "--seed", "3", "--format",
+                       "json", DataFolder()})
+                  .out,
+              json);
+    const Outcome text = Command({"12", "--policies", "computer,basis,basis", "--seed", "3", DataFolder()});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind("Simulated games: 12\nPlayers: 3\nSeed: 3\n", 0), 0u);
+    EXPECT_NE(text.out.find("Games won by policy"), std::string::npos);
+    // Without --policies the text is as it always was.
+    EXPECT_EQ(Command({"12", "--seed", "3", DataFolder()}).out.find("by policy"), std::string::npos);
 }
 
 TEST(SimulateCommandTest, UnreadableDataStopsNamingTheFile)

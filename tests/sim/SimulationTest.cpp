@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 namespace vakora::testing {
@@ -110,6 +112,64 @@ TEST(SimulationTest, SmallRunsKeepEveryInvariantAndCountEveryGame)
         const auto turns = std::accumulate(result.turnsToWinner.begin(), result.turnsToWinner.end(), std::int64_t{0});
         EXPECT_GE(landings, turns);
     }
+}
+
+TEST(SimulationTest, RotationSeatsEveryPolicyInEverySeatEqually)
+{
+    for (const std::vector<std::string>& policies :
+         {std::vector<std::string>{"a", "b"}, {"a", "b", "c"}, {"a", "b", "c", "d"}, {"a", "a", "b", "a"}}) {
+        const int n = static_cast<int>(policies.size());
+        std::map<std::pair<int, std::string>, int> sat; // (seat, policy) -> games
+        for (int game = 1; game <= 3 * n; ++game) {
+            std::multiset<std::string> atTable;
+            for (int seat = 1; seat <= n; ++seat) {
+                ++sat[{seat, SeatPolicy(policies, game, seat)}];
+                atTable.insert(SeatPolicy(policies, game, seat));
+            }
+            EXPECT_EQ(atTable, std::multiset<std::string>(policies.begin(), policies.end())) << "game " << game;
+        }
+        for (int seat = 1; seat <= n; ++seat) {
+            for (const auto& policy : policies) {
+                const auto copies = std::count(policies.begin(), policies.end(), policy);
+                EXPECT_EQ(sat[std::make_pair(seat, policy)], 3 * copies) << "seat " << seat << ", " << policy;
+            }
+        }
+    }
+}
+
+TEST(SimulationTest, WinsArePutToThePolicyInTheWinnersSeat)
+{
+    auto options = Options(60, 3, 9);
+    options.policies = {"computer", "basis", "basis"};
+    const auto result = Simulate(ShippedBoard(), options);
+    ASSERT_EQ(result.failure, "");
+    ASSERT_EQ(result.winsByPolicy.size(), 2u);
+    EXPECT_EQ(result.winsByPolicy.at("computer") + result.winsByPolicy.at("basis") + result.wins[0], 60);
+
+    // All basis by name plays the very games of no names at all.
+    auto named = Options(60, 3, 9);
+    named.policies = {"basis", "basis", "basis"};
+    const auto plain = Simulate(ShippedBoard(), Options(60, 3, 9));
+    const auto byName = Simulate(ShippedBoard(), named);
+    EXPECT_EQ(byName.wins, plain.wins);
+    EXPECT_EQ(byName.turnsToWinner, plain.turnsToWinner);
+    EXPECT_EQ(plain.winsByPolicy.at("basis") + plain.wins[0], 60);
+
+    options.policies = {"computer", "basis"};
+    EXPECT_THROW(Simulate(ShippedBoard(), options), std::invalid_argument);
+    options.policies = {"computer", "basis", "guess"};
+    EXPECT_THROW(Simulate(ShippedBoard(), options), std::invalid_argument);
+}
+
+// A fast check that the computer player is not a step back; its strength
+// is measured with --simulate over many more games.
+TEST(SimulationTest, TheComputerBeatsBasisHeadToHead)
+{
+    auto options = Options(200, 2, 1);
+    options.policies = {"computer", "basis"};
+    const auto result = Simulate(ShippedBoard(), options);
+    ASSERT_EQ(result.failure, "");
+    EXPECT_GE(result.winsByPolicy.at("computer"), 140) << "of 200";
 }
 
 TEST(SimulationTest, TheSeedAloneDecidesTheReport)

@@ -1,0 +1,216 @@
+#include "ComputerSeat.h"
+
+#include "DataFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vakora::testing {
+namespace {
+
+// The shipped board with nobody's streets on it; player 1 decides, player 2
+// owns what a case gives them.
+const GameState& Board()
+{
+    static const GameState board = [] {
+        GameState s;
+        const std::string folder = std::string(VAKORA_DATA_DIR) + "/";
+        LoadRentTable(s, folder);
+        LoadStreetInfo(s, folder);
+        s.PlayerCount = 4;
+        return s;
+    }();
+    return board;
+}
+
+struct Holding {
+    int square;
+    int owner; // a player, or MortgagedBy(player)
+    int houses;
+};
+
+GameState With(std::initializer_list<Holding> holdings)
+{
+    GameState s = Board();
+    for (const auto& h : holdings)
+        s.Ownership[h.square] = {h.owner, h.houses};
+    return s;
+}
+
+constexpr int Me = 1;
+constexpr int Other = 2;
+constexpr int Street8 = 8;   // price 1800, house 1000, mortgage 900
+constexpr int Street18 = 18; // ten squares beyond 8: one throw
+constexpr int Street28 = 28; // twenty beyond 8: two throws
+constexpr int Street30 = 30; // beyond two throws from 8
+constexpr std::int32_t Margin = 2000;
+
+TEST(ComputerSeatTest, RentOnLandingReadsTheBoardAsTheRulesDo)
+{
+    const GameState& board = Board();
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        int square, throwSum;
+        std::int32_t rent;
+    };
+    const Case cases[] = {
+        {"unowned", {}, Street18, 10, 0},
+        {"own street", {{Street18, Me, 3}}, Street18, 10, 0},
+        {"own mortgaged street", {{Street18, MortgagedBy(Me), 3}}, Street18, 10, 0},
+        {"three houses", {{Street18, Other, 3}}, Street18, 10, board.RentTable[Street18][3]},
+        {"mortgaged: paid to the bank", {{Street18, MortgagedBy(Other), 3}}, Street18, 10, board.RentTable[Street18][3]},
+        {"two stations", {{6, Other, 0}, {16, Other, 0}}, 16, 4, board.RentTable[16][0] + 2 * StationRentStep},
+        {"one utility", {{13, Other, 0}}, 13, 7, 7 * UtilityRentOne},
+        {"both utilities", {{13, Other, 0}, {29, Other, 0}}, 29, 7, 7 * UtilityRentBoth},
+        {"utilities of two players", {{13, Other, 0}, {29, 3, 0}}, 29, 7, 7 * UtilityRentOne},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RentOnLanding(With(c.holdings), Me, c.square, c.throwSum), c.rent);
+    }
+}
+
+TEST(ComputerSeatTest, ReserveCoversTheWorstRentWithinTwoThrows)
+{
+    const GameState& board = Board();
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        std::int32_t reserve;
+    };
+    const Case cases[] = {
+        {"empty board", {}, Margin},
+        {"one throw ahead", {{Street18, Other, 3}}, board.RentTable[Street18][3] + Margin},
+        {"two throws ahead", {{Street28, Other, 5}}, board.RentTable[Street28][5] + Margin},
+        {"beyond two throws", {{Street30, Other, 5}}, Margin},
+        {"behind", {{4, Other, 5}}, Margin},
+        {"the worst of several", {{Street18, Other, 1}, {Street28, Other, 2}},
+         std::max(board.RentTable[Street18][1], board.RentTable[Street28][2]) + Margin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ComputerSeat::Reserve(With(c.holdings), Me, Street8), c.reserve);
+    }
+}
+
+TEST(ComputerSeatTest, BuysOnlyOutOfThreeReserves)
+{
+    const std::int32_t price = Board().StreetInfo[Street8].Price;
+    const std::int32_t threeHouses = Board().RentTable[Street18][3];
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        std::int32_t money;
+        bool buys;
+    };
+    const Case cases[] = {
+        {"rich, empty board", {}, 30000, true},
+        {"just enough", {}, price + 3 * Margin, true},
+        {"one short", {}, price + 3 * Margin - 1, false},
+        {"three houses ahead eat the reserve", {{Street18, Other, 3}}, 30000, false},
+        {"mortgaged houses still charge", {{Street18, MortgagedBy(Other), 3}}, 30000, false},
+        {"enough even for those", {{Street18, Other, 3}}, price + 3 * (threeHouses + Margin), true},
+        {"own houses are no risk", {{Street18, Me, 3}}, 30000, true},
+        {"a hotel out of reach", {{Street30, Other, 5}}, 30000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComputerSeat seat(1);
+        EXPECT_EQ(seat.BuyStreet(With(c.holdings), {Me, Street8, price, c.money}), c.buys);
+    }
+}
+
+TEST(ComputerSeatTest, OnItsOwnStreetBuildsAboveTheReserveAndMortgagesBelowIt)
+{
+    const auto& info = Board().StreetInfo[Street8];
+    const std::int32_t oneHouse = Board().RentTable[Street18][1];
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        int houses;
+        std::int32_t money;
+        OwnStreetChoice choice;
+    };
+    const Case cases[] = {
+        {"rich", {}, 0, 30000, OwnStreetChoice::Build},
+        {"the hotel", {}, 4, 30000, OwnStreetChoice::Build},
+        {"a house leaves the reserve", {}, 0, info.HousePrice + Margin, OwnStreetChoice::Build},
+        {"a house would eat into it", {}, 2, info.HousePrice + Margin - 1, OwnStreetChoice::Nothing},
+        {"exactly the reserve: keep it", {}, 2, Margin, OwnStreetChoice::Nothing},
+        {"below it: borrow", {}, 2, Margin - 1, OwnStreetChoice::Mortgage},
+        {"a house ahead raises it", {{Street18, Other, 1}}, 0, oneHouse + Margin - 1, OwnStreetChoice::Mortgage},
+        {"hotel built, money to spare", {}, HotelHouses, 30000, OwnStreetChoice::Nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComputerSeat seat(1);
+        const bool mayBuild = c.houses < HotelHouses && c.money >= info.HousePrice;
+        const OwnStreetQuestion question{Me, Street8, c.houses, info.HousePrice, info.Price / 2, c.money, mayBuild};
+        EXPECT_EQ(seat.OwnStreet(With(c.holdings), question), c.choice);
+    }
+}
+
+TEST(ComputerSeatTest, RepaysOnlyWhatLeavesTheReserve)
+{
+    const std::int32_t amount = Board().StreetInfo[Street8].Price / 2;
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        std::int32_t money;
+        bool repays;
+    };
+    const Case cases[] = {
+        {"rich", {}, 30000, true},
+        {"just enough", {}, amount + Margin, true},
+        {"one short", {}, amount + Margin - 1, false},
+        {"a hotel ahead", {{Street18, Other, 5}}, 15000, false},
+        {"cannot pay", {}, amount - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComputerSeat seat(1);
+        EXPECT_EQ(seat.RepayMortgage(With(c.holdings), {Me, Street8, amount, c.money, c.money >= amount}), c.repays);
+    }
+
+    // Right after a mortgage the money is below the reserve: the street stays mortgaged.
+    ComputerSeat seat(1);
+    const std::int32_t money = Margin - 1;
+    ASSERT_EQ(seat.OwnStreet(Board(), {Me, Street8, 0, 1000, amount, money, true}), OwnStreetChoice::Mortgage);
+    EXPECT_FALSE(seat.RepayMortgage(Board(), {Me, Street8, amount, money + amount, true}));
+}
+
+TEST(ComputerSeatTest, PaysToLeaveJailOnlyWhileNoRentIsCharged)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        std::int32_t money;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"start of the game", {}, 30000, true},
+        {"cannot pay the fee", {}, JailFee - 1, false},
+        {"own streets charge nobody", {{Street18, Me, 3}}, 30000, true},
+        {"another's cheap street far away", {{2, Other, 0}}, 30000, false},
+        {"another's mortgaged street", {{Street18, MortgagedBy(Other), 0}}, 30000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComputerSeat seat(1);
+        EXPECT_EQ(seat.LeaveJail(With(c.holdings), {Me, JailFee, c.money}), c.leaves);
+    }
+
+    // Nothing left to buy: no reason to move.
+    GameState allMine = Board();
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (allMine.StreetInfo[square].Price > 0)
+            allMine.Ownership[square].Owner = Me;
+    }
+    ComputerSeat seat(1);
+    EXPECT_FALSE(seat.LeaveJail(allMine, {Me, JailFee, 30000}));
+}
+
+} // namespace
+} // namespace vakora::testing
