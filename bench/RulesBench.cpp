@@ -1,6 +1,8 @@
 // Whole turns per second through the rules, with the shipped board data and
-// the recording fake view standing in for the window.
+// the recording fake view standing in for the window; and how long the
+// computer player takes over one decision.
 #include "BasisSeat.h"
+#include "ComputerSeat.h"
 #include "FakeView.h"
 #include "Game.h"
 #include "NewGame.h"
@@ -8,6 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace vakora {
 namespace {
@@ -78,6 +83,81 @@ void BM_Turns(benchmark::State& st)
     st.counters["turns_per_game"] = table.games > 0 ? static_cast<double>(turns) / table.games : 0.0;
 }
 BENCHMARK(BM_Turns)->ArgName("players")->Arg(4)->Arg(2);
+
+using Question = std::variant<StreetOffer, OwnStreetQuestion, RepayQuestion, JailQuestion>;
+
+struct Asked {
+    GameState state;
+    Question question;
+};
+
+// Plays as the computer and keeps every question with the board it was put on.
+class RecordingSeat final : public Seat {
+public:
+    std::vector<Asked> asked;
+
+    bool BuyStreet(const GameState& state, const StreetOffer& offer) override
+    {
+        asked.push_back({state, offer});
+        return computer_.BuyStreet(state, offer);
+    }
+    OwnStreetChoice OwnStreet(const GameState& state, const OwnStreetQuestion& question) override
+    {
+        asked.push_back({state, question});
+        return computer_.OwnStreet(state, question);
+    }
+    bool RepayMortgage(const GameState& state, const RepayQuestion& question) override
+    {
+        asked.push_back({state, question});
+        return computer_.RepayMortgage(state, question);
+    }
+    bool LeaveJail(const GameState& state, const JailQuestion& question) override
+    {
+        asked.push_back({state, question});
+        return computer_.LeaveJail(state, question);
+    }
+
+private:
+    ComputerSeat computer_{1};
+};
+
+// One decision of the computer player, over the questions of whole
+// four-player games with the computer in seat 1 and basis players around it.
+void BM_ComputerDecision(benchmark::State& st)
+{
+    Table table(20240601u, 4);
+    RecordingSeat recorder;
+    table.seats.Assign(1, recorder);
+    while (table.games < 20 && recorder.asked.size() < 5000) {
+        if (!table.PlayTurn()) {
+            st.SkipWithError("a turn did not end");
+            return;
+        }
+    }
+    ComputerSeat computer(1);
+    std::size_t next = 0;
+    for (auto _ : st) {
+        const Asked& a = recorder.asked[next];
+        next = next + 1 == recorder.asked.size() ? 0 : next + 1;
+        const bool answer = std::visit(
+            [&](const auto& q) {
+                using Q = std::decay_t<decltype(q)>;
+                if constexpr (std::is_same_v<Q, StreetOffer>)
+                    return computer.BuyStreet(a.state, q);
+                else if constexpr (std::is_same_v<Q, OwnStreetQuestion>)
+                    return computer.OwnStreet(a.state, q) == OwnStreetChoice::Build;
+                else if constexpr (std::is_same_v<Q, RepayQuestion>)
+                    return computer.RepayMortgage(a.state, q);
+                else
+                    return computer.LeaveJail(a.state, q);
+            },
+            a.question);
+        benchmark::DoNotOptimize(answer);
+    }
+    st.SetItemsProcessed(st.iterations());
+    st.counters["questions"] = static_cast<double>(recorder.asked.size());
+}
+BENCHMARK(BM_ComputerDecision);
 
 } // namespace
 } // namespace vakora
