@@ -13,9 +13,11 @@ constexpr int HighestThrow = 10;
 constexpr int Reach = 2 * HighestThrow;
 // On top of the rents: a tax square or an utility's throw must not end a game.
 constexpr std::int32_t Margin = 2000;
-// A street is bought only out of money well above the reserve; houses on the
-// streets one has earn far more than one more street.
-constexpr std::int32_t StreetReserves = 3;
+// A street is bought only out of money well above the reserve: houses on the
+// streets one has earn far more than one more street. Stations and utilities
+// take no houses, so there is nothing to save for; one reserve will do.
+constexpr std::int64_t StreetReserves = 4;
+constexpr std::int64_t StationReserves = 1;
 
 int OwnerOf(const GameState& state, int square)
 {
@@ -66,7 +68,8 @@ std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int squar
 
 bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
-    return std::int64_t{offer.money} - offer.price >= StreetReserves * std::int64_t{Reserve(state, offer.player, offer.square)};
+    const std::int64_t reserves = IsStation(offer.square) || IsUtility(offer.square) ? StationReserves : StreetReserves;
+    return std::int64_t{offer.money} - offer.price >= reserves * Reserve(state, offer.player, offer.square);
 }
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)

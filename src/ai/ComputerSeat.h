@@ -9,8 +9,8 @@ namespace vakora {
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
 // keeps a reserve against the rents the next two throws can meet and spends
-// only what lies above it: freely on houses, on new streets only out of
-// plenty. It mortgages a street it stands on when its money is below the
+// only what lies above it: freely on houses, on stations and utilities, and
+// on new streets only out of plenty. It mortgages a street it stands on when its money is below the
 // reserve, and pays to leave jail only while nobody's street charges rent:
 // a jailed player meets no rent at all.
 class ComputerSeat final : public Seat {

@@ -95,7 +95,7 @@ TEST(ComputerSeatTest, ReserveCoversTheWorstRentWithinTwoThrows)
     }
 }
 
-TEST(ComputerSeatTest, BuysOnlyOutOfThreeReserves)
+TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
 {
     const std::int32_t price = Board().StreetInfo[Street8].Price;
     const std::int32_t threeHouses = Board().RentTable[Street18][3];
@@ -107,11 +107,11 @@ TEST(ComputerSeatTest, BuysOnlyOutOfThreeReserves)
     };
     const Case cases[] = {
         {"rich, empty board", {}, 30000, true},
-        {"just enough", {}, price + 3 * Margin, true},
-        {"one short", {}, price + 3 * Margin - 1, false},
+        {"just enough", {}, price + 4 * Margin, true},
+        {"one short", {}, price + 4 * Margin - 1, false},
         {"three houses ahead eat the reserve", {{Street18, Other, 3}}, 30000, false},
         {"mortgaged houses still charge", {{Street18, MortgagedBy(Other), 3}}, 30000, false},
-        {"enough even for those", {{Street18, Other, 3}}, price + 3 * (threeHouses + Margin), true},
+        {"enough even for those", {{Street18, Other, 3}}, price + 4 * (threeHouses + Margin), true},
         {"own houses are no risk", {{Street18, Me, 3}}, 30000, true},
         {"a hotel out of reach", {{Street30, Other, 5}}, 30000, true},
     };
@@ -119,6 +119,16 @@ TEST(ComputerSeatTest, BuysOnlyOutOfThreeReserves)
         SCOPED_TRACE(c.what);
         ComputerSeat seat(1);
         EXPECT_EQ(seat.BuyStreet(With(c.holdings), {Me, Street8, price, c.money}), c.buys);
+    }
+
+    // A station or utility, from square 8: one reserve is enough.
+    for (const int square : {16, 13}) {
+        SCOPED_TRACE(square);
+        const std::int32_t cost = Board().StreetInfo[square].Price;
+        ComputerSeat seat(1);
+        EXPECT_TRUE(seat.BuyStreet(Board(), {Me, square, cost, cost + Margin}));
+        EXPECT_FALSE(seat.BuyStreet(Board(), {Me, square, cost, cost + Margin - 1}));
+        EXPECT_FALSE(seat.BuyStreet(With({{Street18, Other, 3}}), {Me, square, cost, cost + Margin}));
     }
 }
 
