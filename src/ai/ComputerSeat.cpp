@@ -8,9 +8,10 @@ namespace {
 
 constexpr int LowestThrow = 2;
 constexpr int HighestThrow = 10;
-// Two throws ahead: a double moves again, and the money spent now is gone
-// for the turn after as well.
-constexpr int Reach = 2 * HighestThrow;
+// Money spent on a street is gone for several turns: three throws ahead.
+constexpr int LongReach = 3 * HighestThrow;
+// Houses are what make the others pay; for a house the next throw will do.
+constexpr int ShortReach = HighestThrow;
 // On top of the rents: a tax square or an utility's throw must not end a game.
 constexpr std::int32_t Margin = 2000;
 // A street is bought only out of money well above the reserve: houses on the
@@ -51,30 +52,30 @@ std::int32_t RentOnLanding(const GameState& state, int player, int square, int t
     return rent;
 }
 
-std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int square)
+std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int square, int reach)
 {
     std::int32_t worst = 0;
-    for (int steps = LowestThrow; steps <= Reach; ++steps) {
+    for (int steps = LowestThrow; steps <= reach; ++steps) {
         // Beyond one throw the utilities' rent is taken at the highest throw.
         worst = std::max(worst, RentOnLanding(state, player, SquareAhead(square, steps), std::min(steps, HighestThrow)));
     }
     return worst;
 }
 
-std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square)
+std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square, int reach)
 {
-    return AddMoney(RentsAhead(state, player, square), Margin);
+    return AddMoney(RentsAhead(state, player, square, reach), Margin);
 }
 
 bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
     const std::int64_t reserves = IsStation(offer.square) || IsUtility(offer.square) ? StationReserves : StreetReserves;
-    return std::int64_t{offer.money} - offer.price >= reserves * Reserve(state, offer.player, offer.square);
+    return std::int64_t{offer.money} - offer.price >= reserves * Reserve(state, offer.player, offer.square, LongReach);
 }
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
 {
-    const std::int32_t reserve = Reserve(state, question.player, question.square);
+    const std::int32_t reserve = Reserve(state, question.player, question.square, ShortReach);
     // The street still costs the others the same rent, paid to the bank: a
     // mortgage only gives up income, and staying in the game is worth more.
     if (question.money < reserve)
@@ -87,7 +88,8 @@ OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQ
 bool ComputerSeat::RepayMortgage(const GameState& state, const RepayQuestion& question)
 {
     return question.mayRepay &&
-           std::int64_t{question.money} - question.amount >= Reserve(state, question.player, question.square);
+           std::int64_t{question.money} - question.amount >=
+                                   Reserve(state, question.player, question.square, LongReach);
 }
 
 bool ComputerSeat::LeaveJail(const GameState& state, const JailQuestion& question)

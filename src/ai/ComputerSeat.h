@@ -8,11 +8,12 @@ namespace vakora {
 
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
-// keeps a reserve against the rents the next two throws can meet and spends
-// only what lies above it: freely on houses, on stations and utilities, and
-// on new streets only out of plenty. It mortgages a street it stands on when its money is below the
-// reserve, and pays to leave jail only while nobody's street charges rent:
-// a jailed player meets no rent at all.
+// keeps a reserve against the rents ahead and spends only what lies above
+// it: on houses against the next throw's rents, on stations and utilities
+// against those of three throws, and on new streets only out of plenty. It
+// mortgages the street it stands on when its money is below the reserve,
+// and pays to leave jail only while nobody's street charges rent: a jailed
+// player meets no rent at all.
 class ComputerSeat final : public Seat {
 public:
     // The seed is kept for choices between equals; the rules of thumb
@@ -24,10 +25,11 @@ public:
     bool RepayMortgage(const GameState& state, const RepayQuestion& question) override;
     bool LeaveJail(const GameState& state, const JailQuestion& question) override;
 
-    // The highest rent of another player's square within two throws of square.
-    static std::int32_t RentsAhead(const GameState& state, int player, int square);
-    // The money the player wants to keep in hand when standing on square.
-    static std::int32_t Reserve(const GameState& state, int player, int square);
+    // The highest rent of another player's square 2..reach squares beyond square.
+    static std::int32_t RentsAhead(const GameState& state, int player, int square, int reach);
+    // The money the player wants to keep in hand when standing on square:
+    // that rent and a margin.
+    static std::int32_t Reserve(const GameState& state, int player, int square, int reach);
 
 private:
     std::mt19937 generator_;

@@ -43,7 +43,8 @@ constexpr int Other = 2;
 constexpr int Street8 = 8;   // price 1800, house 1000, mortgage 900
 constexpr int Street18 = 18; // ten squares beyond 8: one throw
 constexpr int Street28 = 28; // twenty beyond 8: two throws
-constexpr int Street30 = 30; // beyond two throws from 8
+constexpr int Street30 = 30; // twenty-two beyond 8: three throws
+constexpr int Street40 = 40; // beyond three throws from 8
 constexpr std::int32_t Margin = 2000;
 
 TEST(ComputerSeatTest, RentOnLandingReadsTheBoardAsTheRulesDo)
@@ -72,27 +73,33 @@ TEST(ComputerSeatTest, RentOnLandingReadsTheBoardAsTheRulesDo)
     }
 }
 
-TEST(ComputerSeatTest, ReserveCoversTheWorstRentWithinTwoThrows)
+TEST(ComputerSeatTest, ReserveCoversTheWorstRentWithinReach)
 {
     const GameState& board = Board();
     struct Case {
         const char* what;
         std::initializer_list<Holding> holdings;
+        int reach;
         std::int32_t reserve;
     };
     const Case cases[] = {
-        {"empty board", {}, Margin},
-        {"one throw ahead", {{Street18, Other, 3}}, board.RentTable[Street18][3] + Margin},
-        {"two throws ahead", {{Street28, Other, 5}}, board.RentTable[Street28][5] + Margin},
-        {"beyond two throws", {{Street30, Other, 5}}, Margin},
-        {"behind", {{4, Other, 5}}, Margin},
-        {"the worst of several", {{Street18, Other, 1}, {Street28, Other, 2}},
+        {"empty board", {}, 30, Margin},
+        {"one throw ahead", {{Street18, Other, 3}}, 10, board.RentTable[Street18][3] + Margin},
+        {"two throws ahead", {{Street28, Other, 5}}, 20, board.RentTable[Street28][5] + Margin},
+        {"beyond one throw", {{Street28, Other, 5}}, 10, Margin},
+        {"beyond the reach", {{Street40, Other, 5}}, 30, Margin},
+        {"behind", {{4, Other, 5}}, 30, Margin},
+        {"the square one stands on", {{Street8, Other, 5}}, 30, Margin},
+        {"the worst of several", {{Street18, Other, 1}, {Street28, Other, 2}}, 30,
          std::max(board.RentTable[Street18][1], board.RentTable[Street28][2]) + Margin},
+        {"round past the start", {{2, Other, 5}}, 30, Margin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ComputerSeat::Reserve(With(c.holdings), Me, Street8), c.reserve);
+        EXPECT_EQ(ComputerSeat::Reserve(With(c.holdings), Me, Street8, c.reach), c.reserve);
     }
+    // Past the start square, from square 38.
+    EXPECT_EQ(ComputerSeat::Reserve(With({{2, Other, 5}}), Me, 38, 10), board.RentTable[2][5] + Margin);
 }
 
 TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
@@ -113,7 +120,8 @@ TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
         {"mortgaged houses still charge", {{Street18, MortgagedBy(Other), 3}}, 30000, false},
         {"enough even for those", {{Street18, Other, 3}}, price + 4 * (threeHouses + Margin), true},
         {"own houses are no risk", {{Street18, Me, 3}}, 30000, true},
-        {"a hotel out of reach", {{Street30, Other, 5}}, 30000, true},
+        {"a hotel three throws ahead", {{Street30, Other, 5}}, 30000, false},
+        {"a hotel out of reach", {{Street40, Other, 5}}, 30000, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +159,7 @@ TEST(ComputerSeatTest, OnItsOwnStreetBuildsAboveTheReserveAndMortgagesBelowIt)
         {"exactly the reserve: keep it", {}, 2, Margin, OwnStreetChoice::Nothing},
         {"below it: borrow", {}, 2, Margin - 1, OwnStreetChoice::Mortgage},
         {"a house ahead raises it", {{Street18, Other, 1}}, 0, oneHouse + Margin - 1, OwnStreetChoice::Mortgage},
+        {"a hotel two throws ahead does not", {{Street28, Other, 5}}, 0, 30000, OwnStreetChoice::Build},
         {"hotel built, money to spare", {}, HotelHouses, 30000, OwnStreetChoice::Nothing},
     };
     for (const auto& c : cases) {
