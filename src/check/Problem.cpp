@@ -7,9 +7,13 @@ namespace vakora {
 std::string FormatProblem(const Problem& problem)
 {
     std::string out = problem.file;
-    if (problem.line != 0)
-        out += ":" + std::to_string(problem.line);
-    return out + (problem.warning ? ": warning: " : ": ") + problem.text;
+    if (problem.line != 0) {
+        // Appended piece by piece: GCC 12 at -O3 warns about ":" + to_string().
+        out += ':';
+        out += std::to_string(problem.line);
+    }
+    out += problem.warning ? ": warning: " : ": ";
+    return out + problem.text;
 }
 
 std::vector<Problem> ProblemList::Sorted() const
