@@ -1,5 +1,6 @@
 #include "DataFiles.h"
 #include "NewGame.h"
+#include "PageFetcher.h"
 #include "UiFixture.h"
 #include "Unit6.h"
 #include "Unit7.h"
@@ -339,6 +340,15 @@ TEST_F(RulesWindowTest, RulesFromTheWeb)
     ASSERT_TRUE(WaitLoaded(*form->WebBrowser1()));
     EXPECT_TRUE(form->WebBrowser1()->toPlainText().contains(QStringLiteral("Regeln aus dem Netz")));
     EXPECT_EQ(form->WebBrowser1()->source(), server.Url(QStringLiteral("/regels.html")));
+}
+
+TEST(WebBrowserTest, TheFetcherIsLoadedFromBesideTheProgram)
+{
+    QTemporaryDir empty;
+    EXPECT_EQ(ui::LoadPageFetcher(empty.path().toStdString() + "/"), nullptr) << "no module, no fetcher";
+    const auto fetcher = ui::LoadPageFetcher(ExecutableFolder());
+    ASSERT_NE(fetcher, nullptr) << "the module is built beside the program";
+    EXPECT_FALSE(fetcher->Busy());
 }
 
 TEST(WebBrowserTest, WebPagesAndTheirFailures)
