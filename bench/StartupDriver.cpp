@@ -178,6 +178,7 @@ int main(int argc, char* argv[])
     std::printf("start-up, median of %d runs each (after %d warm-up runs)\n", runs, WarmUpRuns);
     std::printf("  game: mapped = board window mapped, shown = splash painted\n");
     std::printf("  minimal: its one window mapped, and painted\n");
+    std::printf("  ratio: median of game / minimal over the runs made back to back\n");
     std::printf("%-18s %10s %10s %8s\n", "", "game", "minimal", "ratio");
     for (const auto& row : rows) {
         double median[2];
@@ -187,7 +188,12 @@ int main(int argc, char* argv[])
                 values.push_back(s.*row.field);
             median[p] = Median(values);
         }
-        std::printf("%-18s %10.1f %10.1f %8.2f\n", row.what, median[0], median[1], median[0] / median[1]);
+        // Each game run is paired with the minimal run next to it, so a
+        // machine that gets busier or quieter during the runs moves both.
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < samples[0].size(); ++i)
+            ratios.push_back(samples[0][i].*row.field / samples[1][i].*row.field);
+        std::printf("%-18s %10.1f %10.1f %8.2f\n", row.what, median[0], median[1], Median(ratios));
     }
     return 0;
 }
