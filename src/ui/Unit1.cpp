@@ -57,7 +57,8 @@ Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 } // namespace
 
 TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
-    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_, seats_)
+    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()),
+      game_(*this, *dice_, seats_), splashTitle_(std::async(std::launch::async, ReadSplashTitle))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
@@ -140,7 +141,12 @@ Thypohuis& TForm1::hypohuis() { return MadeOnFirstUse(windows_.hypohuis); }
 Tinfo1& TForm1::info1() { return MadeOnFirstUse(windows_.info1); }
 TForm6& TForm1::Form6() { return MadeOnFirstUse(windows_.Form6, folder_, settings_); }
 TForm7& TForm1::Form7() { return MadeOnFirstUse(windows_.Form7); }
-TForm8& TForm1::Form8() { return MadeOnFirstUse(windows_.Form8, this); }
+TForm8& TForm1::Form8()
+{
+    if (!windows_.Form8)
+        windows_.Form8 = std::make_unique<TForm8>(this, nullptr, splashTitle_.get());
+    return *windows_.Form8;
+}
 
 TMessageDialog& TForm1::Dialog(DialogId dialog)
 {

@@ -6,9 +6,11 @@
 #include "SettingsLocation.h"
 #include "View.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,6 +145,8 @@ private:
     Game game_;
     GameWindows windows_;
     std::string setupError_;
+    // The splash's title, read on a second thread while the board is made.
+    std::future<QImage> splashTitle_;
 
     QWidget* board_ = nullptr;
     TBitBtn* button1_ = nullptr;
