@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QScreen>
+#include <QShowEvent>
 
 #include <cerrno>
 #include <fstream>
@@ -58,7 +59,7 @@ Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 
 TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
     : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()),
-      game_(*this, *dice_, seats_), splashTitle_(std::async(std::launch::async, ReadSplashTitle))
+      game_(*this, *dice_, seats_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
@@ -81,6 +82,15 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The splash's title is the largest picture the game reads: read on a
+    // second thread while the board goes on the screen and is painted.
+    if (!windows_.Form8 && !splashTitle_.valid())
+        splashTitle_ = std::async(std::launch::async, ReadSplashTitle);
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
@@ -144,7 +154,7 @@ TForm7& TForm1::Form7() { return MadeOnFirstUse(windows_.Form7); }
 TForm8& TForm1::Form8()
 {
     if (!windows_.Form8)
-        windows_.Form8 = std::make_unique<TForm8>(this, nullptr, splashTitle_.get());
+        windows_.Form8 = std::make_unique<TForm8>(this, nullptr, splashTitle_.valid() ? splashTitle_.get() : QImage());
     return *windows_.Form8;
 }
 

@@ -123,6 +123,7 @@ public slots:
     void about1Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -145,7 +146,7 @@ private:
     Game game_;
     GameWindows windows_;
     std::string setupError_;
-    // The splash's title, read on a second thread while the board is made.
+    // The splash's title, read ahead on a second thread.
     std::future<QImage> splashTitle_;
 
     QWidget* board_ = nullptr;
