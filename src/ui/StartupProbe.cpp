@@ -1,6 +1,7 @@
 #include "StartupProbe.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
@@ -40,10 +41,13 @@ public:
         if (!shownSaid_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == shownName_) {
             shownSaid_ = true;
-            // Queued, so that the painted frame is flushed to the screen first.
+            // Queued, so that the painted frame is sent to the display first;
+            // asking where the pointer is then waits for the display's answer,
+            // which comes only once it has put that frame on the screen.
             QMetaObject::invokeMethod(
                 this,
                 [] {
+                    QCursor::pos();
                     Say("shown\n");
                     QCoreApplication::quit();
                 },

@@ -7,8 +7,8 @@ namespace vakora::ui {
 
 // For start-up timing: with VAKORA_STARTUP_PROBE set, writes "mapped" to
 // stdout when the window `mapped` is first put on the screen, then "shown"
-// once the window named `shownName` has first been painted, and quits the
-// application. Without it, does nothing.
+// once the first painting of the window named `shownName` is on the screen,
+// and quits the application. Without it, does nothing.
 void InstallStartupProbe(QWidget* mapped, const QString& shownName);
 
 } // namespace vakora::ui
