@@ -1,9 +1,10 @@
 // Starts the game and the minimal window in turn, each with the start-up
 // probe on, and compares their medians: wall time from spawn to the
 // "mapped" line (the game's board window, the minimal window) and to the
-// "shown" line (the game's splash, the minimal window painted), CPU time of
-// all the program's threads up to "shown", and peak resident memory. CPU
-// time suffers far less than wall time when other work shares the machine.
+// "shown" line (the game's splash, the minimal window, first painted and on
+// the screen), CPU time of all the program's threads up to "shown", and
+// peak resident memory. CPU time suffers far less than wall time when other
+// work shares the machine.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -176,8 +177,8 @@ int main(int argc, char* argv[])
         {"peak RSS MB", &Sample::peakMb},
     };
     std::printf("start-up, median of %d runs each (after %d warm-up runs)\n", runs, WarmUpRuns);
-    std::printf("  game: mapped = board window mapped, shown = splash painted\n");
-    std::printf("  minimal: its one window mapped, and painted\n");
+    std::printf("  game: mapped = board window mapped, shown = splash painted on the screen\n");
+    std::printf("  minimal: its one window mapped, and painted on the screen\n");
     std::printf("  ratio: median of game / minimal over the runs made back to back\n");
     std::printf("%-18s %10s %10s %8s\n", "", "game", "minimal", "ratio");
     for (const auto& row : rows) {
