@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QLayout>
 #include <QScreen>
-#include <QShowEvent>
 
 #include <cerrno>
 #include <fstream>
@@ -83,20 +82,14 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
 
 TForm1::~TForm1() = default;
 
-void TForm1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // The splash's title is the largest picture the game reads: read on a
-    // second thread while the board goes on the screen and is painted.
-    if (!windows_.Form8 && !splashTitle_.valid())
-        splashTitle_ = std::async(std::launch::async, ReadSplashTitle);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // The splash is due at the first tick of Timer2. Made in the wait after
-    // the board's first paint, it is ready at the tick and shows at once.
-    if (watched == board_ && event->type() == QEvent::Paint && timer2_.isActive() && !windows_.Form8) {
+    // The splash is due at the first tick of Timer2. Its title, the largest
+    // picture the game reads, is read on a second thread while the board is
+    // painted, and the splash is made right after: it is ready at the tick.
+    if (watched == board_ && event->type() == QEvent::Paint && timer2_.isActive() && !windows_.Form8 &&
+        !splashTitle_.valid()) {
+        splashTitle_ = std::async(std::launch::async, ReadSplashTitle);
         QMetaObject::invokeMethod(
             this,
             [this] {
