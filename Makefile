@@ -43,7 +43,7 @@ package: build
 # beside a minimal Qt window; in a build folder of their own.
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKORA_BENCH=ON -DVAKORA_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target vakora-rules-bench vakora-straatrijk vakora-minimal-window vakora-startup-driver vakora-data
+	@cmake --build build-bench -j $(JOBS) --target vakora-rules-bench vakora-straatrijk vakora-web vakora-minimal-window vakora-startup-driver vakora-data
 	build-bench/bin/vakora-rules-bench
 	sh bench/startup.sh build-bench 15
 

@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
         label->setGeometry(80 + (n % 4) * 120, 80 + (n / 4) * 80, 110, 20);
     }
 
-    vakora::ui::InstallStartupProbe(&window);
+    window.setObjectName(QStringLiteral("MinimalWindow"));
+    vakora::ui::InstallStartupProbe(&window, window.objectName());
     window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,10 @@
 // Starts the game and the minimal window in turn, each with the start-up
-// probe on, and compares their medians: wall time from spawn to the "shown"
-// line, CPU time of all the program's threads up to that line, and peak
-// resident memory. CPU time suffers far less than wall time when other work
-// shares the machine.
+// probe on, and compares their medians: wall time from spawn to the
+// "mapped" line (the game's board window, the minimal window) and to the
+// "shown" line (the game's splash, the minimal window, first painted and on
+// the screen), CPU time of all the program's threads up to "shown", and
+// peak resident memory. CPU time suffers far less than wall time when other
+// work shares the machine.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -28,6 +30,7 @@ constexpr int TimeoutMs = 30000;
 constexpr int WarmUpRuns = 2; // fill the page cache and the font caches first
 
 struct Sample {
+    double mappedMs = 0;
     double ms = 0;
     double cpuMs = 0;
     double peakMb = 0;
@@ -81,7 +84,9 @@ bool RunOnce(const char* program, Sample& out)
     }
 
     std::string seen;
+    bool mapped = false;
     bool shown = false;
+    auto mappedAt = start;
     pollfd pfd{fds[0], POLLIN, 0};
     while (!shown && poll(&pfd, 1, TimeoutMs) > 0) {
         char buffer[256];
@@ -89,6 +94,10 @@ bool RunOnce(const char* program, Sample& out)
         if (n <= 0)
             break;
         seen.append(buffer, static_cast<std::size_t>(n));
+        if (!mapped && seen.find("mapped\n") != std::string::npos) {
+            mapped = true;
+            mappedAt = std::chrono::steady_clock::now();
+        }
         shown = seen.find("shown\n") != std::string::npos;
     }
     const auto end = std::chrono::steady_clock::now();
@@ -114,11 +123,12 @@ bool RunOnce(const char* program, Sample& out)
     if (!reaped)
         wait4(pid, &status, 0, &usage);
     close(fds[0]);
-    if (!shown) {
-        std::fprintf(stderr, "%s never said \"shown\" (is VAKORA_STARTUP_PROBE handled, is there a display?)\n",
-                     program);
+    if (!shown || !mapped) {
+        std::fprintf(stderr, "%s never said \"%s\" (is VAKORA_STARTUP_PROBE handled, is there a display?)\n", program,
+                     mapped ? "shown" : "mapped");
         return false;
     }
+    out.mappedMs = std::chrono::duration<double, std::milli>(mappedAt - start).count();
     out.ms = std::chrono::duration<double, std::milli>(end - start).count();
     out.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     return true;
@@ -156,25 +166,35 @@ int main(int argc, char* argv[])
         }
     }
 
-    double median[2][3];
-    for (int p = 0; p < 2; ++p) {
-        std::vector<double> ms, cpu, mb;
-        for (const auto& s : samples[p]) {
-            ms.push_back(s.ms);
-            cpu.push_back(s.cpuMs);
-            mb.push_back(s.peakMb);
+    struct Row {
+        const char* what;
+        double Sample::*field;
+    };
+    const Row rows[] = {
+        {"mapped, wall ms", &Sample::mappedMs},
+        {"shown, wall ms", &Sample::ms},
+        {"shown, cpu ms", &Sample::cpuMs},
+        {"peak RSS MB", &Sample::peakMb},
+    };
+    std::printf("start-up, median of %d runs each (after %d warm-up runs)\n", runs, WarmUpRuns);
+    std::printf("  game: mapped = board window mapped, shown = splash painted on the screen\n");
+    std::printf("  minimal: its one window mapped, and painted on the screen\n");
+    std::printf("  ratio: median of game / minimal over the runs made back to back\n");
+    std::printf("%-18s %10s %10s %8s\n", "", "game", "minimal", "ratio");
+    for (const auto& row : rows) {
+        double median[2];
+        for (int p = 0; p < 2; ++p) {
+            std::vector<double> values;
+            for (const auto& s : samples[p])
+                values.push_back(s.*row.field);
+            median[p] = Median(values);
         }
-        median[p][0] = Median(ms);
-        median[p][1] = Median(cpu);
-        median[p][2] = Median(mb);
+        // Each game run is paired with the minimal run next to it, so a
+        // machine that gets busier or quieter during the runs moves both.
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < samples[0].size(); ++i)
+            ratios.push_back(samples[0][i].*row.field / samples[1][i].*row.field);
+        std::printf("%-18s %10.1f %10.1f %8.2f\n", row.what, median[0], median[1], Median(ratios));
     }
-    std::printf("start-up to first paint of the shown window, median of %d runs each (after %d warm-up runs)\n",
-                runs, WarmUpRuns);
-    std::printf("%-8s %10s %10s %12s\n", "", "wall ms", "cpu ms", "peak RSS MB");
-    const char* names[2] = {"game", "minimal"};
-    for (int p = 0; p < 2; ++p)
-        std::printf("%-8s %10.1f %10.1f %12.1f\n", names[p], median[p][0], median[p][1], median[p][2]);
-    std::printf("%-8s %10.2f %10.2f %12.2f\n", "ratio", median[0][0] / median[1][0], median[0][1] / median[1][1],
-                median[0][2] / median[1][2]);
     return 0;
 }

@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <cstddef>
+#include <iterator>
+
 // Outside any namespace, as the resource system wants it.
 static void InitArtResources() { Q_INIT_RESOURCE(art); }
 
@@ -45,13 +48,21 @@ const Mapping Mappings[] = {
     {"Lucida Console", {"Go Mono", "DejaVu Sans Mono"}},
 };
 
-const Mapping& MappingFor(const QString& family)
+constexpr std::size_t DefaultMapping = 3;
+
+// The first replacement of each mapping that is installed, once known.
+// Given a list of families, Qt asks fontconfig at once for the fallbacks of
+// every face, some milliseconds each at start-up; given the one it would
+// pick anyway, only when a character is missing.
+QString Installed[std::size(Mappings)];
+
+std::size_t MappingFor(const QString& family)
 {
-    for (const auto& m : Mappings) {
-        if (family == QLatin1String(m.laidOut))
-            return m;
+    for (std::size_t i = 0; i < std::size(Mappings); ++i) {
+        if (family == QLatin1String(Mappings[i].laidOut))
+            return i;
     }
-    return Mappings[3];
+    return DefaultMapping;
 }
 } // namespace
 
@@ -59,10 +70,22 @@ void InstallFonts()
 {
     // Only families fontconfig lacks: adding faces it already lists costs
     // some milliseconds at start-up and changes nothing on the screen.
-    const QStringList known = QFontDatabase::families();
+    QStringList known = QFontDatabase::families();
+    bool added = false;
     for (const auto& f : FontFiles) {
         if (!known.contains(QLatin1String(f.family)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+            added = QFontDatabase::addApplicationFont(QString::fromLatin1(f.path)) >= 0 || added;
+    }
+    if (added)
+        known = QFontDatabase::families();
+    for (std::size_t i = 0; i < std::size(Mappings); ++i) {
+        Installed[i].clear();
+        for (const QString& family : Mappings[i].replacements) {
+            if (known.contains(family)) {
+                Installed[i] = family;
+                break;
+            }
+        }
     }
 }
 
@@ -71,8 +94,11 @@ QFont GameFont(const QString& family, int pixelHeight, bool bold)
     // Pick the replacement face by its own family name, so that no font
     // matching can swap it for another.
     QFont font;
-    const auto& mapping = MappingFor(family);
-    font.setFamilies(mapping.replacements);
+    const std::size_t mapping = MappingFor(family);
+    if (Installed[mapping].isEmpty())
+        font.setFamilies(Mappings[mapping].replacements);
+    else
+        font.setFamily(Installed[mapping]);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     if (family == QLatin1String("Arial Black"))

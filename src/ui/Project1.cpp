@@ -1,5 +1,5 @@
-// Starts the game: makes the windows in their order, the board first, and
-// runs the event loop.
+// Starts the game: makes the board window and runs the event loop. The
+// board makes the other windows as it first needs them.
 #include "CheckDataCommand.h"
 #include "DataFiles.h"
 #include "SettingsLocation.h"
@@ -8,13 +8,6 @@
 #include "Fonts.h"
 #include "Modal.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
 
 #include <QApplication>
 
@@ -54,16 +47,8 @@ int main(int argc, char* argv[])
         std::cerr << "vakora-straatrijk: " << form1.SetupError() << '\n';
         return 1;
     }
-    Tyesno1 yesno1;
-    TForm3 form3(settings);
-    Thypohuis hypohuis;
-    Tinfo1 info1;
-    TForm6 form6(folder, settings);
-    TForm7 form7;
-    TForm8 form8(&form1);
-    InstallStartupProbe(&form8);
-    form1.SetWindows({&yesno1, &form3, &hypohuis, &info1, &form6, &form7, &form8});
-
+    // The board is mapped first; the splash takes its place at the first tick.
+    InstallStartupProbe(&form1, QStringLiteral("Form8"));
     form1.show();
     return QApplication::exec();
 }

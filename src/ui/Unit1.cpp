@@ -6,10 +6,18 @@
 #include "MessageDialog.h"
 #include "Modal.h"
 #include "NewGame.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
 #include "Widgets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLayout>
@@ -38,10 +46,19 @@ QImage LoadPicture(const std::string& path, std::string& error)
         error = "Bitmap image is not valid";
     return image;
 }
+
+template <typename Window, typename... Args>
+Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
+{
+    if (!window)
+        window = std::make_unique<Window>(std::forward<Args>(args)...);
+    return *window;
+}
 } // namespace
 
 TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
-    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()), game_(*this, *dice_, seats_)
+    : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()),
+      game_(*this, *dice_, seats_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
@@ -55,6 +72,7 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    board_->installEventFilter(this);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(10);
     connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
@@ -63,6 +81,25 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
 }
 
 TForm1::~TForm1() = default;
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The splash is due at the first tick of Timer2. Its title, the largest
+    // picture the game reads, is read on a second thread while the board is
+    // painted, and the splash is made right after: it is ready at the tick.
+    if (watched == board_ && event->type() == QEvent::Paint && timer2_.isActive() && !windows_.Form8 &&
+        !splashTitle_.valid()) {
+        splashTitle_ = std::async(std::launch::async, ReadSplashTitle);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (timer2_.isActive())
+                    Form8();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TForm1::FormCreate()
 {
@@ -101,17 +138,30 @@ TLabeledEdit* TForm1::LabeledEdit(int player) const
     return board_->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit%1").arg(player), Qt::FindDirectChildrenOnly);
 }
 
-TMessageDialog* TForm1::Dialog(DialogId dialog) const
+Tyesno1& TForm1::yesno1() { return MadeOnFirstUse(windows_.yesno1); }
+TForm3& TForm1::Form3() { return MadeOnFirstUse(windows_.Form3, settings_); }
+Thypohuis& TForm1::hypohuis() { return MadeOnFirstUse(windows_.hypohuis); }
+Tinfo1& TForm1::info1() { return MadeOnFirstUse(windows_.info1); }
+TForm6& TForm1::Form6() { return MadeOnFirstUse(windows_.Form6, folder_, settings_); }
+TForm7& TForm1::Form7() { return MadeOnFirstUse(windows_.Form7); }
+TForm8& TForm1::Form8()
+{
+    if (!windows_.Form8)
+        windows_.Form8 = std::make_unique<TForm8>(this, nullptr, splashTitle_.valid() ? splashTitle_.get() : QImage());
+    return *windows_.Form8;
+}
+
+TMessageDialog& TForm1::Dialog(DialogId dialog)
 {
     switch (dialog) {
     case DialogId::yesno1:
-        return windows_.yesno1;
+        return yesno1();
     case DialogId::hypohuis:
-        return windows_.hypohuis;
+        return hypohuis();
     case DialogId::info1:
-        return windows_.info1;
+        return info1();
     }
-    return nullptr;
+    return info1();
 }
 
 void TForm1::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
@@ -198,22 +248,22 @@ void TForm1::ShowBanner(const std::string& text, const BannerColours& colours)
 void TForm1::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
                         const std::string& line3, const std::string& caption)
 {
-    Dialog(dialog)->Fill(Q(line1), Q(line2), Q(line3), Q(caption));
+    Dialog(dialog).Fill(Q(line1), Q(line2), Q(line3), Q(caption));
 }
 
 void TForm1::SetDialogLine(DialogId dialog, int line, const std::string& text)
 {
-    Dialog(dialog)->SetLine(line, Q(text));
+    Dialog(dialog).SetLine(line, Q(text));
 }
 
 void TForm1::EnableDialogButton(DialogId dialog, int button, bool enabled)
 {
-    Dialog(dialog)->BitBtn(button)->setEnabled(enabled);
+    Dialog(dialog).BitBtn(button)->setEnabled(enabled);
 }
 
 ModalResult TForm1::ShowModal(DialogId dialog)
 {
-    return static_cast<ModalResult>(RunModal(*Dialog(dialog)));
+    return static_cast<ModalResult>(RunModal(Dialog(dialog)));
 }
 
 PictureHandle TForm1::AddPicture(int square, Building building, int left, int top, std::string& error)
@@ -262,9 +312,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::Timer2Timer()
 {
+    // Made before the board hides, so that the screen is never left empty.
+    TForm8& splash = Form8();
     hide();
-    if (windows_.Form8)
-        windows_.Form8->show();
+    splash.show();
     timer2_.stop();
 }
 
@@ -276,9 +327,7 @@ void TForm1::Restart1Click()
 void TForm1::Preferences1Click()
 {
     Guard([this] {
-        if (!windows_.Form3)
-            return;
-        const int result = RunModal(*windows_.Form3);
+        const int result = RunModal(Form3());
         if (result == 1) {
             RefreshPlayerNames(game_, settings_);
         } else if (result == 4) {
@@ -330,16 +379,8 @@ void TForm1::Fullscreen1Click()
     show();
 }
 
-void TForm1::ViewonlinerulesDuits1Click()
-{
-    if (windows_.Form6)
-        RunModal(*windows_.Form6);
-}
+void TForm1::ViewonlinerulesDuits1Click() { RunModal(Form6()); }
 
-void TForm1::about1Click()
-{
-    if (windows_.Form7)
-        RunModal(*windows_.Form7);
-}
+void TForm1::about1Click() { RunModal(Form7()); }
 
 } // namespace vakora::ui

@@ -6,9 +6,11 @@
 #include "SettingsLocation.h"
 #include "View.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,16 +24,25 @@ class TPanel;
 class TLabeledEdit;
 class TBitBtn;
 class TMessageDialog;
+class Tyesno1;
+class TForm3;
+class Thypohuis;
+class Tinfo1;
+class TForm6;
+class TForm7;
+class TForm8;
 
-// The windows the board opens; made after the board, as the game starts.
+// The windows the board opens. Each is made on its first use, so that the
+// board shows sooner, and then lives as long as the board: a dialog keeps
+// its texts and button states from one showing to the next.
 struct GameWindows {
-    TMessageDialog* yesno1 = nullptr;
-    QDialog* Form3 = nullptr;
-    TMessageDialog* hypohuis = nullptr;
-    TMessageDialog* info1 = nullptr;
-    QDialog* Form6 = nullptr;
-    QDialog* Form7 = nullptr;
-    QWidget* Form8 = nullptr;
+    std::unique_ptr<Tyesno1> yesno1;
+    std::unique_ptr<TForm3> Form3;
+    std::unique_ptr<Thypohuis> hypohuis;
+    std::unique_ptr<Tinfo1> info1;
+    std::unique_ptr<TForm6> Form6;
+    std::unique_ptr<TForm7> Form7;
+    std::unique_ptr<TForm8> Form8;
 };
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
@@ -43,7 +54,16 @@ public:
     TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice = nullptr);
     ~TForm1() override;
 
-    void SetWindows(const GameWindows& windows) { windows_ = windows; }
+    // The windows it opens, made when first asked for.
+    Tyesno1& yesno1();
+    TForm3& Form3();
+    Thypohuis& hypohuis();
+    Tinfo1& info1();
+    TForm6& Form6();
+    TForm7& Form7();
+    TForm8& Form8();
+    // Those made so far.
+    const GameWindows& Windows() const { return windows_; }
 
     Game& game() { return game_; }
     // Set when the rent table could not be read at start: the full path and
@@ -102,12 +122,15 @@ public slots:
     void ViewonlinerulesDuits1Click();
     void about1Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateMenu();
     void CreateKeys();
     void FormCreate();
-    TMessageDialog* Dialog(DialogId dialog) const;
+    TMessageDialog& Dialog(DialogId dialog);
     // Runs a handler; an error is shown in a box and the handler abandoned.
     template <typename Handler>
     void Guard(Handler&& handler);
@@ -122,6 +145,8 @@ private:
     Game game_;
     GameWindows windows_;
     std::string setupError_;
+    // The splash's title, read ahead on a second thread.
+    std::future<QImage> splashTitle_;
 
     QWidget* board_ = nullptr;
     TBitBtn* button1_ = nullptr;

@@ -7,10 +7,9 @@
 #include "Widgets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QStringDecoder>
@@ -79,11 +78,8 @@ void TWebBrowser::Navigate(const QString& address, const QString& folder)
 
 void TWebBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
 {
-    if (pending_) {
-        QNetworkReply* reply = pending_;
-        pending_ = nullptr;
-        reply->abort();
-    }
+    if (fetcher_)
+        fetcher_->Abort();
     const QUrl target = url.isRelative() ? source().resolved(url) : url;
     if (target.isLocalFile()) {
         // A web page may not lead to the user's own files.
@@ -118,38 +114,24 @@ QVariant TWebBrowser::loadResource(int type, const QUrl& name)
 
 void TWebBrowser::Fetch(const QUrl& url)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(TransferTimeoutMs);
-    QNetworkReply* reply = network_.get(request);
-    pending_ = reply;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > MaxPageSize || total > MaxPageSize)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] { Fetched(reply, url); });
+    if (!fetcher_)
+        fetcher_ = LoadPageFetcher(QCoreApplication::applicationDirPath().toStdString() + "/");
+    if (!fetcher_) {
+        ShowFailure(Shown(url));
+        return;
+    }
+    fetcher_->Fetch(url, MaxPageSize, TransferTimeoutMs, [this, url](const FetchedPage& page) { Fetched(page, url); });
 }
 
-void TWebBrowser::Fetched(QNetworkReply* reply, const QUrl& requested)
+void TWebBrowser::Fetched(const FetchedPage& page, const QUrl& requested)
 {
-    reply->deleteLater();
-    if (reply != pending_)
-        return;
-    pending_ = nullptr;
     // After a redirect the page's own address is where its links lead from.
-    QUrl address = reply->url();
-    if (reply->error() != QNetworkReply::NoError || !IsWebAddress(address)) {
+    QUrl address = page.url;
+    if (!page.ok || !IsWebAddress(address)) {
         ShowFailure(Shown(requested));
         return;
     }
-    // A fast reply may be complete before its progress is ever reported.
-    const QByteArray body = reply->read(MaxPageSize + 1);
-    if (body.size() > MaxPageSize) {
-        ShowFailure(Shown(requested));
-        return;
-    }
-    pages_.insert(WithoutFragment(address),
-                  DecodePage(body, reply->header(QNetworkRequest::ContentTypeHeader).toString()));
+    pages_.insert(WithoutFragment(address), DecodePage(page.body, page.contentType));
     if (!address.hasFragment() && requested.hasFragment())
         address.setFragment(requested.fragment(QUrl::FullyEncoded), QUrl::TolerantMode);
     Show(address, QTextDocument::UnknownResource);

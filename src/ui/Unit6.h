@@ -1,18 +1,16 @@
 #pragma once
 
 #include "GameDialog.h"
+#include "PageFetcher.h"
 #include "SettingsLocation.h"
 
 #include <QDialog>
 #include <QHash>
-#include <QNetworkAccessManager>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <memory>
 #include <string>
-
-class QNetworkReply;
 
 namespace vakora::ui {
 
@@ -32,7 +30,7 @@ public:
     // history and the pages fetched before are dropped. The address is a
     // file, http or https URL or a plain path, which counts from folder.
     void Navigate(const QString& address, const QString& folder = {});
-    bool Loading() const { return !pending_.isNull(); }
+    bool Loading() const { return fetcher_ && fetcher_->Busy(); }
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -42,13 +40,13 @@ protected:
 
 private:
     void Fetch(const QUrl& url);
-    void Fetched(QNetworkReply* reply, const QUrl& requested);
+    void Fetched(const FetchedPage& page, const QUrl& requested);
     void Show(const QUrl& url, QTextDocument::ResourceType type);
     void ShowFailure(const QString& address);
     bool RemotePageShown() const;
 
-    QNetworkAccessManager network_;
-    QPointer<QNetworkReply> pending_;
+    // Loaded on the first web address.
+    std::unique_ptr<PageFetcher> fetcher_;
     // The web pages fetched since the last Navigate, by address without fragment.
     QHash<QUrl, QString> pages_;
     // Set by Navigate until its page or its failure is shown.

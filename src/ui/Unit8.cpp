@@ -23,7 +23,9 @@ constexpr Letter Letters[] = {
 };
 } // namespace
 
-TForm8::TForm8(QWidget* board, QWidget* parent)
+QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
+
+TForm8::TForm8(QWidget* board, QWidget* parent, QImage title)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
     setObjectName(QStringLiteral("Form8"));
@@ -33,7 +35,7 @@ TForm8::TForm8(QWidget* board, QWidget* parent)
 
     // Made in this order so that the letters lie over the title.
     image1_ = MakePicture(this, QStringLiteral("Image1"), QPoint(112, 160),
-                          TransparentPicture(QImage(QStringLiteral(":/art/title.png"))));
+                          TransparentPicture(title.isNull() ? ReadSplashTitle() : title));
     image1_->installEventFilter(this);
 
     const QFont font = GameFont(QStringLiteral("Arial Black"), 64, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -9,12 +10,17 @@ class QLabel;
 
 namespace vakora::ui {
 
+// The splash's title picture, the largest picture the game reads.
+QImage ReadSplashTitle();
+
 // The splash window; a click anywhere, or Enter, Space or Esc, brings the
 // board back.
 class TForm8 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* board, QWidget* parent = nullptr);
+    // title: the picture as ReadSplashTitle gives it, when it has been read
+    // ahead; otherwise the splash reads it.
+    explicit TForm8(QWidget* board, QWidget* parent = nullptr, QImage title = {});
 
     QLabel* Image1() const { return image1_; }
     // The letters, 1..6.

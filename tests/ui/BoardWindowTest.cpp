@@ -4,13 +4,14 @@
 #include "UiFixture.h"
 #include "Unit3.h"
 #include "NewGame.h"
+#include "Preferences.h"
 #include "Widgets.h"
 
 #include <filesystem>
 
 #include <QAction>
-#include <QMenuBar>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSlider>
 
@@ -229,15 +230,46 @@ TEST(BoardFilesTest, MissingRentTableIsReportedAndTheBoardIsUnfitForPlay)
     EXPECT_FALSE(form->Timer2()->isActive());
 }
 
+TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
+{
+    ScriptedModals modals;
+    TempFolder folder;
+    auto form = BoardWithout(folder, {});
+    EXPECT_EQ(form->Windows().Form3, nullptr) << "not made with the board";
+
+    struct Seen {
+        QDialog* dialog;
+        int count;
+        std::string name;
+    };
+    std::vector<Seen> seen;
+    auto look = [&](QDialog& dialog) {
+        dialog.show();
+        const ui::TForm3& prefs = form->Form3();
+        seen.push_back({&dialog, prefs.TrackBar1()->value(), prefs.Edit(1)->text().toStdString()});
+        dialog.hide();
+        return 3; // Abort
+    };
+    for (const auto& [count, name] : {std::pair{3, "Anneke"}, std::pair{2, "Bram"}}) {
+        WritePlayerCount(SettingsIn(folder.Folder()), count);
+        WritePlayerName(SettingsIn(folder.Folder()), 1, name);
+        modals.Answer(look);
+        form->Preferences1Click();
+    }
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].dialog, seen[1].dialog) << "made once, shown again";
+    EXPECT_EQ(seen[0].count, 3);
+    EXPECT_EQ(seen[0].name, "Anneke");
+    EXPECT_EQ(seen[1].count, 2);
+    EXPECT_EQ(seen[1].name, "Bram");
+}
+
 TEST(BoardFilesTest, MissingHousePictureKeepsThePurchaseAndShowsNoPicture)
 {
     ScriptedModals modals;
     TempFolder folder;
     auto form = BoardWithout(folder, {"haus.bmp"});
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
-    form->SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr});
 
     auto& s = form->game().state;
     s.Ownership[8].Owner = 1;
@@ -257,8 +289,6 @@ TEST(BoardFilesTest, TheBoardStartsTheStoredCountAfterAFailedName)
     TempFolder folder;
     folder.Write(PreferencesFileName, "[Players]\nPlayers=4\n");
     ui::TForm1 board(ExecutableFolder(), SettingsIn(folder.Folder()));
-    ui::TForm3 form3(SettingsIn(folder.Folder()));
-    board.SetWindows({nullptr, &form3, nullptr, nullptr, nullptr, nullptr, nullptr});
     modals.Answer([](QDialog& d) {
         auto& dialog = static_cast<ui::TForm3&>(d);
         dialog.open();

@@ -67,10 +67,23 @@ TEST(MessageDialogTest, ControlsSitInTheirPlaces)
 
 TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
 {
+    const auto& made = form.Windows();
+    EXPECT_TRUE(!made.yesno1 && !made.hypohuis && !made.info1) << "none is made with the board";
+
+    // Filled and set before it was ever shown: the dialog is made then, and
+    // the one shown is the one filled.
     form.game().state.MessageKind = 2;
     form.InsertMessage("een", "", "drie");
     form.EnableDialogButton(DialogId::yesno1, 1, false);
-    modals.Answer(7);
+    ASSERT_NE(made.yesno1, nullptr);
+    EXPECT_EQ(made.hypohuis, nullptr);
+    ui::Tyesno1& yesno1 = form.yesno1();
+    modals.Answer([&](QDialog& shown) {
+        EXPECT_EQ(&shown, &yesno1);
+        EXPECT_EQ(yesno1.Line(3)->text(), QStringLiteral("drie"));
+        EXPECT_FALSE(yesno1.BitBtn(1)->isEnabled());
+        return 7;
+    });
     EXPECT_EQ(form.ShowModal(DialogId::yesno1), ModalResult::No);
 
     EXPECT_EQ(yesno1.windowTitle(), QStringLiteral("Hypotheek terug betalen?"));
@@ -83,6 +96,7 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
 
     form.EnableDialogButton(DialogId::yesno1, 1, true);
     EXPECT_TRUE(yesno1.BitBtn(1)->isEnabled());
+    EXPECT_EQ(&form.yesno1(), &yesno1) << "made once";
 }
 
 } // namespace
@@ -175,6 +189,7 @@ TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
     form.SetPlayerName(2, "Anneke van der Berg-Smit");
     form.game().state.MessageKind = 3000;
     form.InsertMessage(form.PlayerName(2) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
+    ui::Tinfo1& info1 = form.info1();
     EXPECT_EQ(info1.Line(1)->text(), QStringLiteral("Anneke van der Berg-Smit is de winner!!"));
     ExpectReadable(info1);
     EXPECT_GT(info1.width(), DesignedWidth);

@@ -47,18 +47,13 @@ private:
     std::deque<std::function<int(QDialog&)>> answers_;
 };
 
-// The board window with its three message dialogs, reading the shipped data
-// files from beside the test program.
+// The board window, reading the shipped data files from beside the test
+// program. It makes its other windows as the game first needs them.
 class BoardTest : public ::testing::Test {
 protected:
     ScriptedModals modals;
     ScriptedDice* dice = new ScriptedDice;
     ui::TForm1 form{ExecutableFolder(), SettingsIn(ExecutableFolder()), std::unique_ptr<DiceSource>(dice)};
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
-
-    void SetUp() override { form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, nullptr}); }
 };
 
 } // namespace vakora::testing

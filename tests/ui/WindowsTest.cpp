@@ -1,5 +1,6 @@
 #include "DataFiles.h"
 #include "NewGame.h"
+#include "PageFetcher.h"
 #include "UiFixture.h"
 #include "Unit6.h"
 #include "Unit7.h"
@@ -341,6 +342,15 @@ TEST_F(RulesWindowTest, RulesFromTheWeb)
     EXPECT_EQ(form->WebBrowser1()->source(), server.Url(QStringLiteral("/regels.html")));
 }
 
+TEST(WebBrowserTest, TheFetcherIsLoadedFromBesideTheProgram)
+{
+    QTemporaryDir empty;
+    EXPECT_EQ(ui::LoadPageFetcher(empty.path().toStdString() + "/"), nullptr) << "no module, no fetcher";
+    const auto fetcher = ui::LoadPageFetcher(ExecutableFolder());
+    ASSERT_NE(fetcher, nullptr) << "the module is built beside the program";
+    EXPECT_FALSE(fetcher->Busy());
+}
+
 TEST(WebBrowserTest, WebPagesAndTheirFailures)
 {
     PageServer server;
@@ -430,31 +440,52 @@ TEST(WebBrowserTest, ALaterAddressWinsOverAnEarlierOneStillLoading)
 
 TEST_F(BoardTest, MenuCommandsOpenTheRulesAndTheAboutWindow)
 {
-    ui::TForm6 form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
-    ui::TForm7 form7;
-    form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, &form6, &form7, nullptr});
+    std::vector<QDialog*> shown;
     QString page;
-    modals.Answer([&](QDialog& dialog) {
+    auto answer = [&](QDialog& dialog) {
+        shown.push_back(&dialog);
         dialog.show();
-        page = form6.WebBrowser1()->toPlainText();
+        if (auto* rules = qobject_cast<ui::TForm6*>(&dialog))
+            page = rules->WebBrowser1()->toPlainText();
         dialog.hide();
         return 2;
-    });
+    };
+    for (int i = 0; i < 4; ++i)
+        modals.Answer(answer);
+    form.ViewonlinerulesDuits1Click();
+    form.about1Click();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Vakora Straatrijk – Spielregeln"))) << page.toStdString();
     form.ViewonlinerulesDuits1Click();
     form.about1Click();
 
-    EXPECT_EQ(modals.titles, (std::vector<std::string>{"Vakora Straatrijk regels (in het Duits)", "Form7"}));
-    EXPECT_TRUE(page.startsWith(QStringLiteral("Vakora Straatrijk – Spielregeln"))) << page.toStdString();
+    EXPECT_EQ(modals.titles, (std::vector<std::string>{"Vakora Straatrijk regels (in het Duits)", "Form7",
+                                                       "Vakora Straatrijk regels (in het Duits)", "Form7"}));
+    EXPECT_EQ(shown, (std::vector<QDialog*>{&form.Form6(), &form.Form7(), &form.Form6(), &form.Form7()}))
+        << "each window is made once and shown again";
 }
 
 // --- The splash window
 
 class SplashTest : public BoardTest {
 protected:
-    ui::TForm8 splash{&form};
-
-    void SetUp() override { form.SetWindows({&yesno1, nullptr, &hypohuis, &info1, nullptr, nullptr, &splash}); }
+    ui::TForm8& splash = form.Form8();
 };
+
+TEST_F(BoardTest, TheSplashIsMadeForTheFirstTickAndShownOnce)
+{
+    EXPECT_EQ(form.Windows().Form8, nullptr) << "not made with the board";
+    form.Timer2Timer();
+    ASSERT_NE(form.Windows().Form8, nullptr);
+    ui::TForm8* splash = form.Windows().Form8.get();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Timer2()->isActive()) << "the tick comes once";
+
+    QTest::mouseClick(splash, Qt::LeftButton, {}, {20, 20});
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Windows().Form8.get(), splash) << "hidden, not destroyed";
+}
 
 TEST_F(SplashTest, LettersStandOverTheTitle)
 {

@@ -1,10 +1,15 @@
 #include "art.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -169,13 +174,90 @@ void paintText(QImage& img, const QPainterPath& path, const TextStyle& s)
     p.fillPath(path, g);
 }
 
+namespace {
+constexpr int DotsPerMeter = 3780;
+
+std::uint32_t Crc32(const QByteArray& bytes)
+{
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char b : bytes)
+        c = table[(c ^ static_cast<std::uint8_t>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void AppendBigEndian(QByteArray& out, std::uint32_t value)
+{
+    const std::uint32_t be = qToBigEndian(value);
+    out.append(reinterpret_cast<const char*>(&be), 4);
+}
+
+void AppendChunk(QByteArray& out, const char* type, const QByteArray& data)
+{
+    AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    out.append(typed);
+    AppendBigEndian(out, Crc32(typed));
+}
+
+// A PNG whose rows are stored unfiltered. The game reads its pictures at
+// start-up, and libpng undoes the usual adaptive filters at about twice
+// the cost of the whole rest of reading; unfiltered, the files compress
+// to nearly the same size.
+bool savePlainPng(const QImage& img, const QString& path)
+{
+    const bool alpha = img.format() == QImage::Format_ARGB32;
+    QByteArray rows;
+    for (int y = 0; y < img.height(); ++y) {
+        rows.append('\0'); // filter type None
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            rows.append(static_cast<char>(qRed(line[x])));
+            rows.append(static_cast<char>(qGreen(line[x])));
+            rows.append(static_cast<char>(qBlue(line[x])));
+            if (alpha)
+                rows.append(static_cast<char>(qAlpha(line[x])));
+        }
+    }
+    QByteArray header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(img.width()));
+    AppendBigEndian(header, static_cast<std::uint32_t>(img.height()));
+    header.append(char(8));              // bits per channel
+    header.append(char(alpha ? 6 : 2)); // RGBA or RGB
+    header.append(3, '\0');              // deflate, standard filters, no interlace
+    QByteArray resolution;
+    AppendBigEndian(resolution, DotsPerMeter);
+    AppendBigEndian(resolution, DotsPerMeter);
+    resolution.append(char(1)); // per metre
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "pHYs", resolution);
+    AppendChunk(png, "IDAT", qCompress(rows, 9).mid(4)); // less Qt's length prefix: a zlib stream
+    AppendChunk(png, "IEND", {});
+
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size();
+}
+} // namespace
+
 bool save(QImage img, const QString& path, const char* format)
 {
     img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     // Fixed resolution keeps the written header identical on every machine.
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    if (!img.save(path, format)) {
+    img.setDotsPerMeterX(DotsPerMeter);
+    img.setDotsPerMeterY(DotsPerMeter);
+    const bool written = qstrcmp(format, "PNG") == 0 ? savePlainPng(img, path) : img.save(path, format);
+    if (!written) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
         return false;
     }
