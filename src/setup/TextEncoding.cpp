@@ -100,4 +100,12 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes)
     return length;
 }
 
+std::size_t Utf8CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
+    return count;
+}
+
 } // namespace vakora

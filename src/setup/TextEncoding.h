@@ -22,4 +22,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // not end inside a character.
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes);
 
+// How many characters valid UTF-8 text holds.
+std::size_t Utf8CharacterCount(std::string_view text);
+
 } // namespace vakora

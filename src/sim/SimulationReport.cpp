@@ -1,4 +1,5 @@
 #include "Simulation.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -41,8 +42,7 @@ void WriteReport(std::ostream& out, const SimulationResult& result, const BoardD
     const auto name = [&](int square) {
         std::string text = s.StreetNames[square];
         // Padded by characters, not bytes: a name may hold letters like "é".
-        const auto characters = static_cast<std::size_t>(
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        const std::size_t characters = Utf8CharacterCount(text);
         if (characters < 16)
             text.append(16 - characters, ' ');
         return text;
