@@ -33,6 +33,8 @@ public:
     TurnAction Upcoming() const;
     // Does it, and says what it did.
     TurnAction NextAction();
+    // Forgets the last action: a new game starts.
+    void Reset() { last_ = TurnAction::None; }
 
 private:
     Game& game_;

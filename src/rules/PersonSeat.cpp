@@ -7,24 +7,54 @@ namespace vakora {
 namespace {
 // The button that stands for yes: "&Jaa." or "Huis &kopen".
 constexpr int YesButton = 1;
+
+ModalResult YesNo(bool yes) { return yes ? ModalResult::Yes : ModalResult::No; }
+
+void FillBuyStreet(View& view, const GameState& state, const StreetOffer& offer)
+{
+    FillMessage(view, message::BuyStreet, "De " + state.StreetNames[offer.square] + " kost", EuroText(offer.price),
+                "Wil je deze straat kopen?");
+}
+
+void FillOwnStreet(View& view) { FillMessage(view, message::OwnStreet, "Deze straat is al van jou!", "Wat ga je doen?", ""); }
+
+void FillRepay(View& view)
+{
+    FillMessage(view, message::RepayMortgage, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.",
+                "Wil je die terugbetalen?");
+}
+
+void FillJail(View& view, const JailQuestion& question)
+{
+    FillMessage(view, message::Jailed, "Je zit vast!", std::to_string(question.fee) + " Euro betalen om",
+                "vrij te komen?");
+}
+
+// Shows a question with the yes button disabled for this showing when the
+// rules do not accept yes now; the dialogs keep their button states, so
+// the next question starts afresh.
+template <typename Show>
+auto WithYes(View& view, DialogId dialog, bool mayYes, Show&& show)
+{
+    if (!mayYes)
+        view.EnableDialogButton(dialog, YesButton, false);
+    auto answer = show();
+    view.EnableDialogButton(dialog, YesButton, true);
+    return answer;
+}
 } // namespace
 
 bool PersonSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
-    FillMessage(view_, message::BuyStreet, "De " + state.StreetNames[offer.square] + " kost",
-                EuroText(offer.price), "Wil je deze straat kopen?");
+    FillBuyStreet(view_, state, offer);
     return view_.ShowModal(DialogId::yesno1) == ModalResult::Yes;
 }
 
 OwnStreetChoice PersonSeat::OwnStreet(const GameState&, const OwnStreetQuestion& question)
 {
-    FillMessage(view_, message::OwnStreet, "Deze straat is al van jou!", "Wat ga je doen?", "");
-    if (!question.mayBuild)
-        view_.EnableDialogButton(DialogId::hypohuis, YesButton, false);
-    const ModalResult answer = view_.ShowModal(DialogId::hypohuis);
-    // The dialogs keep their button states: the next question starts afresh.
-    view_.EnableDialogButton(DialogId::hypohuis, YesButton, true);
-
+    FillOwnStreet(view_);
+    const ModalResult answer =
+        WithYes(view_, DialogId::hypohuis, question.mayBuild, [&] { return view_.ShowModal(DialogId::hypohuis); });
     // "&Hypotheek" ends with Retry; "&Niks.", Esc and the close box with Cancel.
     if (answer == ModalResult::Yes)
         return OwnStreetChoice::Build;
@@ -35,20 +65,58 @@ OwnStreetChoice PersonSeat::OwnStreet(const GameState&, const OwnStreetQuestion&
 
 bool PersonSeat::RepayMortgage(const GameState&, const RepayQuestion& question)
 {
-    FillMessage(view_, message::RepayMortgage, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.",
-                "Wil je die terugbetalen?");
-    if (!question.mayRepay)
-        view_.EnableDialogButton(DialogId::yesno1, YesButton, false);
-    const ModalResult answer = view_.ShowModal(DialogId::yesno1);
-    view_.EnableDialogButton(DialogId::yesno1, YesButton, true);
-    return answer == ModalResult::Yes;
+    FillRepay(view_);
+    return WithYes(view_, DialogId::yesno1, question.mayRepay,
+                   [&] { return view_.ShowModal(DialogId::yesno1); }) == ModalResult::Yes;
 }
 
 bool PersonSeat::LeaveJail(const GameState&, const JailQuestion& question)
 {
-    FillMessage(view_, message::Jailed, "Je zit vast!", std::to_string(question.fee) + " Euro betalen om",
-                "vrij te komen?");
+    FillJail(view_, question);
     return view_.ShowModal(DialogId::yesno1) == ModalResult::Yes;
+}
+
+bool ShownSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
+{
+    const bool buy = decider_.BuyStreet(state, offer);
+    FillBuyStreet(view_, state, offer);
+    view_.ShowAnswer(DialogId::yesno1, YesNo(buy));
+    return buy;
+}
+
+OwnStreetChoice ShownSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
+{
+    OwnStreetChoice choice = decider_.OwnStreet(state, question);
+    if (choice == OwnStreetChoice::Build && !question.mayBuild)
+        choice = OwnStreetChoice::Nothing;
+    FillOwnStreet(view_);
+    const ModalResult shown = choice == OwnStreetChoice::Build      ? ModalResult::Yes
+                              : choice == OwnStreetChoice::Mortgage ? ModalResult::Retry
+                                                                    : ModalResult::Cancel;
+    WithYes(view_, DialogId::hypohuis, question.mayBuild, [&] {
+        view_.ShowAnswer(DialogId::hypohuis, shown);
+        return 0;
+    });
+    return choice;
+}
+
+bool ShownSeat::RepayMortgage(const GameState& state, const RepayQuestion& question)
+{
+    const bool repay = decider_.RepayMortgage(state, question) && question.mayRepay;
+    FillRepay(view_);
+    WithYes(view_, DialogId::yesno1, question.mayRepay, [&] {
+        view_.ShowAnswer(DialogId::yesno1, YesNo(repay));
+        return 0;
+    });
+    return repay;
+}
+
+bool ShownSeat::LeaveJail(const GameState& state, const JailQuestion& question)
+{
+    const bool pay = decider_.LeaveJail(state, question);
+    FillJail(view_, question);
+    view_.ShowAnswer(DialogId::yesno1, YesNo(pay));
+    return pay;
 }
 
 } // namespace vakora

@@ -21,4 +21,20 @@ private:
     View& view_;
 };
 
+// Another seat's decisions played out at the board: each question's dialog
+// is filled as for a person and shows the answer the decider gave.
+class ShownSeat final : public Seat {
+public:
+    ShownSeat(View& view, Seat& decider) : view_(view), decider_(decider) {}
+
+    bool BuyStreet(const GameState& state, const StreetOffer& offer) override;
+    OwnStreetChoice OwnStreet(const GameState& state, const OwnStreetQuestion& question) override;
+    bool RepayMortgage(const GameState& state, const RepayQuestion& question) override;
+    bool LeaveJail(const GameState& state, const JailQuestion& question) override;
+
+private:
+    View& view_;
+    Seat& decider_;
+};
+
 } // namespace vakora

@@ -95,6 +95,10 @@ public:
     // button is the dialog's BitBtn number.
     virtual void EnableDialogButton(DialogId dialog, int button, bool enabled) = 0;
     virtual ModalResult ShowModal(DialogId dialog) = 0;
+    // Shows a question's dialog with the answer a seat decided without it,
+    // for the players to see. The answer stands, whatever happens to the
+    // dialog.
+    virtual void ShowAnswer(DialogId dialog, ModalResult answer) = 0;
 
     // Returns 0 and sets error (e.g. "File not found") when the picture
     // file cannot be read; then nothing is put on the board.

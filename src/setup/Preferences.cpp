@@ -31,6 +31,26 @@ std::string ReadPlayerName(const SettingsLocation& settings, int player)
     return SettingsFile(settings).ReadString(NamesSection, PlayerNameKey(player), DefaultPlayerName(player));
 }
 
+namespace {
+std::string SeatKindKey(int player) { return "player" + std::to_string(player); }
+} // namespace
+
+bool ReadSeatIsComputer(const SettingsLocation& settings, int player)
+{
+    return SettingsFile(settings).ReadInteger(ComputerSection, SeatKindKey(player), 0) == 1;
+}
+
+int ReadComputerPace(const SettingsLocation& settings)
+{
+    const std::int32_t pace = SettingsFile(settings).ReadInteger(ComputerSection, PaceKey, DefaultComputerPace);
+    return pace < 0 || pace > MaxComputerPace ? DefaultComputerPace : pace;
+}
+
+void WriteSeatIsComputer(const SettingsLocation& settings, int player, bool computer)
+{
+    SettingsFile(settings).WriteInteger(ComputerSection, SeatKindKey(player), computer ? 1 : 0);
+}
+
 void WritePlayerCount(const SettingsLocation& settings, int count)
 {
     SettingsFile(settings).WriteInteger(PlayersSection, PlayersKey, count);

@@ -17,6 +17,12 @@ constexpr const char* NamesSection = "Playernames";
 constexpr const char* RulesSection = "Rules";
 constexpr const char* RulesAddressKey = "Address";
 
+// Who plays each seat, and how long a computer waits between two actions.
+constexpr const char* ComputerSection = "Computer";
+constexpr const char* PaceKey = "pace";
+constexpr int DefaultComputerPace = 700; // milliseconds
+constexpr int MaxComputerPace = 10000;
+
 constexpr int MinPlayers = 2;
 constexpr int DefaultPlayers = 4;
 
@@ -37,10 +43,17 @@ int ReadPlayerCount(const SettingsLocation& settings);
 // Player n's name, "Speler <n>" when missing.
 std::string ReadPlayerName(const SettingsLocation& settings, int player);
 
+// Whether a computer plays seat n: only a stored 1 says so.
+bool ReadSeatIsComputer(const SettingsLocation& settings, int player);
+// The pause between two of a computer's actions, in milliseconds: 0 to
+// MaxComputerPace, else the default.
+int ReadComputerPace(const SettingsLocation& settings);
+
 // Each write goes to the file at once; a failed one throws IoError
 // "Unable to write to <path>".
 void WritePlayerCount(const SettingsLocation& settings, int count);
 void WritePlayerName(const SettingsLocation& settings, int player, std::string_view name);
+void WriteSeatIsComputer(const SettingsLocation& settings, int player, bool computer);
 
 // The scheme of an address as the rules window reads it, in lower case: a
 // letter and at least one more letter, digit, '+', '.' or '-' before the

@@ -77,6 +77,7 @@ public:
     void SetDialogLine(DialogId dialog, int line, const std::string& text) override;
     void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
     ModalResult ShowModal(DialogId dialog) override;
+    void ShowAnswer(DialogId, ModalResult) override {}
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(const std::string& text) override { errors_.push_back(text); }

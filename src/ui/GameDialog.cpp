@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace vakora::ui {
 
 TGameDialog::TGameDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
@@ -26,6 +28,11 @@ void TGameDialog::showEvent(QShowEvent* event)
 
 void TGameDialog::FocusFirstButton()
 {
+    QPushButton* chosen = std::exchange(nextFocus_, nullptr);
+    if (chosen && chosen->isEnabled()) {
+        chosen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // Not the button the player used last time: Enter must mean the same at
     // every showing.
     if (defaultButton_ && defaultButton_->isEnabled()) {

@@ -24,6 +24,10 @@ public:
 
     explicit TGameDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
+    // The next showing starts with the focus on this button instead, when it
+    // can be pressed: the answer a computer gave.
+    void FocusAtNextShowing(QPushButton* button) { nextFocus_ = button; }
+
 public slots:
     virtual void FormShow() {}
     void reject() override {}
@@ -39,6 +43,7 @@ private:
     void FocusFirstButton();
 
     QPushButton* defaultButton_ = nullptr;
+    QPushButton* nextFocus_ = nullptr;
 };
 
 } // namespace vakora::ui

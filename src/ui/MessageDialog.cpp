@@ -119,4 +119,13 @@ void TMessageDialog::reject()
         cancel_->click();
 }
 
+TBitBtn* TMessageDialog::ButtonFor(int modalResult) const
+{
+    for (TBitBtn* button : buttons_) {
+        if (button->ModalResult() == modalResult)
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace vakora::ui

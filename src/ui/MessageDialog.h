@@ -39,6 +39,8 @@ public:
     void SetLine(int line, const QString& text);
     QLabel* Line(int line) const { return labels_.at(line - 1); }
     TBitBtn* BitBtn(int n) const { return buttons_.at(n - 1); }
+    // The button that ends the window with this result; null when none does.
+    TBitBtn* ButtonFor(int modalResult) const;
 
 public slots:
     // Esc presses the cancel button; without one it does nothing.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace vakora::ui {
 
@@ -36,6 +37,15 @@ int RunModal(QDialog& dialog)
         owner->activateWindow();
     LastOwner() = owner;
     return result;
+}
+
+int RunModalFor(QDialog& dialog, int ms, int result)
+{
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, &dialog, [&dialog, result] { dialog.done(result); });
+    closer.start(ms);
+    return RunModal(dialog);
 }
 
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }

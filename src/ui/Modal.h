@@ -12,6 +12,9 @@ namespace vakora::ui {
 using ModalRunner = std::function<int(QDialog&)>;
 
 int RunModal(QDialog& dialog);
+// RunModal for a window that ends by itself with result after ms, unless
+// someone ends it sooner.
+int RunModalFor(QDialog& dialog, int ms, int result);
 // An empty runner restores the real modal loop.
 void SetModalRunner(ModalRunner runner);
 

@@ -1,11 +1,13 @@
 #include "Unit1.h"
 
+#include "ComputerSeat.h"
 #include "DataFiles.h"
 #include "Fonts.h"
 #include "IoError.h"
 #include "MessageDialog.h"
 #include "Modal.h"
 #include "NewGame.h"
+#include "Preferences.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -22,7 +24,9 @@
 #include <QImage>
 #include <QLayout>
 #include <QScreen>
+#include <QShowEvent>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -66,6 +70,11 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
     move(144, 37);
     CreateControls();
     CreateMenu();
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        names_[p] = PlayerName(p);
+        policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
+        shownSeats_[p] = std::make_unique<ShownSeat>(*this, *policies_[p]);
+    }
     // Fitted around the board, and no bigger: there is nothing to show beyond it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -76,6 +85,9 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(10);
     connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
+    computerTimer_.setSingleShot(true);
+    connect(&computerTimer_, &QTimer::timeout, this, &TForm1::ComputerStep);
 
     FormCreate();
 }
@@ -103,6 +115,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormCreate()
 {
+    ReadSeatKinds();
     try {
         SetUpFirstGame(game_, folder_, settings_);
     } catch (const IoError& e) {
@@ -202,7 +215,16 @@ std::string TForm1::PlayerName(int player) const
     return LabeledEdit(player)->EditLabel()->text().toStdString();
 }
 
-void TForm1::SetPlayerName(int player, const std::string& name) { LabeledEdit(player)->SetLabelText(Q(name)); }
+void TForm1::SetPlayerName(int player, const std::string& name)
+{
+    names_[player] = name;
+    ShowName(player);
+}
+
+void TForm1::ShowName(int player)
+{
+    LabeledEdit(player)->SetLabelText(Q(computer_[player] ? names_[player] + " (computer)" : names_[player]));
+}
 
 void TForm1::EnableButton(TurnButton button, bool enabled)
 {
@@ -263,7 +285,23 @@ void TForm1::EnableDialogButton(DialogId dialog, int button, bool enabled)
 
 ModalResult TForm1::ShowModal(DialogId dialog)
 {
+    // A notice in a computer's turn goes by itself, but the end of the game
+    // waits for a person.
+    const GameState& state = game_.state;
+    int inGame = 0;
+    for (int p = 1; p <= state.PlayerCount; ++p)
+        inGame += state.InGame[p] ? 1 : 0;
+    const int acting = ActingPlayer();
+    if (dialog == DialogId::info1 && acting != 0 && computer_[acting] && inGame > 1)
+        return static_cast<ModalResult>(RunModalFor(info1(), pace_, static_cast<int>(ModalResult::Ok)));
     return static_cast<ModalResult>(RunModal(Dialog(dialog)));
+}
+
+void TForm1::ShowAnswer(DialogId dialog, ModalResult answer)
+{
+    TMessageDialog& window = Dialog(dialog);
+    window.FocusAtNextShowing(window.ButtonFor(static_cast<int>(answer)));
+    RunModalFor(window, pace_, static_cast<int>(answer));
 }
 
 PictureHandle TForm1::AddPicture(int square, Building building, int left, int top, std::string& error)
@@ -295,14 +333,21 @@ void TForm1::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
 
 // --- Handlers
 
+// The buttons are a person's: during a computer's turn they do nothing.
 void TForm1::Button1Click()
 {
+    if (computer_[ActingPlayer()])
+        return;
     Guard([this] { game_.Button1Click(); });
+    ScheduleComputer();
 }
 
 void TForm1::Button4Click()
 {
+    if (computer_[ActingPlayer()])
+        return;
     Guard([this] { game_.Button4Click(); });
+    ScheduleComputer();
 }
 
 void TForm1::Timer1Timer()
@@ -321,23 +366,32 @@ void TForm1::Timer2Timer()
 
 void TForm1::Restart1Click()
 {
+    StopComputer();
     Guard([this] { RestartGame(game_, settings_, false); });
+    ScheduleComputer();
 }
 
 void TForm1::Preferences1Click()
 {
     Guard([this] {
-        const int result = RunModal(Form3());
+        const int result = RunMenuWindow(Form3());
         if (result == 1) {
             RefreshPlayerNames(game_, settings_);
         } else if (result == 4) {
+            StopComputer();
             game_.state.PlayerCount = ReadPlayerCount(settings_);
             RestartGame(game_, settings_, true);
         }
     });
+    // Whatever the dialog stored of the seats counts from now on.
+    ReadSeatKinds();
 }
 
-void TForm1::Exit1Click() { QApplication::quit(); }
+void TForm1::Exit1Click()
+{
+    StopComputer();
+    QApplication::quit();
+}
 
 QList<QWidget*> TForm1::BoardControls() const
 {
@@ -379,8 +433,94 @@ void TForm1::Fullscreen1Click()
     show();
 }
 
-void TForm1::ViewonlinerulesDuits1Click() { RunModal(Form6()); }
+void TForm1::ViewonlinerulesDuits1Click() { RunMenuWindow(Form6()); }
 
-void TForm1::about1Click() { RunModal(Form7()); }
+void TForm1::about1Click() { RunMenuWindow(Form7()); }
+
+int TForm1::RunMenuWindow(QDialog& window)
+{
+    struct Open {
+        TForm1& form;
+        explicit Open(TForm1& f) : form(f) { form.menuWindowOpen_ = true; }
+        ~Open()
+        {
+            form.menuWindowOpen_ = false;
+            form.ScheduleComputer();
+        }
+    } open(*this);
+    return RunModal(window);
+}
+
+// --- Computer players
+
+void TForm1::ReadSeatKinds()
+{
+    pace_ = ReadComputerPace(settings_);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        computer_[p] = ReadSeatIsComputer(settings_, p);
+        seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
+        ShowName(p);
+    }
+    ScheduleComputer();
+}
+
+int TForm1::ActingPlayer() const
+{
+    const GameState& state = game_.state;
+    if (state.CurrentPlayer != 0)
+        return state.CurrentPlayer;
+    for (int p = 1; p <= state.PlayerCount; ++p) {
+        if (state.InGame[p])
+            return p;
+    }
+    return 0;
+}
+
+bool TForm1::DiceEnabled() const { return button1_->isEnabled(); }
+bool TForm1::NextEnabled() const { return button4_->isEnabled(); }
+bool TForm1::DiceRolling() const { return timer1_.isActive(); }
+
+bool TForm1::ComputerToAct() const
+{
+    const int acting = ActingPlayer();
+    return acting != 0 && computer_[acting] && driver_.Upcoming() != TurnAction::None;
+}
+
+void TForm1::ScheduleComputer()
+{
+    if (!ComputerToAct())
+        computerTimer_.stop();
+    else if (!computerTimer_.isActive())
+        computerTimer_.start(pace_);
+}
+
+void TForm1::StopComputer()
+{
+    computerTimer_.stop();
+    driver_.Reset();
+}
+
+void TForm1::ComputerStep()
+{
+    if (!ComputerToAct())
+        return;
+    // Only on the board as it is shown, with no window over it; the action
+    // under way may itself be showing a dialog.
+    const bool splash = timer2_.isActive() || (windows_.Form8 && windows_.Form8->isVisible());
+    if (computerActing_ || menuWindowOpen_ || splash || !isVisible() || QApplication::activeModalWidget()) {
+        computerTimer_.start(std::max(pace_, 100));
+        return;
+    }
+    computerActing_ = true;
+    Guard([this] { driver_.NextAction(); });
+    computerActing_ = false;
+    ScheduleComputer();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    ScheduleComputer();
+}
 
 } // namespace vakora::ui

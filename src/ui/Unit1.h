@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "PersonSeat.h"
 #include "SettingsLocation.h"
+#include "TurnDriver.h"
 #include "View.h"
 
 #include <QImage>
@@ -47,7 +48,7 @@ struct GameWindows {
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
 // handlers are the game; it shows what the rules tell it to.
-class TForm1 : public QMainWindow, public View {
+class TForm1 : public QMainWindow, public View, private TurnButtons {
     Q_OBJECT
 public:
     // folder holds the data files and ends in '/'.
@@ -82,6 +83,19 @@ public:
 
     void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
 
+    // Who plays each seat and at what pace, as the settings say now. Takes
+    // effect from each seat's next action.
+    void ReadSeatKinds();
+    bool IsComputer(int player) const { return computer_[player]; }
+    int Pace() const { return pace_; }
+    // The seat whose action the buttons wait for: the player whose turn it
+    // is, or the one Start gives the first turn to.
+    int ActingPlayer() const;
+    // Paces the computer's actions; runs while a computer's seat is to act.
+    QTimer* ComputerTimer() { return &computerTimer_; }
+    // The player's name as stored, without the computer's mark.
+    std::string StoredName(int player) const { return names_[player]; }
+
     // The screen that full-screen mode fills; tests set their own.
     QSize screenSize;
 
@@ -105,6 +119,7 @@ public:
     void SetDialogLine(DialogId dialog, int line, const std::string& text) override;
     void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
     ModalResult ShowModal(DialogId dialog) override;
+    void ShowAnswer(DialogId dialog, ModalResult answer) override;
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(const std::string& text) override;
@@ -121,9 +136,12 @@ public slots:
     void Fullscreen1Click();
     void ViewonlinerulesDuits1Click();
     void about1Click();
+    // One action of the computer whose seat is to act.
+    void ComputerStep();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -135,6 +153,19 @@ private:
     template <typename Handler>
     void Guard(Handler&& handler);
     QList<QWidget*> BoardControls() const;
+    // Runs a window of the menu; the computer waits while it is open.
+    int RunMenuWindow(QDialog& window);
+    // Any new game: the computer's turn in progress is dropped.
+    void StopComputer();
+    // Starts the computer's pause when a computer's seat is to act.
+    void ScheduleComputer();
+    bool ComputerToAct() const;
+    void ShowName(int player);
+
+    // --- TurnButtons
+    bool DiceEnabled() const override;
+    bool NextEnabled() const override;
+    bool DiceRolling() const override;
 
     std::string folder_;
     SettingsLocation settings_;
@@ -143,6 +174,16 @@ private:
     PersonSeat person_{*this};
     Seats seats_{person_};
     Game game_;
+    // Computer players: a policy for each seat, its answers shown at the board.
+    Indexed<std::unique_ptr<Seat>, 1, MaxPlayers> policies_;
+    Indexed<std::unique_ptr<ShownSeat>, 1, MaxPlayers> shownSeats_;
+    Indexed<bool, 1, MaxPlayers> computer_;
+    Indexed<std::string, 1, MaxPlayers> names_;
+    int pace_ = 0;
+    TurnDriver driver_{game_, *this};
+    QTimer computerTimer_;
+    bool computerActing_ = false;
+    bool menuWindowOpen_ = false;
     GameWindows windows_;
     std::string setupError_;
     // The splash's title, read ahead on a second thread.

@@ -1,4 +1,6 @@
 #include "BasisSeat.h"
+#include "ComputerSeat.h"
+#include "PersonSeat.h"
 #include "FakeView.h"
 #include "NewGame.h"
 #include "ScriptedDice.h"
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace vakora::testing {
@@ -126,6 +129,52 @@ TEST(TurnDriverTest, PlaysAWholeGameToItsWinner)
             EXPECT_EQ(shown.dialog, DialogId::info1) << "a computer's question became a dialog: " << shown.caption;
         EXPECT_TRUE(t.view.errors.empty());
     }
+}
+
+// A person who buys what is offered, builds nothing and pays to leave
+// jail, against three computers whose answers show at the board.
+TEST(TurnDriverTest, APersonAndThreeComputersPlayToAWinner)
+{
+    Table<SeededDice> t(4, 7u);
+    PersonSeat person(t.view);
+    t.view.AnswerAlways(DialogId::yesno1, ModalResult::Yes);
+    t.view.AnswerAlways(DialogId::hypohuis, ModalResult::Cancel);
+    t.seats.Assign(1, person);
+    std::vector<std::unique_ptr<ComputerSeat>> policies;
+    std::vector<std::unique_ptr<ShownSeat>> shown;
+    for (int p = 2; p <= 4; ++p) {
+        policies.push_back(std::make_unique<ComputerSeat>(static_cast<unsigned>(p)));
+        shown.push_back(std::make_unique<ShownSeat>(t.view, *policies.back()));
+        t.seats.Assign(p, *shown.back());
+    }
+
+    // Who was current each time a question showed, and how it was answered.
+    std::vector<std::pair<int, bool>> questions;
+    long actions = 0;
+    std::size_t seen = 0;
+    while (t.driver.NextAction() != A::None) {
+        ASSERT_LT(++actions, 1'000'000) << "the game does not end";
+        for (; seen < t.view.shown.size(); ++seen) {
+            if (t.view.shown[seen].dialog != DialogId::info1)
+                questions.emplace_back(t.game.state.CurrentPlayer, t.view.shown[seen].decided);
+        }
+    }
+
+    int left = 0;
+    for (int p = 1; p <= 4; ++p)
+        left += t.game.state.InGame[p] ? 1 : 0;
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(t.view.shown.back().caption, "Eind van het speel!");
+    EXPECT_TRUE(t.view.errors.empty());
+    bool personAsked = false;
+    bool computerShown = false;
+    for (const auto& [player, decided] : questions) {
+        EXPECT_EQ(decided, player != 1) << "player " << player;
+        personAsked |= player == 1;
+        computerShown |= player != 1;
+    }
+    EXPECT_TRUE(personAsked);
+    EXPECT_TRUE(computerShown);
 }
 
 } // namespace

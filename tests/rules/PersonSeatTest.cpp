@@ -36,31 +36,35 @@ protected:
     }
 
     // Puts the question to player 1 as the rules would, with the dialog
-    // ending in result.
+    // ending in result; None scripts no dialog at all.
     void Ask(Question question, ModalResult result)
     {
+        const auto answer = [&](DialogId dialog, ModalResult r) {
+            if (result != ModalResult::None)
+                view.Answer(dialog, r);
+        };
         switch (question) {
         case Question::Buy:
-            view.Answer(DialogId::yesno1, result);
+            answer(DialogId::yesno1, result);
             game.StreetStep();
             break;
         case Question::OwnStreet:
             Own(Square, 1, s.Ownership[Square].Houses);
-            view.Answer(DialogId::hypohuis, result);
+            answer(DialogId::hypohuis, result);
             // A fresh mortgage is offered back at once; this person keeps it.
             if (result == ModalResult::Retry)
-                view.Answer(DialogId::yesno1, ModalResult::No);
+                answer(DialogId::yesno1, ModalResult::No);
             game.StreetStep();
             break;
         case Question::Repay:
             Own(Square, MortgagedBy(1), s.Ownership[Square].Houses);
-            view.Answer(DialogId::yesno1, result);
+            answer(DialogId::yesno1, result);
             game.StreetStep();
             break;
         case Question::Jail:
             s.CurrentPlayer = 4;
             s.JailCount[1] = 2;
-            view.Answer(DialogId::yesno1, result);
+            answer(DialogId::yesno1, result);
             game.Button4Click();
             break;
         }
@@ -141,6 +145,72 @@ TEST_F(PersonSeatTest, QuestionsQuoteTheAmountsTheRulesUse)
     EXPECT_EQ(view.shown[1].lines,
               (std::array<std::string, 3>{"Je zit vast!", std::to_string(JailFee) + " Euro betalen om",
                                           "vrij te komen?"}));
+}
+
+// A decider that gives the answer a person's dialog ending would mean.
+class ChoosingSeat final : public Seat {
+public:
+    ModalResult result = ModalResult::No;
+    bool BuyStreet(const GameState&, const StreetOffer&) override { return result == ModalResult::Yes; }
+    OwnStreetChoice OwnStreet(const GameState&, const OwnStreetQuestion&) override
+    {
+        return result == ModalResult::Yes     ? OwnStreetChoice::Build
+               : result == ModalResult::Retry ? OwnStreetChoice::Mortgage
+                                              : OwnStreetChoice::Nothing;
+    }
+    bool RepayMortgage(const GameState&, const RepayQuestion&) override { return result == ModalResult::Yes; }
+    bool LeaveJail(const GameState&, const JailQuestion&) override { return result == ModalResult::Yes; }
+};
+
+// A decided answer does what the same answer at the dialog does, and the
+// dialog shows it with the person's texts and buttons.
+TEST_F(PersonSeatTest, ADecidedAnswerIsShownAndActsLikeThePersons)
+{
+    const auto M = MortgagedBy(1);
+    const Case cases[] = {
+        {"buy: yes", Question::Buy, ModalResult::Yes, -2000, 1, 0},
+        {"buy: no", Question::Buy, ModalResult::No, 0, 0, 0},
+        {"own street: house", Question::OwnStreet, ModalResult::Yes, -1000, 1, 1},
+        {"own street: mortgage", Question::OwnStreet, ModalResult::Retry, 1000, M, 0},
+        {"own street: nothing", Question::OwnStreet, ModalResult::Cancel, 0, 1, 0},
+        {"repay: yes", Question::Repay, ModalResult::Yes, -1000, 1, 0},
+        {"repay: no", Question::Repay, ModalResult::No, 0, M, 0},
+        {"jail: yes", Question::Jail, ModalResult::Yes, -JailFee, 0, 0, 0},
+        {"jail: no", Question::Jail, ModalResult::No, 0, 0, 0, 2},
+        {"a house it may not build", Question::OwnStreet, ModalResult::Yes, 0, 1, HotelHouses, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What a person's dialog shows for the same question.
+        SetUp();
+        s.Ownership[Square].Houses = c.houses == HotelHouses ? HotelHouses : 0;
+        view.shown.clear();
+        Ask(c.question, c.result);
+        const auto asked = view.shown.front();
+
+        SetUp();
+        s.Ownership[Square].Houses = c.houses == HotelHouses ? HotelHouses : 0;
+        view.shown.clear();
+        ChoosingSeat decider;
+        decider.result = c.result;
+        ShownSeat shown(view, decider);
+        seats.Assign(1, shown);
+        Ask(c.question, ModalResult::None);
+        seats.Assign(1, person);
+
+        ASSERT_FALSE(view.shown.empty());
+        const auto& first = view.shown.front();
+        EXPECT_TRUE(first.decided);
+        EXPECT_EQ(first.caption, asked.caption);
+        EXPECT_EQ(first.lines, asked.lines);
+        EXPECT_EQ(first.enabled, asked.enabled);
+        EXPECT_EQ(first.result, c.yesEnabled ? c.result : ModalResult::Cancel) << "only a button it can press";
+        EXPECT_TRUE(view.Dialog(first.dialog).enabled[1]) << "enabled again for the next question";
+        EXPECT_EQ(Money(1) - StartMoney, c.moneyChange);
+        EXPECT_EQ(s.Ownership[Square].Owner, c.owner);
+        EXPECT_EQ(s.Ownership[Square].Houses, c.houses);
+        EXPECT_EQ(s.JailCount[1], c.jailCount);
+    }
 }
 
 // The seat of the player concerned is asked, and only through the table:

@@ -35,6 +35,7 @@ public:
         std::array<bool, 4> enabled;
         ModalResult result;
         std::size_t paymentsBefore; // payments booked before it showed
+        bool decided;               // shown with a seat's answer, not asked
     };
     struct Picture {
         int square;
@@ -45,6 +46,8 @@ public:
 
     // --- script and inspection
     void Answer(DialogId dialog, ModalResult result) { script_.push_back({dialog, result}); }
+    // The answer to a question when the script has none for it.
+    void AnswerAlways(DialogId dialog, ModalResult result) { standing_[dialog] = result; }
     bool ScriptDone() const { return script_.empty(); }
     void FailPictures(Building building) { missing_.insert(building); }
 
@@ -127,13 +130,15 @@ public:
         if (!script_.empty() && script_.front().first == dialog) {
             result = script_.front().second;
             script_.pop_front();
+        } else if (const auto standing = standing_.find(dialog); standing != standing_.end()) {
+            result = standing->second;
         } else if (dialog != DialogId::info1) {
             throw std::logic_error("unscripted question: " + Dialog(dialog).caption);
         }
-        const auto& d = Dialog(dialog);
-        shown.push_back({dialog, d.lines, d.caption, d.enabled, result, payments.size()});
+        Record(dialog, result, false);
         return result;
     }
+    void ShowAnswer(DialogId dialog, ModalResult answer) override { Record(dialog, answer, true); }
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override
     {
         if (missing_.count(building)) {
@@ -152,7 +157,14 @@ public:
     void MoneyMoved(const Payment& payment) override { payments.push_back(payment); }
 
 private:
+    void Record(DialogId dialog, ModalResult result, bool decided)
+    {
+        const auto& d = Dialog(dialog);
+        shown.push_back({dialog, d.lines, d.caption, d.enabled, result, payments.size(), decided});
+    }
+
     std::deque<std::pair<DialogId, ModalResult>> script_;
+    std::map<DialogId, ModalResult> standing_;
     std::set<Building> missing_;
     PictureHandle lastPicture_ = 0;
 };
