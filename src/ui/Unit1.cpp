@@ -291,8 +291,7 @@ ModalResult TForm1::ShowModal(DialogId dialog)
     int inGame = 0;
     for (int p = 1; p <= state.PlayerCount; ++p)
         inGame += state.InGame[p] ? 1 : 0;
-    const int acting = ActingPlayer();
-    if (dialog == DialogId::info1 && acting != 0 && computer_[acting] && inGame > 1)
+    if (dialog == DialogId::info1 && ComputerActs() && inGame > 1)
         return static_cast<ModalResult>(RunModalFor(info1(), pace_, static_cast<int>(ModalResult::Ok)));
     return static_cast<ModalResult>(RunModal(Dialog(dialog)));
 }
@@ -336,7 +335,7 @@ void TForm1::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
 // The buttons are a person's: during a computer's turn they do nothing.
 void TForm1::Button1Click()
 {
-    if (computer_[ActingPlayer()])
+    if (ComputerActs())
         return;
     Guard([this] { game_.Button1Click(); });
     ScheduleComputer();
@@ -344,7 +343,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    if (computer_[ActingPlayer()])
+    if (ComputerActs())
         return;
     Guard([this] { game_.Button4Click(); });
     ScheduleComputer();
@@ -480,11 +479,13 @@ bool TForm1::DiceEnabled() const { return button1_->isEnabled(); }
 bool TForm1::NextEnabled() const { return button4_->isEnabled(); }
 bool TForm1::DiceRolling() const { return timer1_.isActive(); }
 
-bool TForm1::ComputerToAct() const
+bool TForm1::ComputerActs() const
 {
     const int acting = ActingPlayer();
-    return acting != 0 && computer_[acting] && driver_.Upcoming() != TurnAction::None;
+    return acting >= 1 && acting <= MaxPlayers && computer_[acting];
 }
+
+bool TForm1::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
 
 void TForm1::ScheduleComputer()
 {

@@ -159,6 +159,9 @@ private:
     void StopComputer();
     // Starts the computer's pause when a computer's seat is to act.
     void ScheduleComputer();
+    // A computer plays the seat whose action the buttons wait for.
+    bool ComputerActs() const;
+    // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
 
