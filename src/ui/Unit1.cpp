@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -51,6 +52,25 @@ QImage LoadPicture(const std::string& path, std::string& error)
     return image;
 }
 
+// A small screen on its stand, light with a dark outline, so that it shows
+// on every seat's colour.
+QIcon ComputerIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1.5, 1.5);
+    painter.setBrush(QColor(90, 160, 230));
+    painter.drawRect(QRectF(3.5, 3.5, 9, 5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(6.5, 10.5, 3, 2));
+    painter.drawRoundedRect(QRectF(3.5, 12.5, 9, 2), 1, 1);
+    return QIcon(picture);
+}
+
 template <typename Window, typename... Args>
 Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 {
@@ -71,7 +91,6 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
     CreateControls();
     CreateMenu();
     for (int p = 1; p <= MaxPlayers; ++p) {
-        names_[p] = PlayerName(p);
         policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
         shownSeats_[p] = std::make_unique<ShownSeat>(*this, *policies_[p]);
     }
@@ -212,7 +231,7 @@ void TForm1::ShowMoneyField(int player, bool visible) { LabeledEdit(player)->set
 
 std::string TForm1::PlayerName(int player) const
 {
-    return LabeledEdit(player)->EditLabel()->text().toStdString();
+    return computer_[player] ? names_[player] + " (computer)" : names_[player];
 }
 
 void TForm1::SetPlayerName(int player, const std::string& name)
@@ -223,7 +242,18 @@ void TForm1::SetPlayerName(int player, const std::string& name)
 
 void TForm1::ShowName(int player)
 {
-    LabeledEdit(player)->SetLabelText(Q(computer_[player] ? names_[player] + " (computer)" : names_[player]));
+    // The column has no room for a longer caption: a computer's seat is
+    // marked inside its money field.
+    TLabeledEdit* field = LabeledEdit(player);
+    field->SetLabelText(Q(names_[player]));
+    auto* mark = field->findChild<QAction*>(QStringLiteral("ComputerMark"));
+    if (!mark && computer_[player]) {
+        mark = field->addAction(ComputerIcon(), QLineEdit::TrailingPosition);
+        mark->setObjectName(QStringLiteral("ComputerMark"));
+        mark->setToolTip(QStringLiteral("Deze speler is de computer."));
+    }
+    if (mark)
+        mark->setVisible(computer_[player]);
 }
 
 void TForm1::EnableButton(TurnButton button, bool enabled)

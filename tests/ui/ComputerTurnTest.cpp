@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "Widgets.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +35,14 @@ protected:
         return left;
     }
 
+    // The computer's mark in a seat's money field; the caption keeps the name.
+    static bool Marked(const ui::TForm1& form, int player)
+    {
+        const auto* mark = form.LabeledEdit(player)->findChild<QAction*>(QStringLiteral("ComputerMark"));
+        EXPECT_EQ(form.LabeledEdit(player)->EditLabel()->text(), QStringLiteral("Speler %1").arg(player));
+        return mark && mark->isVisible();
+    }
+
     // Player 1's throw and Next, answering every question with no.
     static void PersonPlays(ui::TForm1& form)
     {
@@ -51,8 +60,10 @@ TEST_F(ComputerTurnTest, AComputerPlaysItsTurnAndHandsTheDiceBack)
 {
     auto form = Board("player2=1\npace=0\n");
     auto& s = form->game().state;
-    EXPECT_EQ(form->LabeledEdit(2)->EditLabel()->text(), QStringLiteral("Speler 2 (computer)"));
-    EXPECT_EQ(form->LabeledEdit(1)->EditLabel()->text(), QStringLiteral("Speler 1"));
+    EXPECT_TRUE(Marked(*form, 2));
+    EXPECT_FALSE(Marked(*form, 1));
+    EXPECT_EQ(form->PlayerName(2), "Speler 2 (computer)");
+    EXPECT_EQ(form->PlayerName(1), "Speler 1");
     EXPECT_FALSE(form->ComputerTimer()->isActive()) << "player 1 is a person";
 
     PersonPlays(*form);
@@ -130,14 +141,15 @@ TEST_F(ComputerTurnTest, ASeatChangesHandsFromItsNextAction)
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, true);
     modals.Answer(2); // Preferences closed
     form->Preferences1Click();
-    EXPECT_EQ(form->LabeledEdit(2)->EditLabel()->text(), QStringLiteral("Speler 2 (computer)"));
+    EXPECT_TRUE(Marked(*form, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000));
 
     // And a person takes the seat back.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, false);
     modals.Answer(2);
     form->Preferences1Click();
-    EXPECT_EQ(form->LabeledEdit(2)->EditLabel()->text(), QStringLiteral("Speler 2"));
+    EXPECT_FALSE(Marked(*form, 2));
+    EXPECT_EQ(form->PlayerName(2), "Speler 2");
     PersonPlays(*form);
     QTest::qWait(50);
     EXPECT_EQ(s.CurrentPlayer, 2);
