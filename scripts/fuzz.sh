@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-30}
-FUZZERS="ini rent"
+FUZZERS="ini rent save"
 
 cmake -S . -B "$BUILD" -DVAKORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 targets=""
@@ -30,8 +30,11 @@ for name in $FUZZERS; do
     cp fuzz/corpus/"$name"/* "$scratch/$name/"
     echo "== fuzz_$name: ${SECONDS_EACH}s"
     code=0
+    # A whole saved game takes some 10 KB.
+    max_len=8192
+    [ "$name" = save ] && max_len=16384
     "$BUILD/bin/fuzz_$name" "$scratch/$name" \
-        -dict="fuzz/$name.dict" -max_len=8192 \
+        -dict="fuzz/$name.dict" -max_len="$max_len" \
         -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$findings/fuzz_$name-" -print_final_stats=1 || code=$?
     if [ "$code" -ne 0 ]; then
