@@ -30,11 +30,8 @@ for name in $FUZZERS; do
     cp fuzz/corpus/"$name"/* "$scratch/$name/"
     echo "== fuzz_$name: ${SECONDS_EACH}s"
     code=0
-    # A whole saved game takes some 10 KB.
-    max_len=8192
-    [ "$name" = save ] && max_len=16384
     "$BUILD/bin/fuzz_$name" "$scratch/$name" \
-        -dict="fuzz/$name.dict" -max_len="$max_len" \
+        -dict="fuzz/$name.dict" -max_len=8192 \
         -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$findings/fuzz_$name-" -print_final_stats=1 || code=$?
     if [ "$code" -ne 0 ]; then

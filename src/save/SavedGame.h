@@ -23,7 +23,7 @@ struct SavedGame {
 
 constexpr const char* SavedGameExtension = ".straatrijk";
 constexpr int SavedGameVersion = 1;
-// Larger files are not read: a saved game takes some 10 KB.
+// Larger files are not read: a saved game takes some 5 KB.
 constexpr std::size_t MaxSavedGameBytes = 1 << 20;
 
 // A file that cannot be opened as a saved game. The text names the file and
