@@ -1,27 +1,7 @@
 #include "Game.h"
+#include "Places.h"
 
 namespace vakora {
-
-namespace {
-struct Place {
-    int left;
-    int top;
-};
-
-// Houses stand 15 px apart along the edge that faces the middle of the board;
-// the hotel takes the first house's place.
-Place BuildingPlace(int square, int house)
-{
-    const int along = 15 * (house - 1);
-    if (square < JailSquare)
-        return {along, 0};
-    if (square < FreeParkingSquare)
-        return {60, along};
-    if (square < GoToJailSquare)
-        return {along, 60};
-    return {0, along};
-}
-} // namespace
 
 void Game::OwnStreetDialog()
 {

@@ -1,29 +1,7 @@
 #include "Game.h"
+#include "Places.h"
 
 namespace vakora {
-
-namespace {
-struct Spot {
-    int left;
-    int top;
-};
-
-// Where a pawn stands inside its square's panel.
-Spot PawnSpot(int square)
-{
-    if (square == StartSquare || square == JailSquare)
-        return {31, 40};
-    if (square < JailSquare)
-        return {21, 40};
-    if (square < FreeParkingSquare)
-        return {0, 15};
-    if (square == FreeParkingSquare || square == GoToJailSquare)
-        return {31, 30};
-    if (square < GoToJailSquare)
-        return {21, 30};
-    return {31, 15};
-}
-} // namespace
 
 void Game::PlayThrow()
 {
@@ -80,7 +58,7 @@ void Game::PlayThrow()
         view_.ShowModal(DialogId::info1);
         player.Position = JailSquare;
         state.JailCount[p] = JailedThisTurn;
-        view_.PutPawn(p, JailSquare, 60, 0);
+        view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);
     }
 
     StreetStep();
@@ -94,7 +72,7 @@ void Game::PlacePawn()
     // Pawns on one square stand side by side; seats out of the game count too.
     for (int i = 1; i <= state.PlayerCount; ++i) {
         if (i != p && state.PlayerState[i].Position == square)
-            left += 18;
+            left += PawnSpacing;
     }
     view_.PutPawn(p, square, left, top);
 }

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "Places.h"
 
 namespace vakora {
 
@@ -73,7 +74,7 @@ void Game::FreePhase()
             view_.ShowModal(DialogId::info1);
             // PlayThrow adds the throw again and so lands exactly on the jail.
             state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
-            view_.PutPawn(p, JailSquare, 60, 0);
+            view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);
             state.JailCount[p] = JailedThisTurn;
         } else {
             view_.FillDialog(DialogId::info1, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");

@@ -47,6 +47,8 @@ public:
     bool DiceEnabled() const override { return diceEnabled_; }
     bool NextEnabled() const override { return nextEnabled_; }
     bool DiceRolling() const override { return diceTimer_; }
+    // "&Next", or "&Start" after a new game.
+    const std::string& NextCaption() const { return nextCaption_; }
 
     // Picture handle h is Pictures()[h - 1].
     const std::vector<Picture>& Pictures() const { return pictures_; }
@@ -65,7 +67,7 @@ public:
     std::string PlayerName(int player) const override;
     void SetPlayerName(int, const std::string&) override {}
     void EnableButton(TurnButton button, bool enabled) override;
-    void SetNextCaption(const std::string&) override {}
+    void SetNextCaption(const std::string& caption) override { nextCaption_ = caption; }
     void SetDiceTimer(bool running) override { diceTimer_ = running; }
     void ShowDice(int, int) override {}
     void ShowBanner(const std::string&, const BannerColours&) override {}
@@ -88,6 +90,7 @@ private:
     bool diceEnabled_ = true; // a new board: player 1 to throw
     bool nextEnabled_ = false;
     bool diceTimer_ = false;
+    std::string nextCaption_ = "&Next";
     std::array<std::string, 3> captions_{}; // by DialogId
     std::vector<Picture> pictures_;
     int livePictures_ = 0;

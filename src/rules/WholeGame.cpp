@@ -1,0 +1,117 @@
+#include "WholeGame.h"
+
+#include "Places.h"
+
+namespace vakora {
+
+namespace {
+
+bool IsCorner(int square) { return (square - 1) % 10 == 0; }
+
+void FreeAllPictures(GameState& s, View& view)
+{
+    for (auto& slots : s.HouseImages) {
+        for (PictureHandle& picture : slots) {
+            if (picture != 0)
+                view.FreePicture(picture);
+            picture = 0;
+        }
+    }
+}
+
+void ShowSquares(GameState& s, View& view)
+{
+    std::string error;
+    for (int square = 1; square <= SquareCount; ++square) {
+        view.SetSquareCaption(square, s.StreetNames[square]);
+        const int owner = s.Ownership[square].Owner;
+        // An unowned corner keeps the colour of its own, as on a new board.
+        if (owner > MaxPlayers)
+            view.SetSquareColour(square, MortgageColor);
+        else if (owner > 0)
+            view.SetSquareColour(square, s.ColorTable[owner]);
+        else if (!IsCorner(square))
+            view.SetSquareColour(square, BoardColor);
+
+        const int houses = s.Ownership[square].Houses;
+        auto& slots = s.HouseImages[square];
+        const auto add = [&](int slot, Building building, int house) {
+            const auto [left, top] = BuildingPlace(square, house);
+            std::string why;
+            slots[slot] = view.AddPicture(square, building, left, top, why);
+            if (slots[slot] == 0 && error.empty())
+                error = why;
+        };
+        if (houses == HotelHouses)
+            add(HotelHouses, Building::Hotel, 1);
+        for (int k = 1; k <= houses && houses < HotelHouses; ++k)
+            add(k, Building::House, k);
+    }
+    // One box for the whole board, not one for every picture.
+    if (!error.empty())
+        view.ShowError(error + ".");
+}
+
+void ShowPlayers(Game& game, const PlayerNames& names)
+{
+    const GameState& s = game.state;
+    View& view = game.view();
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        view.SetPlayerName(p, names[p]);
+        const bool seated = p <= s.PlayerCount;
+        view.ShowMoneyField(p, seated);
+        view.ShowPawn(p, seated && s.InGame[p]);
+        if (!seated)
+            continue;
+        if (s.InGame[p])
+            game.ShowMoney(p);
+        else
+            view.SetMoneyText(p, "eruit");
+
+        const int square = s.PlayerState[p].Position;
+        if (s.JailCount[p] > 0) {
+            view.PutPawn(p, square, JailSpot.left, JailSpot.top);
+            continue;
+        }
+        auto [left, top] = PawnSpot(square);
+        for (int other = 1; other < p; ++other) {
+            if (s.InGame[other] && s.PlayerState[other].Position == square && s.JailCount[other] == 0)
+                left += PawnSpacing;
+        }
+        view.PutPawn(p, square, left, top);
+    }
+}
+
+} // namespace
+
+void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons)
+{
+    GameState& s = game.state;
+    View& view = game.view();
+    FreeAllPictures(s, view);
+    ShowSquares(s, view);
+    ShowPlayers(game, names);
+
+    // Before the first Start nobody has had a turn: the banner of a new board.
+    if (s.CurrentPlayer == 0) {
+        view.ShowBanner("Speler 1 aan de beurt.", {s.ColorTable[9], s.ColorTable[5], s.ColorTable[1]});
+    } else {
+        game.ShowBanner();
+    }
+    view.ShowDice(s.Die1, s.Die2);
+    view.SetDiceTimer(!s.DiceStopped);
+    view.SetNextCaption(buttons.nextCaption);
+    view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
+    view.EnableButton(TurnButton::Next, buttons.nextEnabled);
+}
+
+void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons)
+{
+    // The old pictures ride along in the new state until the board frees them.
+    const auto oldPictures = game.state.HouseImages;
+    game.state = state;
+    game.state.HouseImages = oldPictures;
+    ShowWholeGame(game, names, buttons);
+}
+
+} // namespace vakora

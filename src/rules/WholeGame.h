@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Game.h"
+#include "Indexed.h"
+
+#include <string>
+
+namespace vakora {
+
+// What the board holds of a game beyond its state: the turn buttons.
+struct BoardButtons {
+    bool diceEnabled = true;
+    bool nextEnabled = false;
+    std::string nextCaption = "&Next"; // or "&Start"
+
+    friend bool operator==(const BoardButtons&, const BoardButtons&) = default;
+};
+
+using PlayerNames = Indexed<std::string, 1, MaxPlayers>;
+
+// Makes the whole board show the game as its state stands: square names and
+// colours, house and hotel pictures, pawns, money fields and names, the turn
+// banner, the dice and the turn buttons. The pictures the state refers to are
+// freed and new ones made. Shows one error box when pictures cannot be read.
+void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons);
+
+// Puts another game in place of the one on the board, e.g. one read from a
+// file, and shows it. The old game's pictures leave the board.
+void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons);
+
+} // namespace vakora

@@ -1,0 +1,233 @@
+#include "SavedGame.h"
+
+#include "IniDocument.h"
+#include "IntegerForm.h"
+
+#include <limits>
+
+namespace vakora {
+
+namespace {
+
+constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+
+// Reads the keys of one document and says precisely what is wrong.
+class Reader {
+public:
+    Reader(const IniDocument& doc, const std::string& path) : doc_(doc), path_(path) {}
+
+    [[noreturn]] void Fail(const std::string& why) const
+    {
+        throw SaveError(path_ + " is geen bewaard spel: " + why);
+    }
+
+    const std::string& Text(const std::string& section, const char* key) const
+    {
+        const auto* entry = doc_.Find(section, key);
+        if (!entry)
+            Fail("in [" + section + "] ontbreekt " + key);
+        return entry->value;
+    }
+
+    std::int32_t Number(const std::string& section, const char* key, std::int32_t lo = Lowest,
+                        std::int32_t hi = Highest) const
+    {
+        const auto value = ParseInteger(Text(section, key));
+        if (!value)
+            Fail(std::string(key) + " in [" + section + "] is geen getal");
+        if (*value < lo || *value > hi)
+            Fail(std::string(key) + " in [" + section + "] is " + std::to_string(*value) + "; toegestaan is " +
+                 Allowed(lo, hi));
+        return *value;
+    }
+
+    bool Flag(const std::string& section, const char* key) const { return Number(section, key, 0, 1) == 1; }
+
+    // One of two words; the first gives false.
+    bool Choice(const std::string& section, const char* key, const char* no, const char* yes) const
+    {
+        const std::string& value = Text(section, key);
+        if (value != no && value != yes)
+            Fail(std::string(key) + " in [" + section + "] is '" + Shortened(value) + "'; toegestaan is " + no +
+                 " of " + yes);
+        return value == yes;
+    }
+
+    RentRow Rents(const std::string& section) const
+    {
+        const std::string& text = Text(section, "rent");
+        RentRow row{};
+        std::size_t at = 0;
+        std::size_t count = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            if (end > at) {
+                const auto value = ParseInteger(std::string_view(text).substr(at, end - at));
+                if (!value || count == row.size())
+                    Fail("rent in [" + section + "] moet zes getallen zijn");
+                row[count++] = *value;
+            }
+            at = end + 1;
+        }
+        if (count != row.size())
+            Fail("rent in [" + section + "] moet zes getallen zijn");
+        return row;
+    }
+
+private:
+    static std::string Allowed(std::int32_t lo, std::int32_t hi)
+    {
+        if (hi == Highest)
+            return std::to_string(lo) + " of meer";
+        if (hi == lo + 1)
+            return std::to_string(lo) + " of " + std::to_string(hi);
+        return std::to_string(lo) + " tot en met " + std::to_string(hi);
+    }
+
+    // Enough of a value to recognise it, never half a character.
+    static std::string Shortened(const std::string& value)
+    {
+        constexpr std::size_t most = 20;
+        if (value.size() <= most)
+            return value;
+        std::size_t cut = most;
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
+            --cut;
+        return value.substr(0, cut) + "...";
+    }
+
+    const IniDocument& doc_;
+    const std::string& path_;
+};
+
+bool IsText(std::string_view text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+void ReadGame(const Reader& in, SavedGame& game)
+{
+    GameState& s = game.state;
+    const std::string g = "game";
+    s.PlayerCount = in.Number(g, "players", 2, MaxPlayers);
+    s.CurrentPlayer = in.Number(g, "current", 0, s.PlayerCount);
+    s.DoublesCount = in.Number(g, "doubles", 0);
+    // Three stops in jail, from at most two below 0 left by an earlier turn.
+    s.JailThrowsLeft = in.Number(g, "jailthrows", -4, 3);
+    s.Pot = in.Number(g, "pot", 0);
+    s.Die1 = in.Number(g, "die1", 0, 5);
+    s.Die2 = in.Number(g, "die2", 0, 5);
+    s.DiceStopped = in.Flag(g, "dicestopped");
+    game.buttons.diceEnabled = in.Flag(g, "dicebutton");
+    game.buttons.nextEnabled = in.Flag(g, "nextbutton");
+    game.buttons.nextCaption = in.Choice(g, "nextcaption", "&Next", "&Start") ? "&Start" : "&Next";
+}
+
+void ReadSeats(const Reader& in, SavedGame& game)
+{
+    GameState& s = game.state;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const std::string seat = "seat" + std::to_string(p);
+        const bool seated = p <= s.PlayerCount;
+        game.names[p] = in.Text(seat, "name");
+        game.computer[p] = in.Choice(seat, "kind", "person", "computer");
+        s.PlayerState[p].Money = in.Number(seat, "money");
+        // Seats above the count keep where an earlier, larger game left them.
+        s.PlayerState[p].Position = in.Number(seat, "position", seated ? 1 : 0, SquareCount);
+        s.JailCount[p] = in.Number(seat, "jail", 0, JailedThisTurn);
+        s.InGame[p] = in.Flag(seat, "ingame");
+    }
+}
+
+void ReadSquares(const Reader& in, GameState& s)
+{
+    for (int n = 1; n <= SquareCount; ++n) {
+        const std::string square = "square" + std::to_string(n);
+        s.StreetNames[n] = in.Text(square, "name");
+        s.StreetInfo[n] = {in.Number(square, "price"), in.Number(square, "houseprice"),
+                           in.Number(square, "mortgagevalue")};
+        s.RentTable[n] = in.Rents(square);
+        s.Ownership[n] = {in.Number(square, "owner", 0, 2 * MaxPlayers),
+                          in.Number(square, "houses", 0, HotelHouses)};
+    }
+}
+
+// What the rules can never lead to, whatever the players do.
+void CheckReachable(const Reader& in, const SavedGame& game)
+{
+    const GameState& s = game.state;
+    const auto seat = [](int p) { return "speler " + std::to_string(p); };
+    int playing = 0;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (s.InGame[p] && p > s.PlayerCount)
+            in.Fail(seat(p) + " speelt mee, maar er zijn maar " + std::to_string(s.PlayerCount) + " spelers");
+        if (s.JailCount[p] > 0 && s.PlayerState[p].Position != JailSquare)
+            in.Fail(seat(p) + " zit vast, maar staat niet op vakje " + std::to_string(JailSquare));
+        playing += s.InGame[p] ? 1 : 0;
+    }
+    if (playing == 0)
+        in.Fail("niemand speelt nog mee");
+
+    for (int n = 1; n <= SquareCount; ++n) {
+        const auto& street = s.Ownership[n];
+        const std::string square = "vakje " + std::to_string(n);
+        const int owner = street.Owner > MaxPlayers ? street.Owner - MaxPlayers : street.Owner;
+        if (owner > s.PlayerCount)
+            in.Fail(square + " is van " + seat(owner) + ", maar er zijn maar " + std::to_string(s.PlayerCount) +
+                    " spelers");
+        if (owner > 0 && s.StreetInfo[n].Price <= 0)
+            in.Fail(square + " is niet te koop en heeft toch een eigenaar");
+        if (street.Houses > 0 && owner == 0)
+            in.Fail("op " + square + " staan huizen, maar het heeft geen eigenaar");
+        if (street.Houses > 0 && (IsStation(n) || IsUtility(n)))
+            in.Fail("op " + square + " staan huizen, maar het is een station of nutsbedrijf");
+    }
+
+    const BoardButtons& b = game.buttons;
+    const bool start = b.nextCaption == "&Start";
+    if (s.CurrentPlayer == 0 && !(start && b.nextEnabled && !b.diceEnabled))
+        in.Fail("niemand is aan de beurt, maar de knop Start staat niet klaar");
+    if (s.CurrentPlayer != 0 && start)
+        in.Fail("de knop heet Start, maar " + seat(s.CurrentPlayer) + " is aan de beurt");
+    if (!b.diceEnabled && !b.nextEnabled && playing > 1)
+        in.Fail("beide knoppen staan uit, terwijl er nog " + std::to_string(playing) + " spelers meedoen");
+}
+
+} // namespace
+
+SavedGame ParseSavedGame(std::string_view text, const std::string& pathForMessages)
+{
+    const std::string& path = pathForMessages;
+    if (!IsText(text))
+        throw SaveError(path + " is geen bewaard spel: de inhoud is geen tekst");
+    const IniDocument doc = IniDocument::Parse(text);
+    const Reader in(doc, path);
+
+    // The version first: a later version may be laid out in any other way.
+    if (!doc.Find("game", "version"))
+        in.Fail("er staat geen versienummer in");
+    const auto version = ParseInteger(doc.Find("game", "version")->value);
+    if (!version)
+        in.Fail("het versienummer is geen getal");
+    if (*version != SavedGameVersion)
+        in.Fail("het is versie " + std::to_string(*version) + " en dit spel kent alleen versie " +
+                std::to_string(SavedGameVersion));
+    if (doc.Sections().empty() || !SameName(doc.Sections().back().name, "end"))
+        in.Fail("het bestand houdt te vroeg op");
+
+    SavedGame game;
+    ReadGame(in, game);
+    ReadSeats(in, game);
+    ReadSquares(in, game.state);
+    SetPlayerColours(game.state);
+    CheckReachable(in, game);
+    return game;
+}
+
+} // namespace vakora

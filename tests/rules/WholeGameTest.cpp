@@ -1,0 +1,148 @@
+#include "GameFixture.h"
+#include "WholeGame.h"
+
+namespace vakora::testing {
+namespace {
+
+// A game of three in full swing, shown on a board that still shows another.
+class WholeGameTest : public GameTest {
+protected:
+    PlayerNames names;
+    BoardButtons buttons{false, true, "&Next"};
+
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        StartGame(3);
+        names[1] = "Anna";
+        names[2] = "Bram";
+        names[3] = "Cees";
+        names[4] = "Dirk";
+        Street(2, 1200, 500);
+        Street(4, 1200, 500);
+        Street(6, 2000);
+        Street(12, 1400, 500);
+        Street(14, 1400, 500);
+        Own(2, 1, 2);                // two houses
+        Own(4, MortgagedBy(1), 3);  // mortgaged, keeps its houses
+        Own(6, 2);                   // owned by a player who is out
+        Own(12, 3, HotelHouses);
+        StandOn(1, 14);
+        StandOn(2, 14);
+        StandOn(3, JailSquare);
+        s.JailCount[3] = 2;
+        s.InGame[2] = false;
+        s.PlayerState[1].Money = -250;
+        s.CurrentPlayer = 3;
+        s.Die1 = 4;
+        s.Die2 = 2;
+        s.DiceStopped = true;
+    }
+};
+
+TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
+{
+    ShowWholeGame(game, names, buttons);
+
+    EXPECT_EQ(view.squareCaptions.size(), 40u);
+    EXPECT_EQ(view.squareCaptions[17], "Straat17");
+    EXPECT_EQ(view.squareColours[2], PlayerColours[0]);
+    EXPECT_EQ(view.squareColours[4], MortgageColor);
+    EXPECT_EQ(view.squareColours[6], PlayerColours[1]);
+    EXPECT_EQ(view.squareColours[12], PlayerColours[2]);
+    EXPECT_EQ(view.squareColours[3], BoardColor);
+    EXPECT_EQ(view.squareColours.count(21), 0u) << "an unowned corner keeps its own colour";
+
+    // Two houses, three on the mortgaged street, a hotel in house 1's place.
+    ASSERT_EQ(view.pictures.size(), 6u);
+    const auto picture = [&](int square, int slot) { return view.pictures.at(s.HouseImages[square][slot]); };
+    EXPECT_EQ(picture(2, 2).left, 15);
+    EXPECT_EQ(picture(4, 3).building, Building::House);
+    EXPECT_EQ(picture(12, HotelHouses).building, Building::Hotel);
+    EXPECT_EQ(picture(12, HotelHouses).left, 60);
+    EXPECT_EQ(picture(12, HotelHouses).top, 0);
+    EXPECT_EQ(s.HouseImages[12][1], 0);
+
+    EXPECT_EQ(view.moneyText[1], "-250");
+    EXPECT_EQ(view.moneyText[2], "eruit");
+    EXPECT_EQ(view.moneyText[3], "30000");
+    EXPECT_EQ(view.names[1], "Anna");
+    EXPECT_EQ(view.names[4], "Dirk");
+    EXPECT_TRUE(view.moneyVisible[3]);
+    EXPECT_FALSE(view.moneyVisible[4]);
+
+    // Seat 2 is out: its pawn is hidden and takes no room beside seat 1's.
+    EXPECT_EQ(view.pawns[1].square, 14);
+    EXPECT_EQ(view.pawns[1].left, 0);
+    EXPECT_FALSE(view.pawns[2].visible);
+    EXPECT_EQ(view.pawns[3].square, JailSquare);
+    EXPECT_EQ(view.pawns[3].left, 60);
+    EXPECT_EQ(view.pawns[3].top, 0);
+    EXPECT_TRUE(view.pawns[3].visible);
+    EXPECT_FALSE(view.pawns[4].visible);
+
+    EXPECT_EQ(view.bannerText, "Speler 3 aan de beurt.");
+    EXPECT_EQ(view.bannerColours.dark, PlayerColours[10]);
+    EXPECT_EQ(view.diceShown, std::make_pair(4, 2));
+    EXPECT_FALSE(view.diceTimer);
+    EXPECT_FALSE(view.diceEnabled);
+    EXPECT_TRUE(view.nextEnabled);
+    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(WholeGameTest, PawnsOnOneSquareStandSideBySide)
+{
+    s.InGame[2] = true;
+    ShowWholeGame(game, names, buttons);
+    EXPECT_EQ(view.pawns[1].left, 0);
+    EXPECT_EQ(view.pawns[2].left, 18);
+    EXPECT_EQ(view.pawns[2].top, 15);
+    EXPECT_EQ(view.moneyText[2], "30000");
+}
+
+TEST_F(WholeGameTest, OpeningAnotherGameFreesTheOldPictures)
+{
+    ShowWholeGame(game, names, buttons);
+    GameState other = s;
+    other.HouseImages = {};
+    other.Ownership[2] = {};
+    other.Ownership[4] = {1, 1};
+    other.Ownership[12] = {3, 4};
+    other.DiceStopped = false;
+
+    OpenGame(game, other, names, {true, false, "&Next"});
+
+    // FakeView throws on a picture freed twice; the old six are gone.
+    ASSERT_EQ(view.pictures.size(), 5u);
+    for (const auto& [handle, picture] : view.pictures)
+        EXPECT_NE(picture.square, 2);
+    EXPECT_NE(s.HouseImages[12][4], 0);
+    EXPECT_EQ(s.HouseImages[12][HotelHouses], 0);
+    EXPECT_EQ(view.squareColours[2], BoardColor);
+    EXPECT_EQ(view.squareColours[4], PlayerColours[0]);
+    EXPECT_TRUE(view.diceTimer) << "dice saved while rolling roll on";
+    EXPECT_TRUE(view.diceEnabled);
+}
+
+TEST_F(WholeGameTest, NewGameWaitingForStart)
+{
+    s.CurrentPlayer = 0;
+    view.bannerText = "Speler 2 aan de beurt.";
+    ShowWholeGame(game, names, {false, true, "&Start"});
+    EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
+    EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
+    EXPECT_EQ(view.nextCaption, "&Start");
+}
+
+TEST_F(WholeGameTest, MissingPicturesGiveOneErrorBox)
+{
+    view.FailPictures(Building::House);
+    ShowWholeGame(game, names, buttons);
+    EXPECT_EQ(view.errors, std::vector<std::string>{"File not found."});
+    EXPECT_EQ(s.HouseImages[2][1], 0);
+    EXPECT_NE(s.HouseImages[12][HotelHouses], 0);
+}
+
+} // namespace
+} // namespace vakora::testing
