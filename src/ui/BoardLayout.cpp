@@ -228,8 +228,9 @@ void TForm1::CreateMenu()
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    add(file, "open1", "&Open", nullptr)->setVisible(false);
-    add(file, "SaveAs1", "Save &As", nullptr)->setVisible(false);
+    add(file, "open1", "&Open", &TForm1::open1Click)->setShortcut(QKeySequence::Open);
+    saveAs1_ = add(file, "SaveAs1", "Save &As", &TForm1::SaveAs1Click);
+    saveAs1_->setShortcut(QKeySequence::Save);
     add(file, "Restart1", "&Restart", &TForm1::Restart1Click);
     add(file, "Preferences1", "&Preferences", &TForm1::Preferences1Click);
     add(file, "Exit1", "E&xit", &TForm1::Exit1Click);

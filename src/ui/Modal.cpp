@@ -1,6 +1,7 @@
 #include "Modal.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +13,12 @@ ModalRunner& Runner()
 {
     static ModalRunner runner;
     return runner;
+}
+
+FileChooser& Chooser()
+{
+    static FileChooser chooser;
+    return chooser;
 }
 
 QPointer<QWidget>& LastOwner()
@@ -49,6 +56,25 @@ int RunModalFor(QDialog& dialog, int ms, int result)
 }
 
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+
+QString ChooseFile(FileChoice choice, QWidget* parent, const QString& folder)
+{
+    if (Chooser())
+        return Chooser()(choice, parent, folder);
+    const bool open = choice == FileChoice::Open;
+    QFileDialog dialog(parent, open ? QStringLiteral("Spel openen") : QStringLiteral("Spel bewaren"), folder,
+                       QStringLiteral("Bewaarde spellen (*.straatrijk)"));
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name typed without the ending gets it, before the dialog asks about
+    // replacing a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("straatrijk"));
+    if (RunModal(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
 
 void ShowErrorBox(QWidget* parent, const QString& text)
 {

@@ -18,6 +18,13 @@ int RunModalFor(QDialog& dialog, int ms, int result);
 // An empty runner restores the real modal loop.
 void SetModalRunner(ModalRunner runner);
 
+// A file the player picks in a file dialog, to open a game from or save it
+// to; empty when none. Tests answer through SetFileChooser.
+enum class FileChoice { Open, Save };
+using FileChooser = std::function<QString(FileChoice, QWidget* parent, const QString& folder)>;
+QString ChooseFile(FileChoice choice, QWidget* parent, const QString& folder);
+void SetFileChooser(FileChooser chooser);
+
 constexpr const char* GameTitle = "Vakora Straatrijk";
 
 // An error box titled with the game's name.

@@ -1,5 +1,6 @@
 // Starts the game: makes the board window and runs the event loop. The
 // board makes the other windows as it first needs them.
+#include "Autosave.h"
 #include "CheckDataCommand.h"
 #include "DataFiles.h"
 #include "SettingsLocation.h"
@@ -47,6 +48,11 @@ int main(int argc, char* argv[])
         std::cerr << "vakora-straatrijk: " << form1.SetupError() << '\n';
         return 1;
     }
+    // The game in progress is kept when the session ends, however it ends.
+    form1.SetAutosavePath(vakora::AutosavePath());
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form1, [&form1] { form1.AutosaveOnClose(); });
+    if (args.size() == 1 && !args[0].empty() && args[0][0] != '-')
+        form1.OpenAtStart(args[0]);
     // The board is mapped first; the splash takes its place at the first tick.
     InstallStartupProbe(&form1, QStringLiteral("Form8"));
     form1.show();

@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "ComputerSeat.h"
 #include "DataFiles.h"
 #include "Fonts.h"
 #include "IoError.h"
@@ -23,7 +22,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLayout>
-#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -52,25 +50,6 @@ QImage LoadPicture(const std::string& path, std::string& error)
     return image;
 }
 
-// A small screen on its stand, light with a dark outline, so that it shows
-// on every seat's colour.
-QIcon ComputerIcon()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1.5, 1.5);
-    painter.setBrush(QColor(90, 160, 230));
-    painter.drawRect(QRectF(3.5, 3.5, 9, 5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(6.5, 10.5, 3, 2));
-    painter.drawRoundedRect(QRectF(3.5, 12.5, 9, 2), 1, 1);
-    return QIcon(picture);
-}
-
 template <typename Window, typename... Args>
 Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 {
@@ -90,10 +69,7 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
     move(144, 37);
     CreateControls();
     CreateMenu();
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
-        shownSeats_[p] = std::make_unique<ShownSeat>(*this, *policies_[p]);
-    }
+    MakeComputerSeats();
     // Fitted around the board, and no bigger: there is nothing to show beyond it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -143,16 +119,6 @@ void TForm1::FormCreate()
         return;
     }
     timer2_.start();
-}
-
-template <typename Handler>
-void TForm1::Guard(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ShowError(std::string(e.what()) + ".");
-    }
 }
 
 TPanel* TForm1::Panel(int square) const
@@ -240,22 +206,6 @@ void TForm1::SetPlayerName(int player, const std::string& name)
     ShowName(player);
 }
 
-void TForm1::ShowName(int player)
-{
-    // The column has no room for a longer caption: a computer's seat is
-    // marked inside its money field.
-    TLabeledEdit* field = LabeledEdit(player);
-    field->SetLabelText(Q(names_[player]));
-    auto* mark = field->findChild<QAction*>(QStringLiteral("ComputerMark"));
-    if (!mark && computer_[player]) {
-        mark = field->addAction(ComputerIcon(), QLineEdit::TrailingPosition);
-        mark->setObjectName(QStringLiteral("ComputerMark"));
-        mark->setToolTip(QStringLiteral("Deze speler is de computer."));
-    }
-    if (mark)
-        mark->setVisible(computer_[player]);
-}
-
 void TForm1::EnableButton(TurnButton button, bool enabled)
 {
     TBitBtn* target = button == TurnButton::Dice ? button1_ : button4_;
@@ -270,6 +220,7 @@ void TForm1::SetNextCaption(const std::string& caption) { button4_->setText(Q(ca
 
 void TForm1::SetDiceTimer(bool running)
 {
+    saveAs1_->setEnabled(!running);
     if (running)
         timer1_.start();
     else
@@ -317,11 +268,7 @@ ModalResult TForm1::ShowModal(DialogId dialog)
 {
     // A notice in a computer's turn goes by itself, but the end of the game
     // waits for a person.
-    const GameState& state = game_.state;
-    int inGame = 0;
-    for (int p = 1; p <= state.PlayerCount; ++p)
-        inGame += state.InGame[p] ? 1 : 0;
-    if (dialog == DialogId::info1 && ComputerActs() && inGame > 1)
+    if (dialog == DialogId::info1 && ComputerActs() && !GameOver())
         return static_cast<ModalResult>(RunModalFor(info1(), pace_, static_cast<int>(ModalResult::Ok)));
     return static_cast<ModalResult>(RunModal(Dialog(dialog)));
 }
@@ -376,6 +323,7 @@ void TForm1::Button4Click()
     if (ComputerActs())
         return;
     Guard([this] { game_.Button4Click(); });
+    Autosave();
     ScheduleComputer();
 }
 
@@ -397,6 +345,7 @@ void TForm1::Restart1Click()
 {
     StopComputer();
     Guard([this] { RestartGame(game_, settings_, false); });
+    NewGameStarted();
     ScheduleComputer();
 }
 
@@ -410,10 +359,12 @@ void TForm1::Preferences1Click()
             StopComputer();
             game_.state.PlayerCount = ReadPlayerCount(settings_);
             RestartGame(game_, settings_, true);
+            NewGameStarted();
         }
+        // The seats as stored count from now on.
+        if (result == 1 || result == 4)
+            ReadSeatKinds();
     });
-    // Whatever the dialog stored of the seats counts from now on.
-    ReadSeatKinds();
 }
 
 void TForm1::Exit1Click()
@@ -468,89 +419,16 @@ void TForm1::about1Click() { RunMenuWindow(Form7()); }
 
 int TForm1::RunMenuWindow(QDialog& window)
 {
-    struct Open {
-        TForm1& form;
-        explicit Open(TForm1& f) : form(f) { form.menuWindowOpen_ = true; }
-        ~Open()
-        {
-            form.menuWindowOpen_ = false;
-            form.ScheduleComputer();
-        }
-    } open(*this);
+    MenuWindow open(*this);
     return RunModal(window);
-}
-
-// --- Computer players
-
-void TForm1::ReadSeatKinds()
-{
-    pace_ = ReadComputerPace(settings_);
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        computer_[p] = ReadSeatIsComputer(settings_, p);
-        seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
-        ShowName(p);
-    }
-    ScheduleComputer();
-}
-
-int TForm1::ActingPlayer() const
-{
-    const GameState& state = game_.state;
-    if (state.CurrentPlayer != 0)
-        return state.CurrentPlayer;
-    for (int p = 1; p <= state.PlayerCount; ++p) {
-        if (state.InGame[p])
-            return p;
-    }
-    return 0;
-}
-
-bool TForm1::DiceEnabled() const { return button1_->isEnabled(); }
-bool TForm1::NextEnabled() const { return button4_->isEnabled(); }
-bool TForm1::DiceRolling() const { return timer1_.isActive(); }
-
-bool TForm1::ComputerActs() const
-{
-    const int acting = ActingPlayer();
-    return acting >= 1 && acting <= MaxPlayers && computer_[acting];
-}
-
-bool TForm1::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
-
-void TForm1::ScheduleComputer()
-{
-    if (!ComputerToAct())
-        computerTimer_.stop();
-    else if (!computerTimer_.isActive())
-        computerTimer_.start(pace_);
-}
-
-void TForm1::StopComputer()
-{
-    computerTimer_.stop();
-    driver_.Reset();
-}
-
-void TForm1::ComputerStep()
-{
-    if (!ComputerToAct())
-        return;
-    // Only on the board as it is shown, with no window over it; the action
-    // under way may itself be showing a dialog.
-    const bool splash = timer2_.isActive() || (windows_.Form8 && windows_.Form8->isVisible());
-    if (computerActing_ || menuWindowOpen_ || splash || !isVisible() || QApplication::activeModalWidget()) {
-        computerTimer_.start(std::max(pace_, 100));
-        return;
-    }
-    computerActing_ = true;
-    Guard([this] { driver_.NextAction(); });
-    computerActing_ = false;
-    ScheduleComputer();
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The board shown after the opening picture.
+    if (StartFilesPending() && windows_.Form8 && !timer2_.isActive())
+        QTimer::singleShot(0, this, &TForm1::StartFromFiles);
     ScheduleComputer();
 }
 

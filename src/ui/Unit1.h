@@ -2,7 +2,9 @@
 
 #include "Dice.h"
 #include "Game.h"
+#include "Modal.h"
 #include "PersonSeat.h"
+#include "SavedGame.h"
 #include "SettingsLocation.h"
 #include "TurnDriver.h"
 #include "View.h"
@@ -96,6 +98,23 @@ public:
     // The player's name as stored, without the computer's mark.
     std::string StoredName(int player) const { return names_[player]; }
 
+    // --- Saved games
+    // The game on the board as a file keeps it.
+    SavedGame CurrentGame() const;
+    // Puts a saved game on the board in place of the one there.
+    void ShowSavedGame(const SavedGame& saved);
+    // Opens a saved game; a file that is not one is reported in an error box
+    // and the game on the board stays as it was.
+    bool OpenGameFile(const std::string& path);
+    // Where the game in progress is kept between sessions; empty keeps nothing.
+    void SetAutosavePath(const std::string& path) { autosavePath_ = path; }
+    // A saved game to open once the opening picture is gone, in place of the
+    // question about the last session's game.
+    void OpenAtStart(const std::string& path) { openAtStart_ = path; }
+    // Keeps the game in progress for the next session: on closing, the game
+    // still being played is saved and a finished one forgotten.
+    void AutosaveOnClose();
+
     // The screen that full-screen mode fills; tests set their own.
     QSize screenSize;
 
@@ -138,10 +157,13 @@ public slots:
     void about1Click();
     // One action of the computer whose seat is to act.
     void ComputerStep();
+    void open1Click();
+    void SaveAs1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -164,6 +186,32 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    void MakeComputerSeats();
+    // After each Start and Next: the game so far is kept.
+    void Autosave();
+    // Once the opening picture is gone: the file named at start, or the
+    // question whether to go on with the last session's game.
+    void StartFromFiles();
+    // A new game on the board: nothing of it played yet.
+    void NewGameStarted();
+    bool StartFilesPending() const;
+    bool GameOver() const;
+    // Who plays each seat: a computer where kinds says so, else a person.
+    void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
+    // A file picked in the file dialog, the computer waiting meanwhile.
+    QString ChooseGameFile(FileChoice choice);
+    // Holds the computer while a window of the menu is open.
+    class MenuWindow {
+    public:
+        explicit MenuWindow(TForm1& form);
+        ~MenuWindow();
+        MenuWindow(const MenuWindow&) = delete;
+        MenuWindow& operator=(const MenuWindow&) = delete;
+
+    private:
+        TForm1& form_;
+        bool was_;
+    };
 
     // --- TurnButtons
     bool DiceEnabled() const override;
@@ -187,6 +235,15 @@ private:
     QTimer computerTimer_;
     bool computerActing_ = false;
     bool menuWindowOpen_ = false;
+
+    std::string autosavePath_;
+    std::string openAtStart_;
+    bool startFilesDone_ = false;
+    // Something was played of the game on the board, which makes it worth keeping.
+    bool played_ = false;
+    bool autosaveFailed_ = false;
+    QString lastFolder_;
+    QAction* saveAs1_ = nullptr;
     GameWindows windows_;
     std::string setupError_;
     // The splash's title, read ahead on a second thread.
@@ -202,5 +259,15 @@ private:
     std::map<PictureHandle, QLabel*> pictures_;
     PictureHandle lastPicture_ = 0;
 };
+
+template <typename Handler>
+inline void TForm1::Guard(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowError(std::string(e.what()) + ".");
+    }
+}
 
 } // namespace vakora::ui

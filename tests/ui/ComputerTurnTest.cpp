@@ -139,14 +139,14 @@ TEST_F(ComputerTurnTest, ASeatChangesHandsFromItsNextAction)
 
     // The person leaves: a computer takes over the turn in progress.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, true);
-    modals.Answer(2); // Preferences closed
+    modals.Answer(1); // Preferences: OK
     form->Preferences1Click();
     EXPECT_TRUE(Marked(*form, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000));
 
     // And a person takes the seat back.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, false);
-    modals.Answer(2);
+    modals.Answer(1);
     form->Preferences1Click();
     EXPECT_FALSE(Marked(*form, 2));
     EXPECT_EQ(form->PlayerName(2), "Speler 2");

@@ -1,0 +1,152 @@
+// The board's computer players: who plays each seat, and the paced
+// actions of a computer's turn.
+#include "Unit1.h"
+
+#include "ComputerSeat.h"
+#include "Preferences.h"
+#include "Unit8.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vakora::ui {
+
+namespace {
+// A small screen on its stand, light with a dark outline, so that it shows
+// on every seat's colour.
+QIcon ComputerIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1.5, 1.5);
+    painter.setBrush(QColor(90, 160, 230));
+    painter.drawRect(QRectF(3.5, 3.5, 9, 5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(6.5, 10.5, 3, 2));
+    painter.drawRoundedRect(QRectF(3.5, 12.5, 9, 2), 1, 1);
+    return QIcon(picture);
+}
+} // namespace
+
+void TForm1::MakeComputerSeats()
+{
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
+        shownSeats_[p] = std::make_unique<ShownSeat>(*this, *policies_[p]);
+    }
+}
+
+void TForm1::ShowName(int player)
+{
+    // The column has no room for a longer caption: a computer's seat is
+    // marked inside its money field.
+    TLabeledEdit* field = LabeledEdit(player);
+    field->SetLabelText(QString::fromStdString(names_[player]));
+    auto* mark = field->findChild<QAction*>(QStringLiteral("ComputerMark"));
+    if (!mark && computer_[player]) {
+        mark = field->addAction(ComputerIcon(), QLineEdit::TrailingPosition);
+        mark->setObjectName(QStringLiteral("ComputerMark"));
+        mark->setToolTip(QStringLiteral("Deze speler is de computer."));
+    }
+    if (mark)
+        mark->setVisible(computer_[player]);
+}
+
+// --- Computer players
+
+void TForm1::ReadSeatKinds()
+{
+    pace_ = ReadComputerPace(settings_);
+    Indexed<bool, 1, MaxPlayers> kinds;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        kinds[p] = ReadSeatIsComputer(settings_, p);
+    SetSeatKinds(kinds);
+}
+
+void TForm1::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
+{
+    computer_ = kinds;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
+        ShowName(p);
+    }
+    ScheduleComputer();
+}
+
+bool TForm1::GameOver() const
+{
+    const GameState& state = game_.state;
+    int inGame = 0;
+    for (int p = 1; p <= std::min(state.PlayerCount, MaxPlayers); ++p)
+        inGame += state.InGame[p] ? 1 : 0;
+    return inGame <= 1;
+}
+
+int TForm1::ActingPlayer() const
+{
+    const GameState& state = game_.state;
+    if (state.CurrentPlayer != 0)
+        return state.CurrentPlayer;
+    for (int p = 1; p <= state.PlayerCount; ++p) {
+        if (state.InGame[p])
+            return p;
+    }
+    return 0;
+}
+
+bool TForm1::DiceEnabled() const { return button1_->isEnabled(); }
+bool TForm1::NextEnabled() const { return button4_->isEnabled(); }
+bool TForm1::DiceRolling() const { return timer1_.isActive(); }
+
+bool TForm1::ComputerActs() const
+{
+    const int acting = ActingPlayer();
+    return acting >= 1 && acting <= MaxPlayers && computer_[acting];
+}
+
+bool TForm1::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
+
+void TForm1::ScheduleComputer()
+{
+    if (!ComputerToAct())
+        computerTimer_.stop();
+    else if (!computerTimer_.isActive())
+        computerTimer_.start(pace_);
+}
+
+void TForm1::StopComputer()
+{
+    computerTimer_.stop();
+    driver_.Reset();
+}
+
+void TForm1::ComputerStep()
+{
+    if (!ComputerToAct())
+        return;
+    // Only on the board as it is shown, with no window over it; the action
+    // under way may itself be showing a dialog.
+    const bool splash = timer2_.isActive() || (windows_.Form8 && windows_.Form8->isVisible());
+    if (computerActing_ || menuWindowOpen_ || splash || StartFilesPending() || !isVisible() ||
+        QApplication::activeModalWidget()) {
+        computerTimer_.start(std::max(pace_, 100));
+        return;
+    }
+    computerActing_ = true;
+    TurnAction done = TurnAction::None;
+    Guard([&] { done = driver_.NextAction(); });
+    computerActing_ = false;
+    if (done == TurnAction::PressNext)
+        Autosave();
+    ScheduleComputer();
+}
+
+} // namespace vakora::ui
