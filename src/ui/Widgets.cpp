@@ -240,9 +240,13 @@ void TSeatCheckBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(dark_));
 
+    // The yellow seat's shades are all light: its caption goes black and
+    // every rim a shade darker, or neither would stand out from the strip.
+    const QColor strip = ToQColor(dark_);
+    const QColor ink = qGray(strip.rgb()) > 150 ? QColor(Qt::black) : QColor(Qt::white);
     const QRect box(2, (height() - boxSize) / 2, boxSize, boxSize);
     painter.fillRect(box, ToQColor(isDown() ? medium_ : light_));
-    painter.setPen(ToQColor(medium_));
+    painter.setPen(ToQColor(medium_).darker(160));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     if (isChecked()) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -255,12 +259,12 @@ void TSeatCheckBox::paintEvent(QPaintEvent*)
 
     const QRect textArea = rect().adjusted(box.right() + 6, 0, 0, 0);
     painter.setFont(font());
-    painter.setPen(Qt::white);
+    painter.setPen(ink);
     QRect drawn;
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text(), &drawn);
     if (hasFocus()) {
         // Keyboard players must see where Space will act.
-        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.setPen(QPen(ink, 1, Qt::DotLine));
         painter.drawRect(drawn.adjusted(-2, 0, 1, -1).intersected(rect().adjusted(0, 0, -1, -1)));
     }
 }

@@ -92,8 +92,8 @@ private:
 };
 
 // A check box drawn in a seat's colours, so that it reads the same on its
-// dark strip under any style: the box in the light shade with a medium rim,
-// the caption in white on the dark shade.
+// dark strip under any style: the box in the light shade with a rim from the
+// medium one, the caption in white (black on a light strip) on the dark shade.
 class TSeatCheckBox : public QCheckBox {
     Q_OBJECT
 public:
