@@ -139,10 +139,12 @@ TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
                   }),
                   1);
         const IniDocument stored = IniDocument::Parse(Stored());
-        ASSERT_EQ(stored.Sections().size(), 2u) << Stored();
+        ASSERT_EQ(stored.Sections().size(), 3u) << Stored();
         EXPECT_EQ(stored.ReadInteger("Players", "Players", 0), 3);
         EXPECT_EQ(stored.FindSection("Players")->entries.size(), 1u);
         EXPECT_EQ(stored.FindSection("Playernames")->entries.size(), 4u);
+        ASSERT_NE(stored.FindSection("Computer"), nullptr);
+        EXPECT_EQ(stored.FindSection("Computer")->entries.size(), 4u);
         EXPECT_EQ(stored.ReadString("Playernames", "name1", ""), "Bob[Players]Players=9x");
     }
 }
