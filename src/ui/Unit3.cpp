@@ -17,7 +17,6 @@
 #include <QSlider>
 #include <QValidator>
 
-
 namespace vakora::ui {
 
 namespace {
@@ -140,6 +139,13 @@ void TForm3::CreateControls()
         edits_.at(n - 1) = edit;
 
         MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n + 1), {220, top, 150, 20}, dark);
+
+        // On the strip beside the name, inside the part the window shows.
+        auto* computer = new TSeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {228, top, 90, 20},
+                                           QStringLiteral("Computer"), PlayerColours.at(n - 1),
+                                           PlayerColours.at(n + 3), dark);
+        computer->setFont(captionFont);
+        checkBoxes_.at(n - 1) = computer;
     }
 
     bitBtn1_ = new TBitBtn(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
@@ -155,10 +161,13 @@ void TForm3::CreateControls()
     connect(bitBtn2_, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
 
     setTabOrder(bitBtn1_, bitBtn2_);
-    setTabOrder(bitBtn2_, edits_[0]);
-    for (int i = 1; i < MaxPlayers; ++i)
-        setTabOrder(edits_[i - 1], edits_[i]);
-    setTabOrder(edits_[MaxPlayers - 1], trackBar1_);
+    QWidget* previous = bitBtn2_;
+    for (int i = 0; i < MaxPlayers; ++i) {
+        setTabOrder(previous, edits_[i]);
+        setTabOrder(edits_[i], checkBoxes_[i]);
+        previous = checkBoxes_[i];
+    }
+    setTabOrder(previous, trackBar1_);
 
     SetIndicators();
 }
@@ -168,8 +177,10 @@ void TForm3::FormShow()
 {
     // A hand-edited count still shows as one the game can play.
     trackBar1_->setValue(ReadPlayerCount(settings_));
-    for (int n = 1; n <= MaxPlayers; ++n)
+    for (int n = 1; n <= MaxPlayers; ++n) {
         Edit(n)->setText(QString::fromStdString(ReadPlayerName(settings_, n)));
+        CheckBox(n)->setChecked(ReadSeatIsComputer(settings_, n));
+    }
     SetIndicators();
 }
 
@@ -193,6 +204,8 @@ bool TForm3::Store(bool withCount)
             WritePlayerName(settings_, n, Edit(n)->text().toStdString());
             stored = true;
         }
+        for (int n = 1; n <= MaxPlayers; ++n)
+            WriteSeatIsComputer(settings_, n, CheckBox(n)->isChecked());
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
     }

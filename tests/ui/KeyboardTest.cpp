@@ -176,6 +176,12 @@ std::string Stored(const TempFolder& folder)
 TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
 {
     const std::string names = "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n";
+    auto kinds = [&](const char* ticked) {
+        std::string text = names + "[Computer]\n";
+        for (int n = 1; n <= 4; ++n)
+            text += "player" + std::to_string(n) + "=" + (std::string_view(ticked).find(char('0' + n)) != std::string_view::npos ? "1\n" : "0\n");
+        return text;
+    };
     using K = std::vector<Qt::Key>;
     struct Case {
         K keys;
@@ -183,12 +189,18 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
         std::string stored;
     };
     const Case cases[] = {
-        {K{Qt::Key_Return}, 1, names},
-        {K{Qt::Key_Space}, 1, names},
+        {K{Qt::Key_Return}, 1, kinds("")},
+        {K{Qt::Key_Space}, 1, kinds("")},
         {K{Qt::Key_Tab, Qt::Key_Return}, 3, ""}, // Abort: nothing written
         {K{Qt::Key_Tab, Qt::Key_Space}, 3, ""},
-        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1, names}, // in a name box: the default button
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1, kinds("")}, // in a name box: the default button
         {K{Qt::Key_Escape}, StillOpen, ""},
+        // Each seat's Computer box follows its name box; Space ticks it, Enter still means OK.
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, 1, kinds("1")},
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space,
+           Qt::Key_Return},
+         1, kinds("")},
+        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, 1, kinds("4")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));

@@ -1,8 +1,7 @@
 #include "FileLimits.h"
 #include "IniDocument.h"
 #include "NewGame.h"
-#include "UiFixture.h"
-#include "Unit3.h"
+#include "PreferencesFixture.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -20,52 +19,9 @@
 namespace vakora::testing {
 namespace {
 
-constexpr int StillOpen = -1;
+const std::string PersonsOnly = "[Computer]\nplayer1=0\nplayer2=0\nplayer3=0\nplayer4=0\n";
 
-// Each test gets its own settings folder and answers the dialog's boxes.
-class PreferencesTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    std::string folder = dir.path().toStdString() + "/";
-    std::string path = folder + PreferencesFileName;
-    ScriptedModals modals;
-
-    void Store(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-    std::string Stored() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    bool FileExists() const { return std::filesystem::exists(path); }
-
-    // Opens the dialog without a modal loop, acts and gives the result it
-    // ended with, or StillOpen.
-    static int ResultOf(ui::TForm3& dialog, const std::function<void()>& act)
-    {
-        dialog.setResult(StillOpen);
-        if (!dialog.isVisible())
-            dialog.open();
-        act();
-        return dialog.isVisible() ? StillOpen : dialog.result();
-    }
-
-    // Answers the confirmation box, checking it is the one the player should see.
-    void AnswerConfirm(int answer)
-    {
-        modals.Answer([answer](QDialog& d) {
-            auto* box = qobject_cast<QMessageBox*>(&d);
-            EXPECT_NE(box, nullptr);
-            if (box) {
-                EXPECT_EQ(box->icon(), QMessageBox::Question);
-                EXPECT_EQ(box->text(), QStringLiteral("Wil je het speel herstarten?"));
-                EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::Cancel);
-            }
-            return answer;
-        });
-    }
-};
-
-TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresOnlyTheNames)
+TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresNamesAndSeatKinds)
 {
     ui::TForm3 dialog(SettingsIn(folder));
     const int result = ResultOf(dialog, [&] {
@@ -76,7 +32,8 @@ TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresOnlyTheNames)
     });
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(modals.titles.empty()) << "an unchanged count asks nothing";
-    EXPECT_EQ(Stored(), "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n");
+    EXPECT_EQ(Stored(),
+              "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n" + PersonsOnly);
 }
 
 TEST_F(PreferencesTest, OnlyAChangedCountAsksToRestart)
@@ -111,7 +68,7 @@ TEST_F(PreferencesTest, OnlyAChangedCountAsksToRestart)
         });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(modals.titles, c.answer ? std::vector<std::string>{"Confirm"} : std::vector<std::string>{});
-        EXPECT_EQ(Stored(), std::string(c.file) + names);
+        EXPECT_EQ(Stored(), std::string(c.file) + names + PersonsOnly);
     }
 }
 
@@ -182,10 +139,12 @@ TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
                   }),
                   1);
         const IniDocument stored = IniDocument::Parse(Stored());
-        ASSERT_EQ(stored.Sections().size(), 2u) << Stored();
+        ASSERT_EQ(stored.Sections().size(), 3u) << Stored();
         EXPECT_EQ(stored.ReadInteger("Players", "Players", 0), 3);
         EXPECT_EQ(stored.FindSection("Players")->entries.size(), 1u);
         EXPECT_EQ(stored.FindSection("Playernames")->entries.size(), 4u);
+        ASSERT_NE(stored.FindSection("Computer"), nullptr);
+        EXPECT_EQ(stored.FindSection("Computer")->entries.size(), 4u);
         EXPECT_EQ(stored.ReadString("Playernames", "name1", ""), "Bob[Players]Players=9x");
     }
 }
@@ -240,15 +199,21 @@ TEST_F(PreferencesTest, AFailureAfterAStoredWriteStillEndsTheDialog)
     struct Case {
         const char* what;
         int count;
-        int failingName;
+        int longName;
+        int length;
         int result;
-        const char* file;
+        std::string file;
     };
+    // A 930-character name still fits in the file, but the seat kinds after it do not.
+    const std::string fits(930, 'x');
     const Case cases[] = {
-        {"same count, name 3 fails", 4, 3, 1, "[Players]\nPlayers=4\n[Playernames]\nname1=Anna\nname2=Speler 2\n"},
-        {"new count, name 1 fails", 2, 1, 4, "[Players]\nPlayers=2\n"},
-        {"new count, name 4 fails", 3, 4, 4,
+        {"same count, name 3 fails", 4, 3, 2000, 1,
+         "[Players]\nPlayers=4\n[Playernames]\nname1=Anna\nname2=Speler 2\n"},
+        {"new count, name 1 fails", 2, 1, 2000, 4, "[Players]\nPlayers=2\n"},
+        {"new count, name 4 fails", 3, 4, 2000, 4,
          "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\nname2=Speler 2\nname3=Speler 3\n"},
+        {"same count, seat kind 1 fails", 4, 2, 930, 1,
+         "[Players]\nPlayers=4\n[Playernames]\nname1=Anna\nname2=" + fits + "\nname3=Speler 3\nname4=Speler 4\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,7 +226,8 @@ TEST_F(PreferencesTest, AFailureAfterAStoredWriteStillEndsTheDialog)
         const int result = ResultOf(dialog, [&] {
             dialog.TrackBar1()->setValue(c.count);
             dialog.Edit(1)->setText(QStringLiteral("Anna"));
-            dialog.Edit(c.failingName)->setText(QString(2000, QLatin1Char('x')));
+            dialog.Edit(c.longName)->setText(QString(c.length, QLatin1Char('x')));
+            dialog.CheckBox(3)->setChecked(true);
             FileSizeLimit limit(1024);
             dialog.BitBtn1()->click();
         });
@@ -288,7 +254,7 @@ TEST_F(PreferencesTest, OwnSettingsStartFromTheShippedOnes)
     EXPECT_EQ(Stored(), shipped) << "the shipped settings are never written";
     std::ifstream in(own, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-              shipped + "name2=Bert\nname3=Speler 3\nname4=Speler 4\n");
+              shipped + "name2=Bert\nname3=Speler 3\nname4=Speler 4\n" + PersonsOnly);
     EXPECT_EQ(std::filesystem::status(folder + "config").permissions(), std::filesystem::perms(0700));
 }
 
@@ -390,8 +356,9 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
             order << w;
         w = w->nextInFocusChain();
     } while (w != dialog.BitBtn1());
-    EXPECT_EQ(order, (QList<QWidget*>{dialog.BitBtn1(), dialog.BitBtn2(), dialog.Edit(1), dialog.Edit(2),
-                                      dialog.Edit(3), dialog.Edit(4), dialog.TrackBar1()}));
+    EXPECT_EQ(order, (QList<QWidget*>{dialog.BitBtn1(), dialog.BitBtn2(), dialog.Edit(1), dialog.CheckBox(1),
+                                      dialog.Edit(2), dialog.CheckBox(2), dialog.Edit(3), dialog.CheckBox(3),
+                                      dialog.Edit(4), dialog.CheckBox(4), dialog.TrackBar1()}));
 }
 
 } // namespace

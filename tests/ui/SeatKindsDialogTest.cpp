@@ -1,0 +1,101 @@
+#include "IniDocument.h"
+#include "Preferences.h"
+#include "PreferencesFixture.h"
+#include "Widgets.h"
+
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+namespace vakora::testing {
+namespace {
+
+class SeatKindsDialogTest : public PreferencesTest {
+protected:
+    std::string StoredKind(int n) const
+    {
+        return IniDocument::Parse(Stored()).ReadString("Computer", "player" + std::to_string(n), "missing");
+    }
+};
+
+TEST_F(SeatKindsDialogTest, ATickedBoxIsStoredWithTheNames)
+{
+    struct Case {
+        const char* what;
+        int count;
+        int result;
+    };
+    // Only a box changed is still a store the board has to follow.
+    const Case cases[] = {{"same count", 4, 1}, {"new count, Yes", 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        modals.titles.clear();
+        if (c.count != 4)
+            AnswerConfirm(QMessageBox::Yes);
+        ui::TForm3 dialog(SettingsIn(folder));
+        EXPECT_EQ(ResultOf(dialog, [&] {
+                      QTest::mouseClick(dialog.CheckBox(2), Qt::LeftButton);
+                      EXPECT_TRUE(dialog.CheckBox(2)->isChecked()) << "a click on the box ticks it";
+                      EXPECT_FALSE(FileExists()) << "ticking writes nothing yet";
+                      dialog.TrackBar1()->setValue(c.count);
+                      dialog.BitBtn1()->click();
+                  }),
+                  c.result);
+        EXPECT_EQ(modals.titles.size(), c.count != 4 ? 1u : 0u);
+        EXPECT_EQ(StoredKind(2), "1");
+        for (int n : {1, 3, 4})
+            EXPECT_EQ(StoredKind(n), "0") << "seat " << n;
+        EXPECT_TRUE(ReadSeatIsComputer(SettingsIn(folder), 2));
+    }
+}
+
+TEST_F(SeatKindsDialogTest, EachShowingStartsFromTheStoredKinds)
+{
+    const std::string before = "[Computer]\nplayer1=1\nplayer2=0\nplayer3=ja\nplayer4=1\npace=50\n";
+    Store(before);
+    ui::TForm3 dialog(SettingsIn(folder));
+    const bool shown[] = {true, false, false, true};
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  for (int n = 1; n <= 4; ++n)
+                      EXPECT_EQ(dialog.CheckBox(n)->isChecked(), shown[n - 1]) << "seat " << n;
+                  dialog.CheckBox(1)->setChecked(false);
+                  dialog.CheckBox(3)->setChecked(true);
+                  dialog.BitBtn2()->click();
+              }),
+              3);
+    EXPECT_EQ(Stored(), before) << "Abort writes nothing";
+
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  for (int n = 1; n <= 4; ++n)
+                      EXPECT_EQ(dialog.CheckBox(n)->isChecked(), shown[n - 1]) << "again, seat " << n;
+                  dialog.CheckBox(1)->setChecked(false);
+                  dialog.BitBtn1()->click();
+              }),
+              1);
+    EXPECT_EQ(Stored(), "[Computer]\nplayer1=0\nplayer2=0\nplayer3=0\nplayer4=1\npace=50\n"
+                        "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n")
+        << "the pace is kept";
+}
+
+TEST_F(SeatKindsDialogTest, BoxesSitOnTheStripsBesideTheNames)
+{
+    ui::TForm3 dialog(SettingsIn(folder));
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        ui::TSeatCheckBox* box = dialog.CheckBox(n);
+        EXPECT_EQ(box->objectName(), QStringLiteral("CheckBox%1").arg(n));
+        EXPECT_EQ(box->text(), QStringLiteral("Computer"));
+        EXPECT_EQ(box->parentWidget(), dialog.Edit(n)->parentWidget());
+        EXPECT_EQ(box->geometry().top(), dialog.Edit(n)->geometry().top());
+        // Wholly inside the part of the panel the window shows.
+        const QRect inWindow(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(dialog.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y();
+        EXPECT_GE(box->x(), dialog.Edit(n)->geometry().right());
+        EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->text()) + 19)
+            << "the caption is not cut";
+    }
+}
+
+} // namespace
+} // namespace vakora::testing
