@@ -81,6 +81,7 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://vakora-straatrijk.example.org/")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${VAKORA_PACKAGING}/CPackOptions.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${VAKORA_PACKAGING}/DebianGames.cmake)
 
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_ARCHIVE_PORTABLE_FILE_NAME ${VAKORA_NAME}-${PROJECT_VERSION}-linux)
@@ -93,9 +94,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # draws with other fonts without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-roboto-unhinted, fonts-paratype, fonts-lato, fonts-go, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Vakora Straatrijk is a board game for two to four players who share one
- computer and take turns at one window. Throw two dice, buy streets, build
- houses and hotels, take mortgages, pay rent and taxes, and be the last
- player standing. The game speaks Dutch.")
+# CPack puts the summary before it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vakora Straatrijk is a board game for two to four players who share one
+computer and take turns at one window. Throw two dice, buy streets, build
+houses and hotels, take mortgages, pay rent and taxes, and be the last
+player standing. The game speaks Dutch.")
 include(CPack)

@@ -21,8 +21,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 libqt6network6; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
-dpkg-deb -c "$deb" | grep -q ' ./usr/bin/vakora-straatrijk$' || fail "the program is not in /usr/bin"
-dpkg-deb -c "$deb" | grep -q ' ./usr/share/vakora-straatrijk/huur.txt$' || fail "no data in /usr/share"
+contents=$(dpkg-deb -c "$deb")
+for f in ' ./usr/games/vakora-straatrijk$' ' ./usr/bin/vakora-straatrijk -> ../games/vakora-straatrijk$' \
+    ' ./usr/share/vakora-straatrijk/huur.txt$' ' ./usr/lib/vakora-straatrijk/vakora-web.so$'; do
+    echo "$contents" | grep -Eq "$f" || fail "the package lacks /$f/"
+done
 
 lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
 exit $failed
