@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize fuzz bench install package clean
+.PHONY: all deps configure build run test sanitize fuzz bench install install-portable package clean
 
 all: build
 
@@ -29,13 +29,18 @@ sanitize: deps
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# make install [PREFIX=...] [DESTDIR=...]: the game folder PREFIX/vakora-straatrijk,
-# a menu entry and an icon under PREFIX/share.
+# make install [PREFIX=...] [DESTDIR=...]: the program in PREFIX/bin, its
+# data in PREFIX/share/vakora-straatrijk, a menu entry, icons, a manual page.
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A portable archive of the game folder.
+# The whole game in one folder, PREFIX/vakora-straatrijk, plus a menu entry.
+install-portable: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --component portable
+	cmake --install $(BUILD) --prefix $(PREFIX) --component portable-menu
+
+# A Debian package and a portable archive, in $(BUILD).
 package: build
 	cd $(BUILD) && cpack
 

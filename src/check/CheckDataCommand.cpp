@@ -1,5 +1,6 @@
 #include "CheckDataCommand.h"
 
+#include "CommandLine.h"
 #include "DataCheck.h"
 #include "DataFiles.h"
 #include "IoError.h"
@@ -35,13 +36,13 @@ int RunCheckDataCommand(const std::vector<std::string>& args, std::ostream& out,
         return 2;
     };
     if (args.size() > 1)
-        return fail("one data folder only; use " + std::string(Usage));
+        return fail("one data folder only: " + std::string(Usage) + HelpHint);
     if (!args.empty() && args[0].size() > 1 && args[0][0] == '-')
-        return fail("unknown option '" + args[0] + "'; use " + Usage);
+        return fail("unknown option '" + args[0] + "'" + HelpHint);
 
     std::string folder;
     try {
-        folder = args.empty() ? ExecutableFolder() : args[0];
+        folder = args.empty() ? DataFolder(ExecutableFolder()) : args[0];
     } catch (const IoError& e) {
         return fail(std::string("cannot find the program's folder: ") + e.what());
     }

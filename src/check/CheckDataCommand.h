@@ -7,8 +7,8 @@
 namespace vakora {
 
 // vakora-straatrijk --check-data [FOLDER]
-// args are the words after --check-data; FOLDER defaults to the program's
-// folder. Lists on out, one line each, what in the data files the game would
+// args are the words after --check-data; FOLDER defaults to the game's data
+// folder (DataFolder). Lists on out, one line each, what in the data files the game would
 // silently replace by a default or stop on: "file:line: problem", or
 // "file: problem" for one without a line (a missing file or key); and as
 // "file:line: warning: problem" what it reads as written but may mislead.

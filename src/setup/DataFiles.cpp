@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vakora {
@@ -27,9 +29,22 @@ std::string ExecutableFolder()
     return buffer.substr(0, buffer.rfind('/') + 1);
 }
 
+std::string DataFolder(const std::string& programFolder)
+{
+    if (::access((programFolder + RentTableFileName).c_str(), F_OK) == 0)
+        return programFolder;
+    // Lexically, so that messages show /usr/share/... and not /usr/bin/../share/...
+    const std::string installed =
+        std::filesystem::path(programFolder + InstalledDataFolder).lexically_normal().string();
+    struct stat info {};
+    if (::stat(installed.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return installed;
+    return programFolder;
+}
+
 std::string DataFilePath(const std::string& name)
 {
-    return ExecutableFolder() + name;
+    return DataFolder(ExecutableFolder()) + name;
 }
 
 void LoadStreetNames(GameState& state, View* view, const std::string& folder)

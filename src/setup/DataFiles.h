@@ -20,7 +20,17 @@ constexpr const char* RulesPageFileName = "regels.html";
 // cannot tell.
 std::string ExecutableFolder();
 
-// ExecutableFolder() + name.
+// Where an installed game keeps its data, counted from the program's folder.
+constexpr const char* InstalledDataFolder = "../share/vakora-straatrijk/";
+
+// The folder of the data files (ending in '/') for a program in
+// programFolder: beside the program when the rent table is there (a build
+// tree or a portable folder), else the installed data folder when it
+// exists, else beside the program again so that the missing file is
+// reported where it was looked for.
+std::string DataFolder(const std::string& programFolder);
+
+// DataFolder(ExecutableFolder()) + name.
 std::string DataFilePath(const std::string& name);
 
 // In each loader, folder ends in '/'.

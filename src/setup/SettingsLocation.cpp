@@ -54,12 +54,19 @@ SettingsLocation LocateSettings(const std::string& programFolder, const std::str
 {
     if (configHome.empty() || KeptBeside(programFolder))
         return SettingsIn(programFolder);
-    const std::string folder =
-        (configHome == "/" ? std::string() : configHome) + "/" + SettingsFolderName + "/";
-    return {folder + PreferencesFileName, programFolder + PreferencesFileName};
+    return LocateInstalledSettings(programFolder, configHome);
 }
 
-SettingsLocation LocateSettings(const std::string& programFolder)
+SettingsLocation LocateInstalledSettings(const std::string& dataFolder, const std::string& configHome)
+{
+    if (configHome.empty())
+        return SettingsIn(dataFolder);
+    const std::string folder =
+        (configHome == "/" ? std::string() : configHome) + "/" + SettingsFolderName + "/";
+    return {folder + PreferencesFileName, dataFolder + PreferencesFileName};
+}
+
+SettingsLocation LocateSettingsOfUser(const std::string& programFolder, const std::string& dataFolder)
 {
     const char* home = std::getenv("HOME");
     if (!IsAbsolute(home)) {
@@ -67,7 +74,11 @@ SettingsLocation LocateSettings(const std::string& programFolder)
         const passwd* user = ::getpwuid(::getuid());
         home = user ? user->pw_dir : nullptr;
     }
-    return LocateSettings(programFolder, ConfigHome(std::getenv("XDG_CONFIG_HOME"), home));
+    const std::string configHome = ConfigHome(std::getenv("XDG_CONFIG_HOME"), home);
+    // An installed game never writes beside its program, whoever runs it.
+    if (dataFolder != programFolder)
+        return LocateInstalledSettings(dataFolder, configHome);
+    return LocateSettings(programFolder, configHome);
 }
 
 } // namespace vakora

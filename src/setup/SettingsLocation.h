@@ -36,7 +36,13 @@ std::string ConfigHome(const char* xdgConfigHome, const char* home);
 // configHome is empty.
 SettingsLocation LocateSettings(const std::string& programFolder, const std::string& configHome);
 
-// LocateSettings with the configuration home of this process's user.
-SettingsLocation LocateSettings(const std::string& programFolder);
+// An installed game, whose data is not beside the program: always in
+// configHome/vakora-straatrijk, falling back to settings shipped with the
+// data in dataFolder; in dataFolder only when configHome is empty.
+SettingsLocation LocateInstalledSettings(const std::string& dataFolder, const std::string& configHome);
+
+// With the configuration home of this process's user: LocateSettings for
+// data beside the program, LocateInstalledSettings for data elsewhere.
+SettingsLocation LocateSettingsOfUser(const std::string& programFolder, const std::string& dataFolder);
 
 } // namespace vakora

@@ -1,5 +1,6 @@
 #include "SimulateCommand.h"
 
+#include "CommandLine.h"
 #include "DataFiles.h"
 #include "IoError.h"
 #include "Policies.h"
@@ -102,7 +103,7 @@ int RunSimulation(const SimulationOptions& options, const std::string& folder, s
     }
     BoardData data;
     try {
-        std::string where = folder.empty() ? ExecutableFolder() : folder;
+        std::string where = folder.empty() ? DataFolder(ExecutableFolder()) : folder;
         if (where.back() != '/')
             where += '/';
         data = LoadBoardData(where);
@@ -130,7 +131,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
                        bool progressBar)
 {
     const auto fail = [&](const std::string& message) {
-        err << Program << message << "\n";
+        err << Program << message << HelpHint << "\n";
         return 2;
     };
     if (args.empty())
@@ -186,7 +187,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
                 options.seed = *number;
             }
         } else if (word.size() > 1 && word[0] == '-') {
-            return fail("unknown option '" + word + "'; use " + Usage);
+            return fail("unknown option '" + word + "'");
         } else if (folder) {
             return fail("one data folder only, not both '" + *folder + "' and '" + word + "'");
         } else {

@@ -14,7 +14,7 @@ namespace vakora {
 // (2..4, default 4, or as many as policies are named), seed S
 // (0..4294967295, default 1), the computer player of each seat (default
 // basis everywhere), the report as text (default) or one JSON object, data
-// files from FOLDER (default: the program's folder).
+// files from FOLDER (default: the game's data folder, see DataFolder).
 // Returns 0 with the report on out; 1 when an invariant broke, described on
 // err; 2 for bad arguments or data that cannot be read, with a one-line
 // message on err. progressBar draws a bar on err while the games run and

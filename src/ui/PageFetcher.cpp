@@ -6,11 +6,15 @@ namespace vakora::ui {
 
 std::unique_ptr<PageFetcher> LoadPageFetcher(const std::string& folder)
 {
-    // Never unloaded: the fetcher's code stays in use as long as it lives.
-    QLibrary module(QString::fromStdString(folder) + QStringLiteral("vakora-web"));
+    // Beside a build's or a portable folder's program, or where an install
+    // keeps it. Never unloaded: the fetcher's code stays in use as long as it lives.
     using Make = PageFetcher* (*)();
-    const auto make = reinterpret_cast<Make>(module.resolve("VakoraMakePageFetcher"));
-    return std::unique_ptr<PageFetcher>(make ? make() : nullptr);
+    for (const char* place : {"", "../lib/vakora-straatrijk/"}) {
+        QLibrary module(QString::fromStdString(folder) + QLatin1String(place) + QStringLiteral("vakora-web"));
+        if (const auto make = reinterpret_cast<Make>(module.resolve("VakoraMakePageFetcher")))
+            return std::unique_ptr<PageFetcher>(make());
+    }
+    return nullptr;
 }
 
 } // namespace vakora::ui

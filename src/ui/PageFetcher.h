@@ -36,7 +36,8 @@ public:
     virtual bool Busy() const = 0;
 };
 
-// The fetcher of the module in folder (ending in '/'), or null when the
+// The fetcher of the module in folder (ending in '/') or in an install's
+// ../lib/vakora-straatrijk/ from there, or null when the
 // module is missing or cannot be loaded.
 std::unique_ptr<PageFetcher> LoadPageFetcher(const std::string& folder);
 

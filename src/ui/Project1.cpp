@@ -2,6 +2,7 @@
 // board makes the other windows as it first needs them.
 #include "Autosave.h"
 #include "CheckDataCommand.h"
+#include "CommandLine.h"
 #include "DataFiles.h"
 #include "SettingsLocation.h"
 #include "SimulateCommand.h"
@@ -21,11 +22,24 @@
 int main(int argc, char* argv[])
 {
     // Commands that need no window, so no display either.
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--check-data")
-        return vakora::RunCheckDataCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "--simulate")
-        return vakora::RunSimulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr, isatty(STDERR_FILENO));
+    const vakora::CommandLine line = vakora::ParseCommandLine({argv + 1, argv + argc});
+    switch (line.mode) {
+    case vakora::CommandMode::CheckData:
+        return vakora::RunCheckDataCommand(line.commandArgs, std::cout, std::cerr);
+    case vakora::CommandMode::Simulate:
+        return vakora::RunSimulateCommand(line.commandArgs, std::cout, std::cerr, isatty(STDERR_FILENO));
+    case vakora::CommandMode::Help:
+        std::cout << vakora::UsageText();
+        return 0;
+    case vakora::CommandMode::Version:
+        std::cout << vakora::VersionText();
+        return 0;
+    case vakora::CommandMode::Error:
+        std::cerr << "vakora-straatrijk: " << line.error << vakora::HelpHint << '\n';
+        return 2;
+    case vakora::CommandMode::Game:
+        break;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vakora::ui::GameTitle));
@@ -35,8 +49,9 @@ int main(int argc, char* argv[])
     std::string folder;
     vakora::SettingsLocation settings;
     try {
-        folder = vakora::ExecutableFolder();
-        settings = vakora::LocateSettings(folder);
+        const std::string program = vakora::ExecutableFolder();
+        folder = vakora::DataFolder(program);
+        settings = vakora::LocateSettingsOfUser(program, folder);
     } catch (const std::exception& e) {
         std::cerr << "vakora-straatrijk: " << e.what() << '\n';
         return 1;

@@ -106,7 +106,39 @@ TEST(ExecutableFolderTest, FolderOfProgramWhateverTheCurrentFolder)
     EXPECT_EQ(after.front(), '/');
     EXPECT_EQ(after.back(), '/');
     EXPECT_TRUE(std::filesystem::exists(after + "setup_tests"));
-    EXPECT_EQ(DataFilePath("huur.txt"), after + "huur.txt");
+    EXPECT_EQ(DataFilePath("huur.txt"), after + "huur.txt") << "a build keeps its data beside the program";
+}
+
+// A build tree and a portable folder keep the data beside the program; an
+// installed game in share/vakora-straatrijk beside the program's bin folder.
+TEST(DataFolderTest, BesideTheProgramElseTheInstalledFolder)
+{
+    const struct {
+        const char* what;
+        bool rentsBeside;
+        const char* shareEntry; // nullptr: none; "dir": a folder; "file": a file of that name
+        bool installed;
+    } cases[] = {
+        {"build tree or portable folder", true, nullptr, false},
+        {"portable folder beside an installed game", true, "dir", false},
+        {"installed", false, "dir", true},
+        {"nothing anywhere: the error names the program's folder", false, nullptr, false},
+        {"a file where the folder should be", false, "file", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        std::filesystem::create_directories(dir.Path("usr/bin"));
+        std::filesystem::create_directories(dir.Path("usr/share"));
+        const std::string program = dir.Path("usr/bin") + "/";
+        if (c.rentsBeside)
+            dir.Write("usr/bin/huur.txt", "0\n");
+        if (c.shareEntry && std::string(c.shareEntry) == "dir")
+            std::filesystem::create_directory(dir.Path("usr/share/vakora-straatrijk"));
+        else if (c.shareEntry)
+            dir.Write("usr/share/vakora-straatrijk", "");
+        EXPECT_EQ(DataFolder(program), c.installed ? dir.Path("usr/share/vakora-straatrijk") + "/" : program);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -147,6 +148,30 @@ TEST(SettingsLocationTest, AFolderMadeReadOnlyLaterFailsTheWriteAndLosesNothing)
     });
     if (!ran)
         GTEST_SKIP() << "cannot run as a user whom permissions stop";
+}
+
+// Installed, the game never writes beside its program, even where it could
+// (root); the settings an installer put with the data are read until the
+// player's own exist.
+TEST(SettingsLocationTest, AnInstalledGameKeepsSettingsInTheConfigurationHome)
+{
+    Layout l;
+    const std::string data = l.dir.Path("data") + "/";
+    fs::create_directory(data);
+    const SettingsLocation perUser{l.own, data + PreferencesFileName};
+    EXPECT_EQ(LocateInstalledSettings(data, l.config), perUser);
+    EXPECT_EQ(LocateInstalledSettings(data, ""), SettingsIn(data)) << "no configuration home to go to";
+
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("XDG_CONFIG_HOME", l.config.c_str(), 1);
+    EXPECT_EQ(LocateSettingsOfUser(l.program, data), perUser) << "the program's folder is writable here";
+    EXPECT_EQ(LocateSettingsOfUser(l.program, l.program), l.Portable()) << "a portable folder";
+    if (saved)
+        ::setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_FALSE(fs::exists(l.config)) << "deciding makes nothing";
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "CommandLine.h"
+
+namespace vakora {
+
+namespace {
+
+bool IsOption(const std::string& word) { return !word.empty() && word[0] == '-'; }
+
+CommandLine Failure(std::string error)
+{
+    CommandLine line;
+    line.mode = CommandMode::Error;
+    line.error = std::move(error);
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLine line;
+    if (!args.empty() && (args[0] == "--check-data" || args[0] == "--simulate")) {
+        line.mode = args[0] == "--check-data" ? CommandMode::CheckData : CommandMode::Simulate;
+        line.commandArgs.assign(args.begin() + 1, args.end());
+        return line;
+    }
+    // --help must answer even on a line that is wrong otherwise.
+    for (const std::string& word : args) {
+        if (word == "--")
+            break;
+        if (word == "--help" || word == "-h") {
+            line.mode = CommandMode::Help;
+            return line;
+        }
+        if (word == "--version") {
+            line.mode = CommandMode::Version;
+            return line;
+        }
+    }
+    bool optionsEnded = false;
+    for (const std::string& word : args) {
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (word == "--check-data" || word == "--simulate")) {
+            return Failure("'" + word + "' must come first");
+        } else if (!optionsEnded && IsOption(word)) {
+            return Failure("unknown option '" + word + "'");
+        } else if (word.empty()) {
+            return Failure("an empty file name");
+        } else if (line.openFile) {
+            return Failure("one saved game at a time, not both '" + *line.openFile + "' and '" + word + "'");
+        } else {
+            line.openFile = word;
+        }
+    }
+    return line;
+}
+
+std::string UsageText()
+{
+    return "Usage: vakora-straatrijk [FILE.straatrijk]\n"
+           "       vakora-straatrijk --check-data [FOLDER]\n"
+           "       vakora-straatrijk --simulate N [--players K] [--seed S]\n"
+           "                         [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]\n"
+           "       vakora-straatrijk --help | --version\n"
+           "\n"
+           "A property-trading board game for two to four players at one computer.\n"
+           "Without options it opens the game window; with FILE.straatrijk it opens\n"
+           "that saved game.\n"
+           "\n"
+           "  --check-data [FOLDER]  check the data files of FOLDER (default: the\n"
+           "                         game's own) and list each problem; exit status\n"
+           "                         0 when clean, 1 when something was found, 2 when\n"
+           "                         the folder cannot be read\n"
+           "  --simulate N           play N games (1 to 1000000) between computer\n"
+           "                         players without a window and print a report\n"
+           "    --players K          2, 3 or 4 players (default 4, or one per policy)\n"
+           "    --seed S             seed of the dice, 0 to 4294967295 (default 1)\n"
+           "    --policies P1,P2,..  the computer player of each seat: basis or\n"
+           "                         computer (default basis)\n"
+           "    --format text|json   the report as text (default) or as JSON\n"
+           "    FOLDER               play with the data files of FOLDER\n"
+           "  -h, --help             show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "\n"
+           "Settings: $XDG_CONFIG_HOME/vakora-straatrijk/preferences.ini\n"
+           "(default ~/.config/vakora-straatrijk/preferences.ini).\n"
+           "Exit status 2: a wrong command line.\n";
+}
+
+std::string VersionText() { return std::string("vakora-straatrijk ") + VAKORA_VERSION + "\n"; }
+
+} // namespace vakora
