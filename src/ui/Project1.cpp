@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
     // The game in progress is kept when the session ends, however it ends.
     form1.SetAutosavePath(vakora::AutosavePath());
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form1, [&form1] { form1.AutosaveOnClose(); });
-    if (args.size() == 1 && !args[0].empty() && args[0][0] != '-')
-        form1.OpenAtStart(args[0]);
+    if (line.openFile)
+        form1.OpenAtStart(*line.openFile);
     // The board is mapped first; the splash takes its place at the first tick.
     InstallStartupProbe(&form1, QStringLiteral("Form8"));
     form1.show();

@@ -78,14 +78,14 @@ TEST_F(BoardTest, BoardOpensOnPlayerOnesTurn)
     EXPECT_EQ(form.Timer1()->interval(), 100);
 }
 
-TEST_F(BoardTest, FileMenuShowsOnlyItsThreeCommands)
+TEST_F(BoardTest, FileMenuShowsItsCommands)
 {
     QStringList shown;
     for (QAction* action : form.menuBar()->actions().first()->menu()->actions()) {
         if (action->isVisible())
             shown << action->text();
     }
-    EXPECT_EQ(shown, (QStringList{"&Restart", "&Preferences", "E&xit"}));
+    EXPECT_EQ(shown, (QStringList{"&Open", "Save &As", "&Restart", "&Preferences", "E&xit"}));
 }
 
 TEST_F(BoardTest, AThrowMovesThePawnIntoItsSquare)
