@@ -52,7 +52,7 @@ void ShowSquares(GameState& s, View& view)
         view.ShowError(error + ".");
 }
 
-void ShowPlayers(Game& game, const PlayerNames& names)
+void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
 {
     const GameState& s = game.state;
     View& view = game.view();
@@ -69,6 +69,10 @@ void ShowPlayers(Game& game, const PlayerNames& names)
             view.SetMoneyText(p, "eruit");
 
         const int square = s.PlayerState[p].Position;
+        if (places) {
+            view.PutPawn(p, square, (*places)[p].left, (*places)[p].top);
+            continue;
+        }
         if (s.JailCount[p] > 0) {
             view.PutPawn(p, square, JailSpot.left, JailSpot.top);
             continue;
@@ -84,13 +88,13 @@ void ShowPlayers(Game& game, const PlayerNames& names)
 
 } // namespace
 
-void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons)
+void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places)
 {
     GameState& s = game.state;
     View& view = game.view();
     FreeAllPictures(s, view);
     ShowSquares(s, view);
-    ShowPlayers(game, names);
+    ShowPlayers(game, names, places);
 
     // Before the first Start nobody has had a turn: the banner of a new board.
     if (s.CurrentPlayer == 0) {
@@ -105,13 +109,14 @@ void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& but
     view.EnableButton(TurnButton::Next, buttons.nextEnabled);
 }
 
-void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons)
+void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons,
+              const PawnPlaces* places)
 {
     // The old pictures ride along in the new state until the board frees them.
     const auto oldPictures = game.state.HouseImages;
     game.state = state;
     game.state.HouseImages = oldPictures;
-    ShowWholeGame(game, names, buttons);
+    ShowWholeGame(game, names, buttons, places);
 }
 
 } // namespace vakora

@@ -19,6 +19,7 @@ struct SavedGame {
     PlayerNames names;
     Indexed<bool, 1, MaxPlayers> computer{}; // the seat is played by the computer
     BoardButtons buttons;
+    PawnPlaces pawns{}; // inside the panel of each pawn's square
 };
 
 constexpr const char* SavedGameExtension = ".straatrijk";

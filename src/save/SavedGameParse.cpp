@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t MaxPawnOffset = 90;
 
 // Reads the keys of one document and says precisely what is wrong.
 class Reader {
@@ -142,6 +143,8 @@ void ReadSeats(const Reader& in, SavedGame& game)
         s.PlayerState[p].Position = in.Number(seat, "position", seated ? 1 : 0, SquareCount);
         s.JailCount[p] = in.Number(seat, "jail", 0, JailedThisTurn);
         s.InGame[p] = in.Flag(seat, "ingame");
+        // Within the largest panel, a corner square.
+        game.pawns[p] = {in.Number(seat, "pawnleft", 0, MaxPawnOffset), in.Number(seat, "pawntop", 0, MaxPawnOffset)};
     }
 }
 

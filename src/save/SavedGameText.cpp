@@ -51,6 +51,8 @@ std::string SavedGameText(const SavedGame& game)
         out.Value("position", s.PlayerState[p].Position);
         out.Value("jail", s.JailCount[p]);
         out.Flag("ingame", s.InGame[p]);
+        out.Value("pawnleft", game.pawns[p].left);
+        out.Value("pawntop", game.pawns[p].top);
     }
 
     for (int n = 1; n <= SquareCount; ++n) {

@@ -27,6 +27,8 @@ SavedGame TForm1::CurrentGame() const
     saved.names = names_;
     saved.computer = computer_;
     saved.buttons = {button1_->isEnabled(), button4_->isEnabled(), button4_->text().toStdString()};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        saved.pawns[p] = {Image(p)->x(), Image(p)->y()};
     return saved;
 }
 
@@ -34,7 +36,7 @@ void TForm1::ShowSavedGame(const SavedGame& saved)
 {
     StopComputer();
     SetSeatKinds(saved.computer);
-    OpenGame(game_, saved.state, saved.names, saved.buttons);
+    OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
     played_ = true;
     ScheduleComputer();
 }
