@@ -8,21 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace vakora {
 
 namespace {
-
-bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
-
-std::string WithoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
 
 // Like rename, but fails with EEXIST instead of replacing a file at to.
 int RenameWithoutReplacing(const std::string& from, const std::string& to)
@@ -41,14 +31,7 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
 
 std::string StateHome(const char* xdgStateHome, const char* home)
 {
-    // A relative or empty value is to be ignored.
-    if (IsAbsolute(xdgStateHome))
-        return WithoutTrailingSlashes(xdgStateHome);
-    if (IsAbsolute(home)) {
-        const std::string base = WithoutTrailingSlashes(home);
-        return (base == "/" ? "" : base) + "/.local/state";
-    }
-    return {};
+    return BaseFolder(xdgStateHome, home, "/.local/state");
 }
 
 std::string AutosavePath(const std::string& stateHome)
@@ -61,12 +44,7 @@ std::string AutosavePath(const std::string& stateHome)
 
 std::string AutosavePath()
 {
-    const char* home = std::getenv("HOME");
-    if (!IsAbsolute(home)) {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    return AutosavePath(StateHome(std::getenv("XDG_STATE_HOME"), home));
+    return AutosavePath(StateHome(std::getenv("XDG_STATE_HOME"), UserHome()));
 }
 
 std::string SetAsideDamaged(const std::string& path)

@@ -12,21 +12,6 @@ namespace vakora {
 
 namespace {
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 [[noreturn]] void CannotRead(const std::string& path, int err)
 {
@@ -46,7 +31,7 @@ private:
 std::string ReadCapped(const std::string& path)
 {
     // Not blocking, or opening a named pipe would wait for a writer.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0)
         CannotRead(path, errno);
     struct stat info {};

@@ -10,28 +10,6 @@ namespace vakora {
 
 namespace {
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    // Closes now, so that an error on close is seen; returns 0 or errno.
-    int Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 int WriteAll(int fd, const std::string& bytes)
 {
@@ -85,7 +63,7 @@ std::string FolderOf(const std::string& path)
 int ReadWholeFile(const std::string& path, std::string& bytes)
 {
     bytes.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0)
         return errno;
     char buffer[65536];
@@ -111,7 +89,7 @@ int ReplaceFile(const std::string& path, const std::string& bytes)
         return errno;
 
     std::string tempPath;
-    Fd fd(CreateTemporary(path, tempPath));
+    FileDescriptor fd(CreateTemporary(path, tempPath));
     if (fd.Get() < 0)
         return errno;
 
@@ -126,7 +104,7 @@ int ReplaceFile(const std::string& path, const std::string& bytes)
     }
 
     // Best effort: makes the rename itself survive a crash.
-    Fd folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0)
         ::fsync(folder.Get());
     return 0;

@@ -1,8 +1,35 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 
+#include <unistd.h>
+
 namespace vakora {
+
+// An open file descriptor, closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now, so that an error on close is seen; returns 0 or errno.
+    int Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
 
 // The folder part of path, without its last '/'; "." when there is none.
 std::string FolderOf(const std::string& path);

@@ -38,16 +38,30 @@ bool KeptBeside(const std::string& programFolder)
 
 SettingsLocation SettingsIn(const std::string& folder) { return {folder + PreferencesFileName, {}}; }
 
-std::string ConfigHome(const char* xdgConfigHome, const char* home)
+std::string BaseFolder(const char* xdgValue, const char* home, const char* underHome)
 {
     // A relative or empty value is to be ignored.
-    if (IsAbsolute(xdgConfigHome))
-        return WithoutTrailingSlashes(xdgConfigHome);
+    if (IsAbsolute(xdgValue))
+        return WithoutTrailingSlashes(xdgValue);
     if (IsAbsolute(home)) {
         const std::string base = WithoutTrailingSlashes(home);
-        return (base == "/" ? "" : base) + "/.config";
+        return (base == "/" ? "" : base) + underHome;
     }
     return {};
+}
+
+std::string ConfigHome(const char* xdgConfigHome, const char* home)
+{
+    return BaseFolder(xdgConfigHome, home, "/.config");
+}
+
+const char* UserHome()
+{
+    const char* home = std::getenv("HOME");
+    if (IsAbsolute(home))
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user ? user->pw_dir : nullptr;
 }
 
 SettingsLocation LocateSettings(const std::string& programFolder, const std::string& configHome)
@@ -68,13 +82,7 @@ SettingsLocation LocateInstalledSettings(const std::string& dataFolder, const st
 
 SettingsLocation LocateSettingsOfUser(const std::string& programFolder, const std::string& dataFolder)
 {
-    const char* home = std::getenv("HOME");
-    if (!IsAbsolute(home)) {
-        // Without $HOME, the home folder the system has on record.
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    const std::string configHome = ConfigHome(std::getenv("XDG_CONFIG_HOME"), home);
+    const std::string configHome = ConfigHome(std::getenv("XDG_CONFIG_HOME"), UserHome());
     // An installed game never writes beside its program, whoever runs it.
     if (dataFolder != programFolder)
         return LocateInstalledSettings(dataFolder, configHome);

@@ -29,6 +29,14 @@ SettingsLocation SettingsIn(const std::string& folder);
 // neither gives an absolute path.
 std::string ConfigHome(const char* xdgConfigHome, const char* home);
 
+// A base folder of the player's files: xdgValue when it is an absolute path,
+// else home followed by underHome; empty when neither gives an absolute path.
+std::string BaseFolder(const char* xdgValue, const char* home, const char* underHome);
+
+// This process's user's home folder: $HOME when it is an absolute path, else
+// the one the system has on record; null when there is none.
+const char* UserHome();
+
 // Beside the program, in programFolder (ending in '/'), when that folder is
 // writable and a settings file is there or can be made: the folder stays
 // portable. Otherwise in configHome/vakora-straatrijk, falling back to the
