@@ -1,6 +1,9 @@
 #include "ComputerSeat.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace vakora {
 
@@ -10,15 +13,21 @@ constexpr int LowestThrow = 2;
 constexpr int HighestThrow = 10;
 // Money spent on a street is gone for several turns: three throws ahead.
 constexpr int LongReach = 3 * HighestThrow;
-// Houses are what make the others pay; for a house the next throw will do.
-constexpr int ShortReach = HighestThrow;
+// Houses are what make the others pay; for a house the next throw will do,
+// and the worst squares of that throw may be left to chance as long as their
+// chances together stay at this.
+constexpr double ChanceRisked = 0.3;
 // On top of the rents: a tax square or an utility's throw must not end a game.
 constexpr std::int32_t Margin = 2000;
 // A street is bought only out of money well above the reserve: houses on the
 // streets one has earn far more than one more street. Stations and utilities
-// take no houses, so there is nothing to save for; one reserve will do.
-constexpr std::int64_t StreetReserves = 4;
-constexpr std::int64_t StationReserves = 1;
+// take no houses, so there is nothing to save for; one reserve will do. These
+// counts hold with this many squares still for sale; early on streets go fast
+// and each one not bought becomes another's, so fewer reserves will do, and
+// the last few are worth little against the houses they would keep from us.
+constexpr double StreetReserves = 4;
+constexpr double StationReserves = 1;
+constexpr double ForSaleAtTheseCounts = 16;
 
 int OwnerOf(const GameState& state, int square)
 {
@@ -29,6 +38,22 @@ int OwnerOf(const GameState& state, int square)
 int SquareAhead(int square, int steps)
 {
     return (square - 1 + steps) % SquareCount + 1;
+}
+
+// The chance of a throw of sum with two dice of 1..5.
+double ThrowChance(int sum)
+{
+    return (5 - std::abs(sum - 6)) / 25.0;
+}
+
+int SquaresForSale(const GameState& state)
+{
+    int count = 0;
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (state.StreetInfo[square].Price > 0 && state.Ownership[square].Owner <= 0)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -62,20 +87,42 @@ std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int sq
     return worst;
 }
 
+std::int32_t ComputerSeat::LikelyRent(const GameState& state, int player, int square)
+{
+    std::array<std::pair<std::int32_t, double>, HighestThrow - LowestThrow + 1> rents{};
+    for (int sum = LowestThrow; sum <= HighestThrow; ++sum)
+        rents[sum - LowestThrow] = {RentOnLanding(state, player, SquareAhead(square, sum), sum), ThrowChance(sum)};
+    std::sort(rents.begin(), rents.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    double risked = 0;
+    for (const auto& [rent, chance] : rents) {
+        risked += chance;
+        if (risked > ChanceRisked)
+            return rent;
+    }
+    return 0;
+}
+
 std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square, int reach)
 {
     return AddMoney(RentsAhead(state, player, square, reach), Margin);
 }
 
+double ComputerSeat::ReservesToBuy(const GameState& state, int square)
+{
+    const double reserves = IsStation(square) || IsUtility(square) ? StationReserves : StreetReserves;
+    // The square offered is for sale, so the count is at least 1.
+    return reserves * std::sqrt(ForSaleAtTheseCounts / std::max(SquaresForSale(state), 1));
+}
+
 bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
-    const std::int64_t reserves = IsStation(offer.square) || IsUtility(offer.square) ? StationReserves : StreetReserves;
-    return std::int64_t{offer.money} - offer.price >= reserves * Reserve(state, offer.player, offer.square, LongReach);
+    return std::int64_t{offer.money} - offer.price >=
+           ReservesToBuy(state, offer.square) * Reserve(state, offer.player, offer.square, LongReach);
 }
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
 {
-    const std::int32_t reserve = Reserve(state, question.player, question.square, ShortReach);
+    const std::int32_t reserve = AddMoney(LikelyRent(state, question.player, question.square), Margin);
     // The street still costs the others the same rent, paid to the bank: a
     // mortgage only gives up income, and staying in the game is worth more.
     if (question.money < reserve)

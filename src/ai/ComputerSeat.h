@@ -9,11 +9,12 @@ namespace vakora {
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
 // keeps a reserve against the rents ahead and spends only what lies above
-// it: on houses against the next throw's rents, on stations and utilities
-// against those of three throws, and on new streets only out of plenty. It
-// mortgages the street it stands on when its money is below the reserve,
-// and pays to leave jail only while nobody's street charges rent: a jailed
-// player meets no rent at all.
+// it: on houses against the likely rents of the next throw, on stations and
+// utilities against the worst of three throws, and on new streets only out
+// of plenty, the more so the fewer are left for sale. It mortgages the street
+// it stands on when its money is below the next throw's reserve, and pays to
+// leave jail only while nobody's street charges rent: a jailed player meets
+// no rent at all.
 class ComputerSeat final : public Seat {
 public:
     // The seed is kept for choices between equals; the rules of thumb
@@ -30,6 +31,11 @@ public:
     // The money the player wants to keep in hand when standing on square:
     // that rent and a margin.
     static std::int32_t Reserve(const GameState& state, int player, int square, int reach);
+    // The highest rent of the next throw once the worst squares, whose
+    // chances together are at most 30 %, are left to chance.
+    static std::int32_t LikelyRent(const GameState& state, int player, int square);
+    // How many long-reach reserves must be left after buying square.
+    static double ReservesToBuy(const GameState& state, int square);
 
 private:
     std::mt19937 generator_;
