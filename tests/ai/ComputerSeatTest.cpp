@@ -102,6 +102,24 @@ TEST(ComputerSeatTest, ReserveCoversTheWorstRentWithinReach)
     EXPECT_EQ(ComputerSeat::Reserve(With({{2, Other, 5}}), Me, 38, 10), board.RentTable[2][5] + Margin);
 }
 
+// The board of holdings with only forSale squares left for sale: the rest go
+// to Me, whose streets charge Me nothing. Squares 8, 13 and 16 stay for sale.
+GameState ForSale(int forSale, std::initializer_list<Holding> holdings)
+{
+    GameState s = With(holdings);
+    int left = 0;
+    for (int square = 1; square <= SquareCount; ++square)
+        left += s.StreetInfo[square].Price > 0 && s.Ownership[square].Owner <= 0;
+    for (int square = SquareCount; square >= 1 && left > forSale; --square) {
+        if (s.StreetInfo[square].Price > 0 && s.Ownership[square].Owner <= 0 && square != Street8 && square != 13 &&
+            square != 16) {
+            s.Ownership[square].Owner = Me;
+            --left;
+        }
+    }
+    return s;
+}
+
 TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
 {
     const std::int32_t price = Board().StreetInfo[Street8].Price;
@@ -112,6 +130,7 @@ TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
         std::int32_t money;
         bool buys;
     };
+    // With 16 squares for sale four reserves are asked.
     const Case cases[] = {
         {"rich, empty board", {}, 30000, true},
         {"just enough", {}, price + 4 * Margin, true},
@@ -126,7 +145,7 @@ TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ComputerSeat seat(1);
-        EXPECT_EQ(seat.BuyStreet(With(c.holdings), {Me, Street8, price, c.money}), c.buys);
+        EXPECT_EQ(seat.BuyStreet(ForSale(16, c.holdings), {Me, Street8, price, c.money}), c.buys);
     }
 
     // A station or utility, from square 8: one reserve is enough.
@@ -134,16 +153,70 @@ TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
         SCOPED_TRACE(square);
         const std::int32_t cost = Board().StreetInfo[square].Price;
         ComputerSeat seat(1);
-        EXPECT_TRUE(seat.BuyStreet(Board(), {Me, square, cost, cost + Margin}));
-        EXPECT_FALSE(seat.BuyStreet(Board(), {Me, square, cost, cost + Margin - 1}));
-        EXPECT_FALSE(seat.BuyStreet(With({{Street18, Other, 3}}), {Me, square, cost, cost + Margin}));
+        EXPECT_TRUE(seat.BuyStreet(ForSale(16, {}), {Me, square, cost, cost + Margin}));
+        EXPECT_FALSE(seat.BuyStreet(ForSale(16, {}), {Me, square, cost, cost + Margin - 1}));
+        EXPECT_FALSE(seat.BuyStreet(ForSale(16, {{Street18, Other, 3}}), {Me, square, cost, cost + Margin}));
+    }
+}
+
+TEST(ComputerSeatTest, AsksFewerReservesWhileManySquaresAreForSale)
+{
+    const std::int32_t price = Board().StreetInfo[Street8].Price;
+    struct Case {
+        const char* what;
+        int forSale;
+        std::int32_t money;
+        bool buys;
+    };
+    const Case cases[] = {
+        {"start: 34 for sale, 2.75 reserves will do", 34, price + Margin * 11 / 4, true},
+        {"start: but not 2.7", 34, price + Margin * 27 / 10, false},
+        {"four left: eight reserves", 4, price + 8 * Margin, true},
+        {"four left: one short", 4, price + 8 * Margin - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComputerSeat seat(1);
+        EXPECT_EQ(seat.BuyStreet(ForSale(c.forSale, {}), {Me, Street8, price, c.money}), c.buys);
+    }
+    // A station at the start: from one reserve down to about 0.69.
+    const std::int32_t cost = Board().StreetInfo[16].Price;
+    ComputerSeat seat(1);
+    EXPECT_TRUE(seat.BuyStreet(Board(), {Me, 16, cost, cost + Margin * 7 / 10}));
+    EXPECT_FALSE(seat.BuyStreet(Board(), {Me, 16, cost, cost + Margin * 65 / 100}));
+}
+
+TEST(ComputerSeatTest, LikelyRentLeavesTheWorstThirtyPercentToChance)
+{
+    const GameState& board = Board();
+    // From square 8: square 14 is a throw of 6 (chance 5/25), 15 of 7 (4/25),
+    // 12 of 4 (3/25), 18 of 10 (1/25).
+    struct Case {
+        const char* what;
+        std::initializer_list<Holding> holdings;
+        std::int32_t rent;
+    };
+    const Case cases[] = {
+        {"empty board", {}, 0},
+        {"a hotel on a throw of 10 only", {{Street18, Other, 5}}, 0},
+        {"the likeliest throw alone is 20 %", {{14, Other, 3}}, 0},
+        {"two squares together over 30 %: the lower rent", {{14, Other, 3}, {15, Other, 1}},
+         board.RentTable[15][1]},
+        {"the rare hotel counts into the chance", {{Street18, Other, 5}, {14, Other, 1}, {12, Other, 0}},
+         board.RentTable[12][0]},
+        {"mortgaged houses still charge", {{14, MortgagedBy(Other), 2}, {15, Other, 2}}, board.RentTable[14][2]},
+        {"own streets charge nothing", {{14, Me, 3}, {15, Me, 3}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ComputerSeat::LikelyRent(With(c.holdings), Me, Street8), c.rent);
     }
 }
 
 TEST(ComputerSeatTest, OnItsOwnStreetBuildsAboveTheReserveAndMortgagesBelowIt)
 {
     const auto& info = Board().StreetInfo[Street8];
-    const std::int32_t oneHouse = Board().RentTable[Street18][1];
+    const std::int32_t oneHouse = Board().RentTable[14][1]; // a throw of 6, with 15 one of 7
     struct Case {
         const char* what;
         std::initializer_list<Holding> holdings;
@@ -158,7 +231,10 @@ TEST(ComputerSeatTest, OnItsOwnStreetBuildsAboveTheReserveAndMortgagesBelowIt)
         {"a house would eat into it", {}, 2, info.HousePrice + Margin - 1, OwnStreetChoice::Nothing},
         {"exactly the reserve: keep it", {}, 2, Margin, OwnStreetChoice::Nothing},
         {"below it: borrow", {}, 2, Margin - 1, OwnStreetChoice::Mortgage},
-        {"a house ahead raises it", {{Street18, Other, 1}}, 0, oneHouse + Margin - 1, OwnStreetChoice::Mortgage},
+        {"likely rents ahead raise it", {{14, Other, 1}, {15, Other, 1}}, 0, oneHouse + Margin - 1,
+         OwnStreetChoice::Mortgage},
+        {"a hotel on a throw of 10 does not", {{Street18, Other, 5}}, 0, info.HousePrice + Margin,
+         OwnStreetChoice::Build},
         {"a hotel two throws ahead does not", {{Street28, Other, 5}}, 0, 30000, OwnStreetChoice::Build},
         {"hotel built, money to spare", {}, HotelHouses, 30000, OwnStreetChoice::Nothing},
     };
