@@ -21,6 +21,33 @@ bool IsUtility(int square)
     return std::find(UtilitySquares.begin(), UtilitySquares.end(), square) != UtilitySquares.end();
 }
 
+bool IsCorner(int square) { return (square - 1) % 10 == 0; }
+
+int PlayersLeft(const GameState& state)
+{
+    return static_cast<int>(std::count(state.InGame.begin(), state.InGame.end(), true));
+}
+
+int LastPlayerLeft(const GameState& state)
+{
+    for (int p = MaxPlayers; p >= 1; --p) {
+        if (state.InGame[p])
+            return p;
+    }
+    return 0;
+}
+
+int NextPlayer(const GameState& state)
+{
+    const int count = state.PlayerCount;
+    for (int step = 1; step <= count; ++step) {
+        const int seat = (state.CurrentPlayer + step - 1) % count + 1;
+        if (state.InGame[seat])
+            return seat;
+    }
+    return 0;
+}
+
 std::int32_t AddMoney(std::int32_t a, std::int64_t b)
 {
     constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();

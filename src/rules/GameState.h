@@ -106,6 +106,17 @@ void SetPlayerColours(GameState& state);
 
 bool IsStation(int square);
 bool IsUtility(int square);
+// The four corners: start, jail, free parking, go to jail.
+bool IsCorner(int square);
+
+// How many seats are still in the game.
+int PlayersLeft(const GameState& state);
+// The highest seat still in the game, 0 when none is: the winner once it is
+// the only one left.
+int LastPlayerLeft(const GameState& state);
+// The seat Next hands the turn to: the first one after the current player
+// that is still in the game; 0 when none is.
+int NextPlayer(const GameState& state);
 
 // Money has no bounds of its own, but a hand-edited rent table can hold
 // values near the 32-bit limits; sums stop at the limits instead of wrapping.

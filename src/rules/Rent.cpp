@@ -88,16 +88,9 @@ void Game::GoBankrupt(int owner)
 
 bool Game::CheckWinner()
 {
-    int left = 0;
-    int winner = 0;
-    for (int k = 1; k <= MaxPlayers; ++k) {
-        if (state.InGame[k]) {
-            ++left;
-            winner = k;
-        }
-    }
-    if (left != 1)
+    if (PlayersLeft(state) != 1)
         return false;
+    const int winner = LastPlayerLeft(state);
     Tell(message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
     view_.EnableButton(TurnButton::Dice, false);
     view_.EnableButton(TurnButton::Next, false);

@@ -93,13 +93,7 @@ void Game::Button4Click()
     view_.SetNextCaption("&Next");
     state.DoublesCount = 0;
 
-    const int count = state.PlayerCount;
-    int next = 0;
-    for (int step = 1; step <= count && next == 0; ++step) {
-        const int seat = (state.CurrentPlayer + step - 1) % count + 1;
-        if (state.InGame[seat])
-            next = seat;
-    }
+    const int next = NextPlayer(state);
     if (next == 0)
         return; // nobody left to play
     state.CurrentPlayer = next;

@@ -6,8 +6,6 @@ namespace vakora {
 
 namespace {
 
-bool IsCorner(int square) { return (square - 1) % 10 == 0; }
-
 void FreeAllPictures(GameState& s, View& view)
 {
     for (auto& slots : s.HouseImages) {

@@ -166,14 +166,13 @@ void CheckReachable(const Reader& in, const SavedGame& game)
 {
     const GameState& s = game.state;
     const auto seat = [](int p) { return "speler " + std::to_string(p); };
-    int playing = 0;
     for (int p = 1; p <= MaxPlayers; ++p) {
         if (s.InGame[p] && p > s.PlayerCount)
             in.Fail(seat(p) + " speelt mee, maar er zijn maar " + std::to_string(s.PlayerCount) + " spelers");
         if (s.JailCount[p] > 0 && s.PlayerState[p].Position != JailSquare)
             in.Fail(seat(p) + " zit vast, maar staat niet op vakje " + std::to_string(JailSquare));
-        playing += s.InGame[p] ? 1 : 0;
     }
+    const int playing = PlayersLeft(s);
     if (playing == 0)
         in.Fail("niemand speelt nog mee");
 

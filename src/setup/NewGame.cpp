@@ -81,7 +81,7 @@ void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
             view.SetPlayerName(n, ReadPlayerName(settings, n));
     }
     for (int square = 1; square <= SquareCount; ++square) {
-        if ((square - 1) % 10 != 0) // the corners keep their colours
+        if (!IsCorner(square)) // the corners keep their colours
             view.SetSquareColour(square, BoardColor);
     }
     for (int n = s.PlayerCount + 1; n <= MaxPlayers; ++n) {

@@ -194,13 +194,8 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
     for (;;) {
         const TurnAction next = driver.Upcoming();
         if (next == TurnAction::None) {
-            int left = 0;
-            for (int p = 1; p <= MaxPlayers; ++p) {
-                if (game.state.InGame[p]) {
-                    ++left;
-                    outcome.winner = p;
-                }
-            }
+            const int left = PlayersLeft(game.state);
+            outcome.winner = LastPlayerLeft(game.state);
             if (left != 1)
                 outcome.failure = where() + ", step " + std::to_string(step) + ": both turn buttons are off with " +
                                   std::to_string(left) + " seats in the game";

@@ -81,25 +81,12 @@ void TForm1::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
     ScheduleComputer();
 }
 
-bool TForm1::GameOver() const
-{
-    const GameState& state = game_.state;
-    int inGame = 0;
-    for (int p = 1; p <= std::min(state.PlayerCount, MaxPlayers); ++p)
-        inGame += state.InGame[p] ? 1 : 0;
-    return inGame <= 1;
-}
+bool TForm1::GameOver() const { return PlayersLeft(game_.state) <= 1; }
 
 int TForm1::ActingPlayer() const
 {
     const GameState& state = game_.state;
-    if (state.CurrentPlayer != 0)
-        return state.CurrentPlayer;
-    for (int p = 1; p <= state.PlayerCount; ++p) {
-        if (state.InGame[p])
-            return p;
-    }
-    return 0;
+    return state.CurrentPlayer != 0 ? state.CurrentPlayer : NextPlayer(state);
 }
 
 bool TForm1::DiceEnabled() const { return button1_->isEnabled(); }
