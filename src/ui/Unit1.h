@@ -95,8 +95,6 @@ public:
     int ActingPlayer() const;
     // Paces the computer's actions; runs while a computer's seat is to act.
     QTimer* ComputerTimer() { return &computerTimer_; }
-    // The player's name as stored, without the computer's mark.
-    std::string StoredName(int player) const { return names_[player]; }
 
     // --- Saved games
     // The game on the board as a file keeps it.
