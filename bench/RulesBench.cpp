@@ -47,13 +47,13 @@ struct Table {
     // until the turn is handed over. False when the turn does not end.
     bool PlayTurn()
     {
-        game.Button4Click();
+        game.PressNext();
         for (int step = 0; view.diceEnabled; ++step) {
             if (step == MaxStepsPerTurn)
                 return false;
-            game.Button1Click();
+            game.PressDice();
             if (view.diceTimer)
-                game.Timer1Timer();
+                game.DiceTick();
         }
         view.shown.clear();
         view.errors.clear();

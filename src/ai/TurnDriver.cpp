@@ -21,13 +21,13 @@ TurnAction TurnDriver::NextAction()
     const TurnAction action = Upcoming();
     switch (action) {
     case TurnAction::PressNext:
-        game_.Button4Click();
+        game_.PressNext();
         break;
     case TurnAction::PressDice:
-        game_.Button1Click();
+        game_.PressDice();
         break;
     case TurnAction::Tick:
-        game_.Timer1Timer();
+        game_.DiceTick();
         break;
     case TurnAction::None:
         break;

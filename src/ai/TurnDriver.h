@@ -16,9 +16,9 @@ public:
 
 enum class TurnAction {
     None,      // neither button can be pressed: the game is over
-    PressNext, // Button4Click: Next, or Start after a new game
-    PressDice, // Button1Click: start or stop the dice
-    Tick,      // Timer1Timer: the dice roll once
+    PressNext, // Next, or Start after a new game
+    PressDice, // start or stop the dice
+    Tick,      // the dice roll once
 };
 
 // Plays a game's turns the way a player at the board does, one action per

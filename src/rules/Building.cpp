@@ -3,7 +3,7 @@
 
 namespace vakora {
 
-void Game::OwnStreetDialog()
+void Game::AskAboutOwnStreet()
 {
     const int s = Position();
     const int p = state.CurrentPlayer;

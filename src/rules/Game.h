@@ -20,16 +20,16 @@ public:
     GameState state;
 
     // Board events.
-    void Button1Click(); // dice button: start or stop the dice
-    void Button4Click(); // Next / Start
-    void Timer1Timer();  // dice animation tick
+    void PressDice(); // dice button: start or stop the dice
+    void PressNext(); // Next / Start
+    void DiceTick();  // dice animation tick
 
     // Movement and the squares.
     void PlayThrow();
     void PlacePawn();
     void StreetStep();
     void OfferStreet();
-    void OwnStreetDialog();
+    void AskAboutOwnStreet();
     void RepayMortgage();
     void AddHousePicture(int square, int house);
     void AddHotelPicture(int square);

@@ -6,21 +6,21 @@ namespace vakora {
 
 namespace {
 constexpr std::array<MessageKindInfo, 15> MessageKinds{{
-    {message::BuyStreet, DialogId::yesno1, "Wil je deze straat kopen?"},
-    {message::OwnStreet, DialogId::hypohuis, "Wat ga je doen?"},
-    {message::RepayMortgage, DialogId::yesno1, "Hypotheek terug betalen?"},
-    {message::Rent, DialogId::info1, "Huur betalen!"},
-    {message::TooLittleMoney, DialogId::info1, "Niet genoeg geld!"},
-    {message::CannotPayRent, DialogId::info1, "Je kunt de huur niet betalen!"},
-    {message::Out, DialogId::info1, "Je bent eruit!"},
-    {message::PassedStart, DialogId::info1, "Imkomst!"},
-    {message::LandedOnStart, DialogId::info1, "Voltreffer!"},
-    {message::IncomeTax, DialogId::info1, "Inkomsten belasting!"},
-    {message::ExtraTax, DialogId::info1, "Extra belasting!"},
-    {message::FreeParking, DialogId::info1, "Vrij Parkeren!"},
-    {message::Jailed, DialogId::yesno1, "Je bent gearresteerd!"},
-    {message::GoToJail, DialogId::info1, "Gepakt!"},
-    {message::Winner, DialogId::info1, "Eind van het speel!"},
+    {message::BuyStreet, DialogId::Question, "Wil je deze straat kopen?"},
+    {message::OwnStreet, DialogId::Street, "Wat ga je doen?"},
+    {message::RepayMortgage, DialogId::Question, "Hypotheek terug betalen?"},
+    {message::Rent, DialogId::Notice, "Huur betalen!"},
+    {message::TooLittleMoney, DialogId::Notice, "Niet genoeg geld!"},
+    {message::CannotPayRent, DialogId::Notice, "Je kunt de huur niet betalen!"},
+    {message::Out, DialogId::Notice, "Je bent eruit!"},
+    {message::PassedStart, DialogId::Notice, "Imkomst!"},
+    {message::LandedOnStart, DialogId::Notice, "Voltreffer!"},
+    {message::IncomeTax, DialogId::Notice, "Inkomsten belasting!"},
+    {message::ExtraTax, DialogId::Notice, "Extra belasting!"},
+    {message::FreeParking, DialogId::Notice, "Vrij Parkeren!"},
+    {message::Jailed, DialogId::Question, "Je bent gearresteerd!"},
+    {message::GoToJail, DialogId::Notice, "Gepakt!"},
+    {message::Winner, DialogId::Notice, "Eind van het speel!"},
 }};
 } // namespace
 

@@ -44,18 +44,18 @@ void Game::PlayThrow()
             InsertMessage("Vrij parkeren!", "Do inhoud van de pot is voor jou!", EuroText(state.Pot));
         } else {
             InsertMessage("Vrij parkeren!", "Helaas, de pot is leeg!", "");
-            view_.SetDialogLine(DialogId::info1, 3, "");
+            view_.SetDialogLine(DialogId::Notice, 3, "");
         }
-        view_.ShowModal(DialogId::info1);
+        view_.ShowModal(DialogId::Notice);
         Pay(PaymentFor::FreeParking, PotAccount, p, state.Pot);
         ShowMoney(p);
     }
     if (player.Position == GoToJailSquare) {
         state.MessageKind = message::GoToJail;
         InsertMessage("", "Je gaat naar het gevangenis!", "");
-        view_.SetDialogLine(DialogId::info1, 1, "");
-        view_.SetDialogLine(DialogId::info1, 3, "");
-        view_.ShowModal(DialogId::info1);
+        view_.SetDialogLine(DialogId::Notice, 1, "");
+        view_.SetDialogLine(DialogId::Notice, 3, "");
+        view_.ShowModal(DialogId::Notice);
         player.Position = JailSquare;
         state.JailCount[p] = JailedThisTurn;
         view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);

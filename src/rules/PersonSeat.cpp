@@ -47,14 +47,14 @@ auto WithYes(View& view, DialogId dialog, bool mayYes, Show&& show)
 bool PersonSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
     FillBuyStreet(view_, state, offer);
-    return view_.ShowModal(DialogId::yesno1) == ModalResult::Yes;
+    return view_.ShowModal(DialogId::Question) == ModalResult::Yes;
 }
 
 OwnStreetChoice PersonSeat::OwnStreet(const GameState&, const OwnStreetQuestion& question)
 {
     FillOwnStreet(view_);
     const ModalResult answer =
-        WithYes(view_, DialogId::hypohuis, question.mayBuild, [&] { return view_.ShowModal(DialogId::hypohuis); });
+        WithYes(view_, DialogId::Street, question.mayBuild, [&] { return view_.ShowModal(DialogId::Street); });
     // "&Hypotheek" ends with Retry; "&Niks.", Esc and the close box with Cancel.
     if (answer == ModalResult::Yes)
         return OwnStreetChoice::Build;
@@ -66,21 +66,21 @@ OwnStreetChoice PersonSeat::OwnStreet(const GameState&, const OwnStreetQuestion&
 bool PersonSeat::RepayMortgage(const GameState&, const RepayQuestion& question)
 {
     FillRepay(view_);
-    return WithYes(view_, DialogId::yesno1, question.mayRepay,
-                   [&] { return view_.ShowModal(DialogId::yesno1); }) == ModalResult::Yes;
+    return WithYes(view_, DialogId::Question, question.mayRepay,
+                   [&] { return view_.ShowModal(DialogId::Question); }) == ModalResult::Yes;
 }
 
 bool PersonSeat::LeaveJail(const GameState&, const JailQuestion& question)
 {
     FillJail(view_, question);
-    return view_.ShowModal(DialogId::yesno1) == ModalResult::Yes;
+    return view_.ShowModal(DialogId::Question) == ModalResult::Yes;
 }
 
 bool ShownSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
     const bool buy = decider_.BuyStreet(state, offer);
     FillBuyStreet(view_, state, offer);
-    view_.ShowAnswer(DialogId::yesno1, YesNo(buy));
+    view_.ShowAnswer(DialogId::Question, YesNo(buy));
     return buy;
 }
 
@@ -93,8 +93,8 @@ OwnStreetChoice ShownSeat::OwnStreet(const GameState& state, const OwnStreetQues
     const ModalResult shown = choice == OwnStreetChoice::Build      ? ModalResult::Yes
                               : choice == OwnStreetChoice::Mortgage ? ModalResult::Retry
                                                                     : ModalResult::Cancel;
-    WithYes(view_, DialogId::hypohuis, question.mayBuild, [&] {
-        view_.ShowAnswer(DialogId::hypohuis, shown);
+    WithYes(view_, DialogId::Street, question.mayBuild, [&] {
+        view_.ShowAnswer(DialogId::Street, shown);
         return 0;
     });
     return choice;
@@ -104,8 +104,8 @@ bool ShownSeat::RepayMortgage(const GameState& state, const RepayQuestion& quest
 {
     const bool repay = decider_.RepayMortgage(state, question) && question.mayRepay;
     FillRepay(view_);
-    WithYes(view_, DialogId::yesno1, question.mayRepay, [&] {
-        view_.ShowAnswer(DialogId::yesno1, YesNo(repay));
+    WithYes(view_, DialogId::Question, question.mayRepay, [&] {
+        view_.ShowAnswer(DialogId::Question, YesNo(repay));
         return 0;
     });
     return repay;
@@ -115,7 +115,7 @@ bool ShownSeat::LeaveJail(const GameState& state, const JailQuestion& question)
 {
     const bool pay = decider_.LeaveJail(state, question);
     FillJail(view_, question);
-    view_.ShowAnswer(DialogId::yesno1, YesNo(pay));
+    view_.ShowAnswer(DialogId::Question, YesNo(pay));
     return pay;
 }
 

@@ -16,7 +16,7 @@ void Game::StreetStep()
     for (int i = 1; i <= count; ++i) {
         if (i == state.CurrentPlayer) {
             if (state.Ownership[s].Owner == i)
-                OwnStreetDialog();
+                AskAboutOwnStreet();
             // Reads the owner as the dialog left it: a fresh mortgage is offered back at once.
             if (state.Ownership[s].Owner == MortgagedBy(i))
                 RepayMortgage();

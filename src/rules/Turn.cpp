@@ -3,7 +3,7 @@
 
 namespace vakora {
 
-void Game::Timer1Timer()
+void Game::DiceTick()
 {
     dice_.Reseed();
     state.Die1 = dice_.Roll();
@@ -17,10 +17,10 @@ void Game::StartDice()
     state.DiceStopped = false;
     // Drawn at once, as a tick would: a stop before the first tick must not
     // replay the last throw (or 0 + 0 at the very start).
-    Timer1Timer();
+    DiceTick();
 }
 
-void Game::Button1Click()
+void Game::PressDice()
 {
     // Both phases can run on one click: the jail phase may bring the counter to 0.
     if (state.JailCount[state.CurrentPlayer] > 0)
@@ -69,16 +69,16 @@ void Game::FreePhase()
     if (state.Die1 == state.Die2) {
         state.DoublesCount += 1;
         if (state.DoublesCount == 3) {
-            view_.FillDialog(DialogId::info1, "Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "",
+            view_.FillDialog(DialogId::Notice, "Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "",
                              "Derde Dubbel!");
-            view_.ShowModal(DialogId::info1);
+            view_.ShowModal(DialogId::Notice);
             // PlayThrow adds the throw again and so lands exactly on the jail.
             state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
             view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);
             state.JailCount[p] = JailedThisTurn;
         } else {
-            view_.FillDialog(DialogId::info1, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");
-            view_.ShowModal(DialogId::info1);
+            view_.FillDialog(DialogId::Notice, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");
+            view_.ShowModal(DialogId::Notice);
         }
     } else {
         state.DoublesCount = 0;
@@ -88,7 +88,7 @@ void Game::FreePhase()
     PlayThrow();
 }
 
-void Game::Button4Click()
+void Game::PressNext()
 {
     view_.SetNextCaption("&Next");
     state.DoublesCount = 0;

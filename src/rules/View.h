@@ -17,10 +17,10 @@ enum class ModalResult : int {
     No = 7,
 };
 
-enum class DialogId { yesno1, hypohuis, info1 };
+enum class DialogId { Question, Street, Notice };
 
 // The two buttons of the right-hand column.
-enum class TurnButton { Dice /* Button1 */, Next /* Button4 */ };
+enum class TurnButton { Dice /* DiceButton */, Next /* NextButton */ };
 
 enum class Building { House, Hotel };
 

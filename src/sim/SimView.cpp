@@ -56,7 +56,7 @@ void SimView::EnableDialogButton(DialogId, int button, bool)
 
 ModalResult SimView::ShowModal(DialogId dialog)
 {
-    if (dialog == DialogId::info1)
+    if (dialog == DialogId::Notice)
         return ModalResult::Ok;
     // Questions belong to the seats; nobody here could answer one.
     errors_.push_back("a question on the board: " + captions_[static_cast<std::size_t>(dialog)]);

@@ -129,11 +129,11 @@ const char* EventName(TurnAction action)
 {
     switch (action) {
     case TurnAction::PressNext:
-        return "Button4Click";
+        return "PressNext";
     case TurnAction::PressDice:
-        return "Button1Click";
+        return "PressDice";
     case TurnAction::Tick:
-        return "Timer1Timer";
+        return "DiceTick";
     case TurnAction::None:
         break;
     }

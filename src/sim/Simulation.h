@@ -33,7 +33,7 @@ struct StepInfo {
     int game = 0;               // 1-based
     int turn = 0;               // Start and Next clicks so far in this game
     long step = 0;              // steps so far in this game, this one included
-    const char* event = nullptr; // "Button1Click", "Timer1Timer" or "Button4Click"
+    const char* event = nullptr; // "PressDice", "DiceTick" or "PressNext"
 };
 
 // Runs after every step, before the checks; tests break the game here.

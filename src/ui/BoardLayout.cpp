@@ -1,7 +1,7 @@
 // The board window's controls, in the order they are made: later controls
 // are drawn over earlier ones.
 #include "Fonts.h"
-#include "Unit1.h"
+#include "BoardWindow.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -96,12 +96,12 @@ constexpr BannerBand BannerBands[] = {
     {60, {530, 4, 6, 532}, 0x57B326}, {61, {1, 1, 538, 3}, 0x88DC5A},   {62, {10, 530, 520, 6}, 0x57B326},
 };
 
-struct MoneyField {
+struct MoneyFieldPlace {
     QPoint at;
     Colour colour;
 };
 
-constexpr MoneyField MoneyFields[] = {
+constexpr MoneyFieldPlace MoneyFields[] = {
     {{700, 320}, 0x008000}, {{700, 360}, 0x804000}, {{700, 400}, 0x01EBFE}, {{700, 440}, 0x0000B9}};
 
 // Pawns in the order made, with their places in the start square.
@@ -128,7 +128,7 @@ void SetTextColour(QWidget* widget, Colour colour)
 
 } // namespace
 
-void TForm1::CreateControls()
+void BoardWindow::CreateControls()
 {
     board_ = new QWidget(this);
     board_->setObjectName(QStringLiteral("Board"));
@@ -145,20 +145,20 @@ void TForm1::CreateControls()
 
     const QFont squareFont = GameFont(QStringLiteral("Tahoma"), 9);
     for (int n = 1; n <= SquareCount; ++n) {
-        auto* panel = new TPanel(board_, Name("Panel", n), SquareBounds(n), BoardColor);
+        auto* panel = new BevelPanel(board_, Name("Panel", n), SquareBounds(n), BoardColor);
         panel->setFont(squareFont);
         if (Strips[n].label != 0)
             MakeBand(panel, Name("Label", Strips[n].label), StripBounds(n), Strips[n].colour);
     }
     for (const auto& corner : Corners) {
-        TPanel* panel = Panel(corner.square);
+        BevelPanel* panel = Square(corner.square);
         panel->SetColour(corner.colour);
         MakeBand(panel, Name("Label", corner.first.label), corner.first.bounds, Pale);
         MakeBand(panel, Name("Label", corner.second.label), corner.second.bounds, Pale);
     }
     for (const auto& [player, left] : PawnPlaces) {
         const QPixmap picture = TransparentPicture(QImage(QStringLiteral(":/art/pawn%1.png").arg(player)));
-        MakePicture(Panel(1), Name("Image", player), {left, 45}, picture);
+        MakePicture(Square(1), Name("Image", player), {left, 45}, picture);
     }
 
     auto* plus = new QLabel(QStringLiteral("+"), board_);
@@ -166,7 +166,7 @@ void TForm1::CreateControls()
     plus->setGeometry(734, 56, 20, 36);
     plus->setFont(GameFont(QStringLiteral("Haettenschweiler"), 27));
 
-    auto* centre = new TPanel(board_, QStringLiteral("Panel41"), {80, 80, 540, 540}, BoardColor, TPanel::Bevel::Lowered);
+    auto* centre = new BevelPanel(board_, QStringLiteral("Panel41"), {80, 80, 540, 540}, BoardColor, BevelPanel::Bevel::Lowered);
     centre->SetCaption({});
     const QFont bannerFont = GameFont(QStringLiteral("Georgia"), 19);
     for (const auto& band : BannerBands) {
@@ -180,7 +180,7 @@ void TForm1::CreateControls()
     const QFont nameFont = GameFont(QStringLiteral("Tahoma"), 11, true);
     for (int p = 1; p <= MaxPlayers; ++p) {
         const auto& field = MoneyFields[p - 1];
-        auto* edit = new TLabeledEdit(board_, Name("LabeledEdit", p), QRect(field.at, QSize(80, 21)));
+        auto* edit = new MoneyField(board_, Name("LabeledEdit", p), QRect(field.at, QSize(80, 21)));
         Paint(edit, field.colour);
         edit->EditLabel()->setFont(nameFont);
         edit->EditLabel()->setTextFormat(Qt::PlainText);
@@ -188,24 +188,24 @@ void TForm1::CreateControls()
         edit->setVisible(false);
     }
 
-    button4_ = new TBitBtn(board_, QStringLiteral("Button4"), {710, 200, 60, 60}, QStringLiteral("&Next"),
-                           QPixmap(QStringLiteral(":/art/chevrons.png")), 0, TBitBtn::Layout::GlyphBottom);
-    button4_->setEnabled(false);
-    button1_ = new TBitBtn(board_, QStringLiteral("Button1"), {710, 115, 60, 60}, QString(),
+    nextButton_ = new PictureButton(board_, QStringLiteral("Button4"), {710, 200, 60, 60}, QStringLiteral("&Next"),
+                           QPixmap(QStringLiteral(":/art/chevrons.png")), 0, PictureButton::Layout::GlyphBottom);
+    nextButton_->setEnabled(false);
+    diceButton_ = new PictureButton(board_, QStringLiteral("Button1"), {710, 115, 60, 60}, QString(),
                            QPixmap(QStringLiteral(":/art/dice.png")));
-    connect(button4_, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
-    button1_->setToolTip(
+    connect(nextButton_, &QPushButton::clicked, this, &BoardWindow::PressNext);
+    connect(diceButton_, &QPushButton::clicked, this, &BoardWindow::PressDice);
+    diceButton_->setToolTip(
         QStringLiteral("Klik om de dobbelstenen te laten rollen en klik nog eens om ze te stoppen (toets R)."));
-    button4_->setToolTip(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+    nextButton_->setToolTip(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
     CreateKeys();
 }
 
-void TForm1::CreateKeys()
+void BoardWindow::CreateKeys()
 {
     // Keys that work wherever the focus is, each as a click on its button.
     // A held key clicks once: a second click would stop the dice at once.
-    auto key = [this](Qt::Key k, TBitBtn* button) {
+    auto key = [this](Qt::Key k, PictureButton* button) {
         auto* shortcut = new QShortcut(QKeySequence(k), this);
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, button, [button] {
@@ -213,13 +213,13 @@ void TForm1::CreateKeys()
                 button->click();
         });
     };
-    key(Qt::Key_R, button1_);
-    key(Qt::Key_N, button4_);
+    key(Qt::Key_R, diceButton_);
+    key(Qt::Key_N, nextButton_);
 }
 
-void TForm1::CreateMenu()
+void BoardWindow::CreateMenu()
 {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+    auto add = [this](QMenu* menu, const char* name, const char* caption, void (BoardWindow::*handler)()) {
         QAction* action = menu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
         if (handler)
@@ -228,19 +228,19 @@ void TForm1::CreateMenu()
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    add(file, "open1", "&Open", &TForm1::open1Click)->setShortcut(QKeySequence::Open);
-    saveAs1_ = add(file, "SaveAs1", "Save &As", &TForm1::SaveAs1Click);
-    saveAs1_->setShortcut(QKeySequence::Save);
-    add(file, "Restart1", "&Restart", &TForm1::Restart1Click);
-    add(file, "Preferences1", "&Preferences", &TForm1::Preferences1Click);
-    add(file, "Exit1", "E&xit", &TForm1::Exit1Click);
+    add(file, "open1", "&Open", &BoardWindow::ChooseGameToOpen)->setShortcut(QKeySequence::Open);
+    saveAsAction_ = add(file, "SaveAs1", "Save &As", &BoardWindow::SaveGameAs);
+    saveAsAction_->setShortcut(QKeySequence::Save);
+    add(file, "Restart1", "&Restart", &BoardWindow::Restart);
+    add(file, "Preferences1", "&Preferences", &BoardWindow::OpenPreferences);
+    add(file, "Exit1", "E&xit", &BoardWindow::ExitGame);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("View1"));
-    fullscreen1_ = add(view, "Fullscreen1", "&Fullscreen", &TForm1::Fullscreen1Click);
-    fullscreen1_->setCheckable(true);
-    add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &TForm1::ViewonlinerulesDuits1Click);
-    add(view, "about1", "&about", &TForm1::about1Click);
+    fullScreenAction_ = add(view, "Fullscreen1", "&Fullscreen", &BoardWindow::ToggleFullScreen);
+    fullScreenAction_->setCheckable(true);
+    add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &BoardWindow::ShowRules);
+    add(view, "about1", "&about", &BoardWindow::ShowAbout);
 }
 
 } // namespace vakora::ui

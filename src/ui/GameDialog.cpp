@@ -8,25 +8,25 @@
 
 namespace vakora::ui {
 
-TGameDialog::TGameDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+GameDialog::GameDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 
-void TGameDialog::SetDefaultButton(QPushButton* button)
+void GameDialog::SetDefaultButton(QPushButton* button)
 {
     defaultButton_ = button;
     button->setDefault(true);
 }
 
-void TGameDialog::showEvent(QShowEvent* event)
+void GameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Not when the window system merely shows it again.
     if (!event->spontaneous()) {
-        FormShow();
+        BeforeShowing();
         FocusFirstButton();
     }
 }
 
-void TGameDialog::FocusFirstButton()
+void GameDialog::FocusFirstButton()
 {
     QPushButton* chosen = std::exchange(nextFocus_, nullptr);
     if (chosen && chosen->isEnabled()) {
@@ -47,7 +47,7 @@ void TGameDialog::FocusFirstButton()
     }
 }
 
-void TGameDialog::closeEvent(QCloseEvent* event)
+void GameDialog::closeEvent(QCloseEvent* event)
 {
     done(CloseBoxResult);
     event->accept();

@@ -14,22 +14,22 @@ constexpr Colour TextAreaColour = 0xFFFFFF;
 
 // A window of the game that is shown modally. Its close box ends it with
 // result 2; Esc does nothing unless a subclass gives it a role;
-// FormShow runs each time the window is shown. Each showing starts with
+// BeforeShowing runs each time the window is shown. Each showing starts with
 // the focus on the default button, or on the first button that can be
 // pressed when the default cannot.
-class TGameDialog : public QDialog {
+class GameDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int CloseBoxResult = 2;
 
-    explicit TGameDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    explicit GameDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     // The next showing starts with the focus on this button instead, when it
     // can be pressed: the answer a computer gave.
     void FocusAtNextShowing(QPushButton* button) { nextFocus_ = button; }
 
 public slots:
-    virtual void FormShow() {}
+    virtual void BeforeShowing() {}
     void reject() override {}
 
 protected:

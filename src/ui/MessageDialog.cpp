@@ -40,8 +40,8 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
 }
 
-TMessageDialog::TMessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
-    : TGameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
+    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QString::fromLatin1(layout.name));
@@ -62,7 +62,7 @@ TMessageDialog::TMessageDialog(const Layout& layout, const std::vector<Button>& 
     }
     int n = 1;
     for (const auto& b : buttons) {
-        auto* button = new TBitBtn(this, QStringLiteral("BitBtn%1").arg(n++), b.bounds, QString::fromUtf8(b.caption),
+        auto* button = new PictureButton(this, QStringLiteral("BitBtn%1").arg(n++), b.bounds, QString::fromUtf8(b.caption),
                                    b.glyph, b.modalResult);
         if (b.isDefault)
             SetDefaultButton(button);
@@ -74,7 +74,7 @@ TMessageDialog::TMessageDialog(const Layout& layout, const std::vector<Button>& 
     }
 }
 
-void TMessageDialog::Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption)
+void MessageDialog::Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption)
 {
     SetLine(1, line1);
     SetLine(2, line2);
@@ -82,7 +82,7 @@ void TMessageDialog::Fill(const QString& line1, const QString& line2, const QStr
     setWindowTitle(caption);
 }
 
-void TMessageDialog::SetLine(int line, const QString& text)
+void MessageDialog::SetLine(int line, const QString& text)
 {
     // Lines grow to the right, never wrapped; the window grows with them.
     QLabel* label = Line(line);
@@ -91,7 +91,7 @@ void TMessageDialog::SetLine(int line, const QString& text)
     FitLines();
 }
 
-void TMessageDialog::FitLines()
+void MessageDialog::FitLines()
 {
     int right = 0;
     for (const QLabel* label : labels_)
@@ -113,15 +113,15 @@ void TMessageDialog::FitLines()
     move(left, screenPosition_.y());
 }
 
-void TMessageDialog::reject()
+void MessageDialog::reject()
 {
     if (cancel_ && cancel_->isEnabled())
         cancel_->click();
 }
 
-TBitBtn* TMessageDialog::ButtonFor(int modalResult) const
+PictureButton* MessageDialog::ButtonFor(int modalResult) const
 {
-    for (TBitBtn* button : buttons_) {
+    for (PictureButton* button : buttons_) {
         if (button->ModalResult() == modalResult)
             return button;
     }

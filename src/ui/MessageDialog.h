@@ -15,7 +15,7 @@ namespace vakora::ui {
 // One of the three small red message windows: three yellow lines and a row
 // of buttons, each ending the window with its modal result. A line wider
 // than the window widens it, equally to both sides of its designed place.
-class TMessageDialog : public TGameDialog {
+class MessageDialog : public GameDialog {
     Q_OBJECT
 public:
     struct Button {
@@ -33,14 +33,14 @@ public:
         std::array<QPoint, 3> labelPositions;
     };
 
-    TMessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent = nullptr);
+    MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent = nullptr);
 
     void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
     void SetLine(int line, const QString& text);
     QLabel* Line(int line) const { return labels_.at(line - 1); }
-    TBitBtn* BitBtn(int n) const { return buttons_.at(n - 1); }
+    PictureButton* NumberedButton(int n) const { return buttons_.at(n - 1); }
     // The button that ends the window with this result; null when none does.
-    TBitBtn* ButtonFor(int modalResult) const;
+    PictureButton* ButtonFor(int modalResult) const;
 
 public slots:
     // Esc presses the cancel button; without one it does nothing.
@@ -51,9 +51,9 @@ private:
 
     QPoint screenPosition_;
     std::array<QLabel*, 3> labels_{};
-    std::vector<TBitBtn*> buttons_;
+    std::vector<PictureButton*> buttons_;
     std::vector<QPoint> buttonPositions_;
-    TBitBtn* cancel_ = nullptr;
+    PictureButton* cancel_ = nullptr;
 };
 
 QPixmap StandardGlyph(QStyle::StandardPixmap which);

@@ -27,32 +27,32 @@ void Paint(QWidget* widget, Colour colour)
     widget->setAutoFillBackground(true);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel)
+BevelPanel::BevelPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel)
     : QWidget(parent), colour_(colour), caption_(name), bevel_(bevel)
 {
     setObjectName(name);
     setGeometry(bounds);
 }
 
-void TPanel::SetColour(Colour colour)
+void BevelPanel::SetColour(Colour colour)
 {
     colour_ = colour;
     update();
 }
 
-void TPanel::SetCaption(const QString& caption)
+void BevelPanel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
 }
 
-void TPanel::SetBevel(Bevel bevel)
+void BevelPanel::SetBevel(Bevel bevel)
 {
     bevel_ = bevel;
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void BevelPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(colour_));
@@ -118,7 +118,7 @@ QLabel* MakePicture(QWidget* parent, const QString& name, QPoint at, const QPixm
     return label;
 }
 
-TLabeledEdit::TLabeledEdit(QWidget* parent, const QString& name, QRect bounds)
+MoneyField::MoneyField(QWidget* parent, const QString& name, QRect bounds)
     : QLineEdit(parent), label_(new QLabel(parent))
 {
     setObjectName(name);
@@ -131,7 +131,7 @@ TLabeledEdit::TLabeledEdit(QWidget* parent, const QString& name, QRect bounds)
     PlaceLabel();
 }
 
-void TLabeledEdit::setVisible(bool visible)
+void MoneyField::setVisible(bool visible)
 {
     QLineEdit::setVisible(visible);
     label_->setVisible(visible);
@@ -140,25 +140,25 @@ void TLabeledEdit::setVisible(bool visible)
         PlaceLabel();
 }
 
-void TLabeledEdit::SetLabelText(const QString& text)
+void MoneyField::SetLabelText(const QString& text)
 {
     label_->setText(text);
     PlaceLabel();
 }
 
-void TLabeledEdit::moveEvent(QMoveEvent* event)
+void MoneyField::moveEvent(QMoveEvent* event)
 {
     QLineEdit::moveEvent(event);
     PlaceLabel();
 }
 
-void TLabeledEdit::PlaceLabel()
+void MoneyField::PlaceLabel()
 {
     label_->adjustSize();
     label_->move(x(), y() - label_->height() - 3);
 }
 
-TBitBtn::TBitBtn(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
+PictureButton::PictureButton(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
                  int modalResult, Layout layout)
     : QPushButton(caption, parent), glyph_(glyph), modalResult_(modalResult), layout_(layout)
 {
@@ -169,7 +169,7 @@ TBitBtn::TBitBtn(QWidget* parent, const QString& name, QRect bounds, const QStri
     setAutoDefault(true);
 }
 
-void TBitBtn::keyPressEvent(QKeyEvent* event)
+void PictureButton::keyPressEvent(QKeyEvent* event)
 {
     // A held Enter presses once: its repeats would answer the dialog that
     // the first press opened.
@@ -180,7 +180,7 @@ void TBitBtn::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void TBitBtn::paintEvent(QPaintEvent*)
+void PictureButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -224,7 +224,7 @@ void TBitBtn::paintEvent(QPaintEvent*)
     }
 }
 
-TSeatCheckBox::TSeatCheckBox(QWidget* parent, const QString& name, QRect bounds, const QString& caption,
+SeatCheckBox::SeatCheckBox(QWidget* parent, const QString& name, QRect bounds, const QString& caption,
                              Colour light, Colour medium, Colour dark)
     : QCheckBox(caption, parent), light_(light), medium_(medium), dark_(dark)
 {
@@ -232,9 +232,9 @@ TSeatCheckBox::TSeatCheckBox(QWidget* parent, const QString& name, QRect bounds,
     setGeometry(bounds);
 }
 
-bool TSeatCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool SeatCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-void TSeatCheckBox::paintEvent(QPaintEvent*)
+void SeatCheckBox::paintEvent(QPaintEvent*)
 {
     constexpr int boxSize = 13;
     QPainter painter(this);

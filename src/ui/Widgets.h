@@ -18,12 +18,12 @@ QColor ToQColor(Colour colour);
 void Paint(QWidget* widget, Colour colour);
 
 // A panel: solid colour, a 1-px bevel and a centred one-line caption.
-class TPanel : public QWidget {
+class BevelPanel : public QWidget {
     Q_OBJECT
 public:
     enum class Bevel { Raised, Lowered, None };
 
-    TPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel = Bevel::Raised);
+    BevelPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel = Bevel::Raised);
 
     void SetColour(Colour colour);
     Colour GetColour() const { return colour_; }
@@ -53,10 +53,10 @@ QPixmap TransparentPicture(const QImage& image);
 
 // An edit box with a caption label above it, 3 px apart. The label moves,
 // shows and hides with its box.
-class TLabeledEdit : public QLineEdit {
+class MoneyField : public QLineEdit {
     Q_OBJECT
 public:
-    TLabeledEdit(QWidget* parent, const QString& name, QRect bounds);
+    MoneyField(QWidget* parent, const QString& name, QRect bounds);
     QLabel* EditLabel() const { return label_; }
     void SetLabelText(const QString& text);
     void setVisible(bool visible) override;
@@ -72,12 +72,12 @@ private:
 // A button with a picture beside or below its caption and a modal result
 // that it hands to its dialog. Enter and Space press it while it has the
 // focus, which it shows with a frame.
-class TBitBtn : public QPushButton {
+class PictureButton : public QPushButton {
     Q_OBJECT
 public:
     enum class Layout { GlyphLeft, GlyphBottom };
 
-    TBitBtn(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
+    PictureButton(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
             int modalResult = 0, Layout layout = Layout::GlyphLeft);
     int ModalResult() const { return modalResult_; }
 
@@ -94,10 +94,10 @@ private:
 // A check box drawn in a seat's colours, so that it reads the same on its
 // dark strip under any style: the box in the light shade with a rim from the
 // medium one, the caption in white (black on a light strip) on the dark shade.
-class TSeatCheckBox : public QCheckBox {
+class SeatCheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    TSeatCheckBox(QWidget* parent, const QString& name, QRect bounds, const QString& caption, Colour light,
+    SeatCheckBox(QWidget* parent, const QString& name, QRect bounds, const QString& caption, Colour light,
                   Colour medium, Colour dark);
 
 protected:

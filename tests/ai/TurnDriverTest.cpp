@@ -126,7 +126,7 @@ TEST(TurnDriverTest, PlaysAWholeGameToItsWinner)
         EXPECT_EQ(t.view.shown.back().caption, "Eind van het speel!");
         EXPECT_EQ(t.view.shown.back().lines[0], "Speler " + std::to_string(winner) + " is de winner!!");
         for (const auto& shown : t.view.shown)
-            EXPECT_EQ(shown.dialog, DialogId::info1) << "a computer's question became a dialog: " << shown.caption;
+            EXPECT_EQ(shown.dialog, DialogId::Notice) << "a computer's question became a dialog: " << shown.caption;
         EXPECT_TRUE(t.view.errors.empty());
     }
 }
@@ -137,8 +137,8 @@ TEST(TurnDriverTest, APersonAndThreeComputersPlayToAWinner)
 {
     Table<SeededDice> t(4, 7u);
     PersonSeat person(t.view);
-    t.view.AnswerAlways(DialogId::yesno1, ModalResult::Yes);
-    t.view.AnswerAlways(DialogId::hypohuis, ModalResult::Cancel);
+    t.view.AnswerAlways(DialogId::Question, ModalResult::Yes);
+    t.view.AnswerAlways(DialogId::Street, ModalResult::Cancel);
     t.seats.Assign(1, person);
     std::vector<std::unique_ptr<ComputerSeat>> policies;
     std::vector<std::unique_ptr<ShownSeat>> shown;
@@ -155,7 +155,7 @@ TEST(TurnDriverTest, APersonAndThreeComputersPlayToAWinner)
     while (t.driver.NextAction() != A::None) {
         ASSERT_LT(++actions, 1'000'000) << "the game does not end";
         for (; seen < t.view.shown.size(); ++seen) {
-            if (t.view.shown[seen].dialog != DialogId::info1)
+            if (t.view.shown[seen].dialog != DialogId::Notice)
                 questions.emplace_back(t.game.state.CurrentPlayer, t.view.shown[seen].decided);
         }
     }

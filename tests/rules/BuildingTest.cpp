@@ -19,7 +19,7 @@ protected:
     void Buy(int times)
     {
         for (int i = 0; i < times; ++i) {
-            view.Answer(DialogId::hypohuis, ModalResult::Yes);
+            view.Answer(DialogId::Street, ModalResult::Yes);
             game.StreetStep();
         }
     }
@@ -42,10 +42,10 @@ TEST_F(BuildingTest, HouseWithMoneyEqualToItsPrice)
 TEST_F(BuildingTest, OneEuroShortDisablesBuyingForThisDialogOnly)
 {
     s.PlayerState[1].Money = 999;
-    view.Answer(DialogId::hypohuis, ModalResult::Cancel);
+    view.Answer(DialogId::Street, ModalResult::Cancel);
     game.StreetStep();
     EXPECT_FALSE(view.shown[0].enabled[1]);
-    EXPECT_TRUE(view.Dialog(DialogId::hypohuis).enabled[1]) << "enabled again for the next dialog";
+    EXPECT_TRUE(view.Dialog(DialogId::Street).enabled[1]) << "enabled again for the next dialog";
     EXPECT_EQ(s.Ownership[8].Houses, 0);
     EXPECT_EQ(Money(1), 999);
 }
@@ -64,8 +64,8 @@ TEST_F(BuildingTest, FifthPurchaseReplacesTheHousesByTheHotel)
     EXPECT_EQ(Money(1), StartMoney - 5000);
 
     // With a hotel no more can be bought; the mortgage still works.
-    view.Answer(DialogId::hypohuis, ModalResult::Retry);
-    view.Answer(DialogId::yesno1, ModalResult::No);
+    view.Answer(DialogId::Street, ModalResult::Retry);
+    view.Answer(DialogId::Question, ModalResult::No);
     game.StreetStep();
     EXPECT_FALSE(view.shown[5].enabled[1]);
     EXPECT_EQ(s.Ownership[8].Owner, 5);
@@ -89,8 +89,8 @@ TEST_F(BuildingTest, MortgageIsOfferedBackAtOnce)
         Own(8, 1, 2);
         s.PlayerState[1].Money = StartMoney;
         view.shown.clear();
-        view.Answer(DialogId::hypohuis, ModalResult::Retry);
-        view.Answer(DialogId::yesno1, c.payBack);
+        view.Answer(DialogId::Street, ModalResult::Retry);
+        view.Answer(DialogId::Question, c.payBack);
         game.StreetStep();
         EXPECT_THAT(view.ShownCaptions(), ElementsAre("Wat ga je doen?", "Hypotheek terug betalen?"));
         EXPECT_EQ(view.shown[1].lines, (std::array<std::string, 3>{"Deze straat is al van jou!",
@@ -107,15 +107,15 @@ TEST_F(BuildingTest, PayBackNeedsHalfThePrice)
 {
     Own(8, 5);
     s.PlayerState[1].Money = 999;
-    view.Answer(DialogId::yesno1, ModalResult::No);
+    view.Answer(DialogId::Question, ModalResult::No);
     game.StreetStep();
     EXPECT_FALSE(view.shown[0].enabled[1]);
-    EXPECT_TRUE(view.Dialog(DialogId::yesno1).enabled[1]);
+    EXPECT_TRUE(view.Dialog(DialogId::Question).enabled[1]);
 
     // The next offer to buy shows "&Jaa." enabled again.
     Street(9, 500);
     StandOn(1, 9);
-    view.Answer(DialogId::yesno1, ModalResult::No);
+    view.Answer(DialogId::Question, ModalResult::No);
     game.StreetStep();
     EXPECT_TRUE(view.shown[1].enabled[1]);
 }

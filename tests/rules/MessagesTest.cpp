@@ -11,11 +11,11 @@ TEST_F(GameTest, MessageKindsFillTheirDialogWithTheirCaption)
         const char* caption;
     };
     const Case cases[] = {
-        {1, DialogId::hypohuis, "Wat ga je doen?"},
-        {2, DialogId::yesno1, "Hypotheek terug betalen?"},
-        {7, DialogId::info1, "Imkomst!"},
-        {12, DialogId::yesno1, "Je bent gearresteerd!"},
-        {3000, DialogId::info1, "Eind van het speel!"},
+        {1, DialogId::Street, "Wat ga je doen?"},
+        {2, DialogId::Question, "Hypotheek terug betalen?"},
+        {7, DialogId::Notice, "Imkomst!"},
+        {12, DialogId::Question, "Je bent gearresteerd!"},
+        {3000, DialogId::Notice, "Eind van het speel!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -35,8 +35,8 @@ TEST_F(GameTest, UnknownMessageKindChangesNoDialog)
         game.InsertMessage("keep", "keep", "keep");
         s.MessageKind = kind;
         game.InsertMessage("new", "new", "new");
-        EXPECT_EQ(view.Dialog(DialogId::info1).lines[0], "keep");
-        EXPECT_EQ(view.Dialog(DialogId::info1).caption, "Huur betalen!");
+        EXPECT_EQ(view.Dialog(DialogId::Notice).lines[0], "keep");
+        EXPECT_EQ(view.Dialog(DialogId::Notice).caption, "Huur betalen!");
     }
 }
 

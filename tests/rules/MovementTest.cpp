@@ -116,7 +116,7 @@ TEST_F(GameTest, FreeParkingPaysOutThePot)
 
 TEST_F(GameTest, FreeParkingWithAnEmptyPot)
 {
-    view.Dialog(DialogId::info1).lines = {"old", "old", "old"};
+    view.Dialog(DialogId::Notice).lines = {"old", "old", "old"};
     StandOn(1, 18);
     Throw(1, 2);
     EXPECT_EQ(view.shown[0].lines, (std::array<std::string, 3>{"Vrij parkeren!", "Helaas, de pot is leeg!", ""}));
@@ -146,7 +146,7 @@ TEST_F(GameTest, GoToJailAfterADoubleKeepsTheDiceForTheJailPhase)
     EXPECT_EQ(s.JailCount[1], 4);
     EXPECT_TRUE(view.diceEnabled);
     dice.Push(1, 2);
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.JailCount[1], 3);
 }
 
@@ -154,7 +154,7 @@ TEST_F(GameTest, PricedTaxSquareIsOfferedAfterTheTax)
 {
     Street(5, 1000);
     StandOn(1, 3);
-    view.Answer(DialogId::yesno1, ModalResult::No);
+    view.Answer(DialogId::Question, ModalResult::No);
     Throw(1, 1);
     EXPECT_THAT(view.ShownCaptions(), ElementsAre("Dubbel!", "Inkomsten belasting!", "Wil je deze straat kopen?"));
 }

@@ -63,20 +63,20 @@ TEST_F(GameTest, EachPaymentIsBookedOnceWithItsAccounts)
         {"buying a street",
          [&] {
              on8(0, StartMoney);
-             view.Answer(DialogId::yesno1, ModalResult::Yes);
+             view.Answer(DialogId::Question, ModalResult::Yes);
          },
          streetStep, {{F::Street, 1, B, 2000, 8}}},
         {"a house",
          [&] {
              on8(1, StartMoney);
-             view.Answer(DialogId::hypohuis, ModalResult::Yes);
+             view.Answer(DialogId::Street, ModalResult::Yes);
          },
          streetStep, {{F::House, 1, B, 1000, 8}}},
         {"a mortgage paid back at once",
          [&] {
              on8(1, StartMoney);
-             view.Answer(DialogId::hypohuis, ModalResult::Retry);
-             view.Answer(DialogId::yesno1, ModalResult::Yes);
+             view.Answer(DialogId::Street, ModalResult::Retry);
+             view.Answer(DialogId::Question, ModalResult::Yes);
          },
          streetStep, {{F::Mortgage, B, 1, 1000, 8}, {F::Repayment, 1, B, 1000, 8}}},
         {"rent to the owner", [&] { on8(2, StartMoney); }, streetStep, {{F::Rent, 1, 2, 300, 8}}},
@@ -90,9 +90,9 @@ TEST_F(GameTest, EachPaymentIsBookedOnceWithItsAccounts)
              StandOn(1, JailSquare);
              s.JailCount[1] = 2;
              s.CurrentPlayer = 4;
-             view.Answer(DialogId::yesno1, ModalResult::Yes);
+             view.Answer(DialogId::Question, ModalResult::Yes);
          },
-         [&] { game.Button4Click(); }, {{F::JailFee, 1, B, JailFee, JailSquare}}},
+         [&] { game.PressNext(); }, {{F::JailFee, 1, B, JailFee, JailSquare}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

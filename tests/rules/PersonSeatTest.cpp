@@ -45,27 +45,27 @@ protected:
         };
         switch (question) {
         case Question::Buy:
-            answer(DialogId::yesno1, result);
+            answer(DialogId::Question, result);
             game.StreetStep();
             break;
         case Question::OwnStreet:
             Own(Square, 1, s.Ownership[Square].Houses);
-            answer(DialogId::hypohuis, result);
+            answer(DialogId::Street, result);
             // A fresh mortgage is offered back at once; this person keeps it.
             if (result == ModalResult::Retry)
-                answer(DialogId::yesno1, ModalResult::No);
+                answer(DialogId::Question, ModalResult::No);
             game.StreetStep();
             break;
         case Question::Repay:
             Own(Square, MortgagedBy(1), s.Ownership[Square].Houses);
-            answer(DialogId::yesno1, result);
+            answer(DialogId::Question, result);
             game.StreetStep();
             break;
         case Question::Jail:
             s.CurrentPlayer = 4;
             s.JailCount[1] = 2;
-            answer(DialogId::yesno1, result);
-            game.Button4Click();
+            answer(DialogId::Question, result);
+            game.PressNext();
             break;
         }
     }
@@ -254,7 +254,7 @@ TEST_F(GameTest, TheCurrentPlayersSeatIsAsked)
     EXPECT_TRUE(view.shown.empty()) << "a computer's question is no dialog";
 
     seats.Assign(2, person);
-    view.Answer(DialogId::hypohuis, ModalResult::Cancel);
+    view.Answer(DialogId::Street, ModalResult::Cancel);
     game.StreetStep();
     EXPECT_EQ(computer.asked, 1);
     EXPECT_THAT(view.ShownCaptions(), ElementsAre("Wat ga je doen?"));

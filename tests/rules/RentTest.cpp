@@ -140,15 +140,15 @@ TEST_F(RentTest, BankruptcyWithThreePlayersPlaysOnAndTheStreetsStillCollect)
     EXPECT_FALSE(view.diceEnabled);
     EXPECT_TRUE(view.nextEnabled);
 
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 2);
     StandOn(2, 12);
     game.StreetStep();
     EXPECT_EQ(Money(1), 300);
     EXPECT_EQ(view.moneyText[1], "300") << "the money shows again in place of eruit";
 
-    game.Button4Click();
-    game.Button4Click();
+    game.PressNext();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 2) << "the bankrupt seat is skipped";
 }
 

@@ -21,7 +21,7 @@ TEST_F(GameTest, OfferWithMoneyEqualToThePriceBuysDownToZero)
     Street(8, StartMoney);
     s.StreetNames[8] = "Lijnbaan";
     StandOn(1, 8);
-    view.Answer(DialogId::yesno1, ModalResult::Yes);
+    view.Answer(DialogId::Question, ModalResult::Yes);
     game.StreetStep();
 
     ASSERT_EQ(view.shown.size(), 1u);
@@ -50,7 +50,7 @@ TEST_F(GameTest, DecliningOrClosingLeavesTheStreetUnowned)
     Street(8, 1000);
     StandOn(1, 8);
     for (const auto answer : {ModalResult::No, ModalResult::Cancel}) {
-        view.Answer(DialogId::yesno1, answer);
+        view.Answer(DialogId::Question, answer);
         game.StreetStep();
     }
     EXPECT_EQ(s.Ownership[8].Owner, 0);
@@ -63,7 +63,7 @@ TEST_F(GameTest, StationsAreBoughtLikeStreetsInTheBuyersTint)
     Street(16, 4000);
     s.CurrentPlayer = 3;
     StandOn(3, 16);
-    view.Answer(DialogId::yesno1, ModalResult::Yes);
+    view.Answer(DialogId::Question, ModalResult::Yes);
     game.StreetStep();
     EXPECT_EQ(s.Ownership[16].Owner, 3);
     EXPECT_EQ(view.squareColours[16], 0xA6F7F4u);

@@ -24,7 +24,7 @@ TEST(DiceTest, ClockDiceShowOneToFiveOnly)
 TEST_F(GameTest, TimerTickDrawsAndShowsBothDice)
 {
     dice.Push(4, 2);
-    game.Timer1Timer();
+    game.DiceTick();
     EXPECT_EQ(s.Die1, 4);
     EXPECT_EQ(s.Die2, 2);
     EXPECT_EQ(view.diceShown, std::make_pair(4, 2));
@@ -33,13 +33,13 @@ TEST_F(GameTest, TimerTickDrawsAndShowsBothDice)
 TEST_F(GameTest, NonDoublesHandTheTurnOver)
 {
     dice.Push(5, 5);
-    game.Button1Click();
+    game.PressDice();
     EXPECT_TRUE(view.diceTimer);
     EXPECT_FALSE(s.DiceStopped);
 
     dice.Push(1, 2);
-    game.Timer1Timer();
-    game.Button1Click();
+    game.DiceTick();
+    game.PressDice();
     EXPECT_FALSE(view.diceTimer);
     EXPECT_TRUE(s.DiceStopped);
     EXPECT_EQ(s.PlayerState[1].Position, 4);
@@ -47,7 +47,7 @@ TEST_F(GameTest, NonDoublesHandTheTurnOver)
     EXPECT_FALSE(view.diceEnabled);
     EXPECT_TRUE(view.nextEnabled);
 
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 2);
     EXPECT_EQ(view.bannerText, "Speler 2 aan de beurt.");
     EXPECT_EQ(view.bannerColours.dark, 0x804000u);
@@ -85,15 +85,15 @@ TEST_F(GameTest, ThirdDoubleSendsThePlayerToJail)
     // The same turn goes on in the jail phase, one count per click.
     EXPECT_TRUE(view.diceEnabled);
     dice.Push(1, 2);
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.JailCount[1], 3);
 }
 
 TEST_F(GameTest, JailQuestionAnsweredYesFreesForAThousand)
 {
     s.JailCount[2] = 2;
-    view.Answer(DialogId::yesno1, ModalResult::Yes);
-    game.Button4Click();
+    view.Answer(DialogId::Question, ModalResult::Yes);
+    game.PressNext();
 
     ASSERT_EQ(view.shown.size(), 1u);
     EXPECT_EQ(view.shown[0].caption, "Je bent gearresteerd!");
@@ -119,8 +119,8 @@ TEST_F(GameTest, JailQuestionAnsweredNo)
         s.CurrentPlayer = 1;
         s.JailCount[2] = c.count;
         s.JailThrowsLeft = -7;
-        view.Answer(DialogId::yesno1, ModalResult::No);
-        game.Button4Click();
+        view.Answer(DialogId::Question, ModalResult::No);
+        game.PressNext();
         EXPECT_EQ(Money(2), StartMoney);
         EXPECT_EQ(s.JailCount[2], c.countAfter);
         EXPECT_EQ(s.JailThrowsLeft, c.throwsLeftAfter);
@@ -143,7 +143,7 @@ TEST_F(GameTest, DoubleThrownInJailFreesAndEndsTheTurn)
     EXPECT_TRUE(view.nextEnabled);
     EXPECT_EQ(s.DoublesCount, 1);
 
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.DoublesCount, 0) << "the next player's count starts afresh";
 }
 
@@ -152,13 +152,13 @@ TEST_F(GameTest, DoubleThrownInJailFreesAndEndsTheTurn)
 TEST_F(GameTest, AStopBeforeTheFirstTickPlaysAFreshThrow)
 {
     dice.Push(2, 3);
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(view.diceShown, std::make_pair(2, 3));
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.PlayerState[1].Position, 6);
     EXPECT_TRUE(view.ShownCaptions().empty()) << "no double of 0 + 0";
 
-    game.Button4Click();
+    game.PressNext();
     Throw(4, 1);
     EXPECT_EQ(s.PlayerState[2].Position, 6) << "player 2 does not replay 2 + 3";
 }
@@ -172,7 +172,7 @@ TEST_F(GameTest, JailCounterReachingZeroOnAStartingClickPlaysAFreshThrow)
     s.Die2 = 3;
 
     dice.Push(1, 3);
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.JailCount[1], 0);
     EXPECT_EQ(s.PlayerState[1].Position, 15);
     EXPECT_FALSE(view.diceTimer);
@@ -187,18 +187,18 @@ TEST_F(GameTest, JailCounterReachingZeroOnAStoppingClickStartsTheDiceAgain)
     s.JailThrowsLeft = 3;
 
     dice.Push(5, 5);
-    game.Button1Click();
+    game.PressDice();
     dice.Push(1, 3);
-    game.Timer1Timer();
+    game.DiceTick();
     dice.Push(2, 4); // drawn as the dice start again
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.JailCount[1], 0);
     EXPECT_EQ(s.JailThrowsLeft, 0);
     EXPECT_TRUE(view.diceTimer) << "the dice roll again by themselves";
     EXPECT_FALSE(s.DiceStopped);
     EXPECT_EQ(s.PlayerState[1].Position, 11);
 
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.PlayerState[1].Position, 17);
 }
 
@@ -208,8 +208,8 @@ TEST_F(GameTest, JailedInTheLastTurnRunsTheCounterDownWithinOneTurn)
     s.JailCount[1] = 4;
     s.JailThrowsLeft = 0;
     s.CurrentPlayer = 4;
-    view.Answer(DialogId::yesno1, ModalResult::No);
-    game.Button4Click();
+    view.Answer(DialogId::Question, ModalResult::No);
+    game.PressNext();
     ASSERT_EQ(s.JailCount[1], 3);
 
     // Throws left go below zero, so the turn is never handed over in jail.
@@ -220,7 +220,7 @@ TEST_F(GameTest, JailedInTheLastTurnRunsTheCounterDownWithinOneTurn)
 
     // The counter reaches 0 on the next starting click, which plays at once.
     dice.Push(1, 2);
-    game.Button1Click();
+    game.PressDice();
     EXPECT_EQ(s.JailCount[1], 0);
     EXPECT_EQ(s.PlayerState[1].Position, 14);
     EXPECT_TRUE(view.nextEnabled);
@@ -230,9 +230,9 @@ TEST_F(GameTest, NextSkipsSeatsOutOfTheGame)
 {
     s.InGame[2] = false;
     s.InGame[3] = false;
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 4);
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(GameTest, StartAfterANewGameTakesTheFirstSeat)
 {
     s.CurrentPlayer = 0;
     view.nextCaption = "&Start";
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 1);
     EXPECT_EQ(view.nextCaption, "&Next");
     EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");

@@ -69,7 +69,7 @@ std::vector<Ending> Play(int games, int players, std::uint32_t seed, bool reopen
         auto& moment = moments[static_cast<std::size_t>(info.game)];
         // The driver ticks rolling dice once after a start; a fresh board
         // does not know of that tick, so the open waits for the next step.
-        const bool tickDue = std::string(info.event) == "Button1Click" && view.DiceRolling();
+        const bool tickDue = std::string(info.event) == "PressDice" && view.DiceRolling();
         if (reopen && !tickDue && moment() % 40 == 0) {
             SaveAndOpen(game, view);
             ++ending.reopened;

@@ -36,8 +36,8 @@ protected:
     void Throw(int die1, int die2)
     {
         dice.Push(die1, die2);
-        game.Button1Click();
-        game.Button1Click();
+        game.PressDice();
+        game.PressDice();
     }
 
     void ExpectFreshGame(int players)
@@ -178,7 +178,7 @@ TEST_F(NewGameTest, RestartBringsEveryoneBack)
     ExpectFreshGame(4);
 
     // Start asks no jail question (an unscripted question fails the test).
-    game.Button4Click();
+    game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 1);
     EXPECT_EQ(view.nextCaption, "&Next");
     EXPECT_TRUE(view.diceEnabled);
@@ -189,19 +189,19 @@ TEST_F(NewGameTest, RestartStopsRollingDice)
     for (const bool fromPreferences : {false, true}) {
         Create();
         dice.Push(5, 5);
-        game.Button1Click();
+        game.PressDice();
         ASSERT_TRUE(view.diceTimer);
         Restart(fromPreferences);
         EXPECT_FALSE(view.diceTimer);
         EXPECT_TRUE(s.DiceStopped);
 
         // The first click after Start only starts a fresh throw.
-        game.Button4Click();
+        game.PressNext();
         dice.Push(2, 3);
-        game.Button1Click();
+        game.PressDice();
         EXPECT_EQ(s.PlayerState[1].Position, 1);
-        view.Answer(DialogId::yesno1, ModalResult::No);
-        game.Button1Click();
+        view.Answer(DialogId::Question, ModalResult::No);
+        game.PressDice();
         EXPECT_EQ(s.PlayerState[1].Position, 6);
     }
 }
@@ -209,15 +209,15 @@ TEST_F(NewGameTest, RestartStopsRollingDice)
 TEST_F(NewGameTest, FirstDoubleAfterARestartCountsAsTheFirst)
 {
     Create();
-    view.Answer(DialogId::yesno1, ModalResult::No); // each throw lands on a street for sale
+    view.Answer(DialogId::Question, ModalResult::No); // each throw lands on a street for sale
     Throw(1, 1);
-    view.Answer(DialogId::yesno1, ModalResult::No);
+    view.Answer(DialogId::Question, ModalResult::No);
     Throw(2, 2);
     ASSERT_EQ(s.DoublesCount, 2);
     Restart();
-    game.Button4Click();
+    game.PressNext();
     view.shown.clear();
-    view.Answer(DialogId::yesno1, ModalResult::No);
+    view.Answer(DialogId::Question, ModalResult::No);
     Throw(3, 3);
     EXPECT_EQ(s.DoublesCount, 1);
     EXPECT_EQ(view.shown.front().caption, "Dubbel!");
@@ -234,8 +234,8 @@ TEST_F(NewGameTest, PreferencesFromFourToTwoPlayers)
     EXPECT_EQ(view.names[2], "Bert");
 
     // When player 2 goes bankrupt, player 1 has won.
-    game.Button4Click();
-    game.Button4Click();
+    game.PressNext();
+    game.PressNext();
     ASSERT_EQ(s.CurrentPlayer, 2);
     s.Ownership[8].Owner = 1;
     s.PlayerState[2] = {8, 0};

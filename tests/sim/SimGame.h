@@ -34,15 +34,15 @@ struct SimGame {
     {
         view.Attach(s);
         StartGame(game, ShippedBoard(), players);
-        game.Button4Click();
+        game.PressNext();
     }
 
     // Start the dice (which draws these), stop them.
     void Throw(int die1, int die2)
     {
         dice.Push(die1, die2);
-        game.Button1Click();
-        game.Button1Click();
+        game.PressDice();
+        game.PressDice();
     }
 
     std::int64_t MoneyInPlay() const

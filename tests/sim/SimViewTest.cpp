@@ -142,13 +142,13 @@ TEST(SimViewTest, NeverPaysToLeaveJail)
 {
     SimGame g;
     g.Throw(1, 2); // to Molensteeg, bought; Next is player 2's
-    g.game.Button4Click();
+    g.game.PressNext();
     g.Throw(1, 3);
     g.s.JailCount[1] = 4;
     const std::int32_t money = g.s.PlayerState[1].Money;
 
     g.view.BeginStep();
-    g.game.Button4Click();
+    g.game.PressNext();
 
     EXPECT_EQ(g.s.CurrentPlayer, 1);
     EXPECT_EQ(g.s.JailCount[1], 3);
@@ -163,8 +163,8 @@ TEST(SimViewTest, AQuestionOnTheBoardIsAnError)
 {
     SimGame g;
     FillMessage(g.view, message::BuyStreet, "De Molensteeg kost", "1400 Euro!", "Wil je deze straat kopen?");
-    EXPECT_EQ(g.view.ShowModal(DialogId::yesno1), ModalResult::Cancel);
-    EXPECT_EQ(g.view.ShowModal(DialogId::info1), ModalResult::Ok);
+    EXPECT_EQ(g.view.ShowModal(DialogId::Question), ModalResult::Cancel);
+    EXPECT_EQ(g.view.ShowModal(DialogId::Notice), ModalResult::Ok);
     EXPECT_EQ(g.view.Errors(), std::vector<std::string>{"a question on the board: Wil je deze straat kopen?"});
 }
 

@@ -347,13 +347,13 @@ TEST(SimulationTest, TheFailureNamesTheTurnAndStep)
 {
     auto options = Options(3, 2, 5);
     options.afterStep = [](const StepInfo& info, Game& game, SimView&) {
-        if (info.game == 2 && info.turn == 4 && std::string(info.event) == "Timer1Timer")
+        if (info.game == 2 && info.turn == 4 && std::string(info.event) == "DiceTick")
             game.state.Pot += 10;
     };
     const auto result = Simulate(ShippedBoard(), options);
     EXPECT_NE(result.failure.find("game 2 "), std::string::npos) << result.failure;
     EXPECT_NE(result.failure.find(", turn 4, step "), std::string::npos) << result.failure;
-    EXPECT_NE(result.failure.find(" (Timer1Timer): (c) money: players and pot went from "), std::string::npos)
+    EXPECT_NE(result.failure.find(" (DiceTick): (c) money: players and pot went from "), std::string::npos)
         << result.failure;
     EXPECT_NE(result.failure.find(", but the bank paid out 0"), std::string::npos) << result.failure;
     EXPECT_EQ(result.failure.find("32-bit"), std::string::npos) << result.failure;

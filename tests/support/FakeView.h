@@ -13,7 +13,7 @@
 namespace vakora::testing {
 
 // A view that remembers what the rules showed and answers modal dialogs from
-// a script. info1 answers Ok when nothing is scripted; the question dialogs
+// a script. noticeDialog answers Ok when nothing is scripted; the question dialogs
 // must be scripted, so an unexpected question fails the test.
 class FakeView : public View {
 public:
@@ -132,7 +132,7 @@ public:
             script_.pop_front();
         } else if (const auto standing = standing_.find(dialog); standing != standing_.end()) {
             result = standing->second;
-        } else if (dialog != DialogId::info1) {
+        } else if (dialog != DialogId::Notice) {
             throw std::logic_error("unscripted question: " + Dialog(dialog).caption);
         }
         Record(dialog, result, false);

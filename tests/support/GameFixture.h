@@ -45,8 +45,8 @@ protected:
     void Throw(int die1, int die2)
     {
         dice.Push(die1, die2);
-        game.Button1Click();
-        game.Button1Click();
+        game.PressDice();
+        game.PressDice();
     }
 
     void Street(int square, int price, int housePrice = 0)

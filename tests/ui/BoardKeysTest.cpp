@@ -1,6 +1,6 @@
 #include "Keys.h"
 #include "UiFixture.h"
-#include "Unit8.h"
+#include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        form.Timer2()->stop(); // no hand-over to the splash
+        form.SplashTimer()->stop(); // no hand-over to the splash
         ASSERT_TRUE(Active(form));
     }
     void TearDown() override
@@ -35,35 +35,35 @@ protected:
 
 TEST_F(BoardKeysTest, AWholeTurnByEnterAndSpace)
 {
-    ASSERT_EQ(Focused(), form.Button1()) << "the dice have the focus at start";
+    ASSERT_EQ(Focused(), form.DiceButton()) << "the dice have the focus at start";
     dice->Push(1, 2);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(form.Timer1()->isActive()) << "Enter starts the dice";
+    EXPECT_TRUE(form.DiceTimer()->isActive()) << "Enter starts the dice";
     modals.Answer(static_cast<int>(ModalResult::No));
     Press(Qt::Key_Space);
-    EXPECT_FALSE(form.Timer1()->isActive()) << "Space stops them";
-    EXPECT_EQ(form.Image(1)->parentWidget(), form.Panel(4));
+    EXPECT_FALSE(form.DiceTimer()->isActive()) << "Space stops them";
+    EXPECT_EQ(form.Pawn(1)->parentWidget(), form.Square(4));
 
-    EXPECT_EQ(Focused(), form.Button4()) << "the focus moves on to Next";
+    EXPECT_EQ(Focused(), form.NextButton()) << "the focus moves on to Next";
     Press(Qt::Key_Return);
     EXPECT_EQ(form.game().state.CurrentPlayer, 2);
-    EXPECT_EQ(Focused(), form.Button1());
+    EXPECT_EQ(Focused(), form.DiceButton());
 }
 
 TEST_F(BoardKeysTest, DiceAndNextKeysWorkWhereverTheFocusIs)
 {
     auto& s = form.game().state;
-    form.Button4()->setFocus();
+    form.NextButton()->setFocus();
     dice->Push(1, 2);
     Press(Qt::Key_R);
-    EXPECT_TRUE(form.Timer1()->isActive()) << "R starts the dice";
+    EXPECT_TRUE(form.DiceTimer()->isActive()) << "R starts the dice";
     modals.Answer(static_cast<int>(ModalResult::No));
     Press(Qt::Key_R);
-    EXPECT_FALSE(form.Timer1()->isActive()) << "R stops them";
+    EXPECT_FALSE(form.DiceTimer()->isActive()) << "R stops them";
     EXPECT_EQ(s.PlayerState[1].Position, 4);
 
     Press(Qt::Key_R);
-    EXPECT_FALSE(form.Timer1()->isActive()) << "R does nothing while the dice button is disabled";
+    EXPECT_FALSE(form.DiceTimer()->isActive()) << "R does nothing while the dice button is disabled";
     Press(Qt::Key_N);
     EXPECT_EQ(s.CurrentPlayer, 2) << "N presses Next";
     Press(Qt::Key_N);
@@ -73,11 +73,11 @@ TEST_F(BoardKeysTest, DiceAndNextKeysWorkWhereverTheFocusIs)
     PressMnemonic(Qt::Key_N);
     EXPECT_EQ(s.CurrentPlayer, 3) << "Alt+N";
 
-    form.Restart1Click();
-    ASSERT_EQ(form.Button4()->text(), QStringLiteral("&Start"));
+    form.Restart();
+    ASSERT_EQ(form.NextButton()->text(), QStringLiteral("&Start"));
     PressMnemonic(Qt::Key_S);
-    EXPECT_EQ(form.Button4()->text(), QStringLiteral("&Next")) << "Alt+S";
-    EXPECT_TRUE(form.Button1()->isEnabled());
+    EXPECT_EQ(form.NextButton()->text(), QStringLiteral("&Next")) << "Alt+S";
+    EXPECT_TRUE(form.DiceButton()->isEnabled());
 }
 
 TEST_F(BoardKeysTest, TheLastThrowInJailLeavesTheFocusOnNext)
@@ -88,10 +88,10 @@ TEST_F(BoardKeysTest, TheLastThrowInJailLeavesTheFocusOnNext)
     s.DiceStopped = false;
     s.Die1 = 1;
     s.Die2 = 2;
-    ASSERT_EQ(Focused(), form.Button1());
+    ASSERT_EQ(Focused(), form.DiceButton());
     Press(Qt::Key_Space);
-    EXPECT_FALSE(form.Button1()->isEnabled());
-    EXPECT_EQ(Focused(), form.Button4()) << "the dice button was disabled before Next was enabled";
+    EXPECT_FALSE(form.DiceButton()->isEnabled());
+    EXPECT_EQ(Focused(), form.NextButton()) << "the dice button was disabled before Next was enabled";
 }
 
 TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
@@ -108,7 +108,7 @@ TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
         EXPECT_EQ(s.Ownership[4].Owner, 0) << "Nee.";
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
-    EXPECT_EQ(Focused(), form.Button4());
+    EXPECT_EQ(Focused(), form.NextButton());
     Press(Qt::Key_N);
     EXPECT_EQ(s.CurrentPlayer, 2);
 
@@ -121,27 +121,27 @@ TEST_F(BoardKeysTest, AfterItsDialogsTheBoardHasTheKeyboardAgain)
         EXPECT_EQ(keys.seen, (Seen{"Dubbel!", "Inkomsten belasting!"}));
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, WaitMs));
-    EXPECT_EQ(Focused(), form.Button1()) << "a double: the same player throws again";
+    EXPECT_EQ(Focused(), form.DiceButton()) << "a double: the same player throws again";
     dice->Push(3, 4);
     Press(Qt::Key_R);
-    EXPECT_TRUE(form.Timer1()->isActive());
+    EXPECT_TRUE(form.DiceTimer()->isActive());
 }
 
 TEST_F(BoardTest, TheDiceButtonSaysHowAThrowIsMade)
 {
-    EXPECT_EQ(form.Button1()->toolTip().toStdString(),
+    EXPECT_EQ(form.DiceButton()->toolTip().toStdString(),
               "Klik om de dobbelstenen te laten rollen en klik nog eens om ze te stoppen (toets R).");
-    EXPECT_EQ(form.Button4()->toolTip().toStdString(), "Geef de beurt aan de volgende speler (toets N).");
+    EXPECT_EQ(form.NextButton()->toolTip().toStdString(), "Geef de beurt aan de volgende speler (toets N).");
 }
 
 class SplashKeysTest : public BoardTest {
 protected:
-    ui::TForm8 splash{&form};
+    ui::SplashScreen splash{&form};
 };
 
 TEST_F(SplashKeysTest, EnterSpaceAndEscBringTheBoardBack)
 {
-    form.Timer2()->stop();
+    form.SplashTimer()->stop();
     const struct {
         Qt::Key key;
         bool backToBoard;

@@ -2,7 +2,7 @@
 #include "FileLimits.h"
 #include "IniDocument.h"
 #include "UiFixture.h"
-#include "Unit3.h"
+#include "PreferencesDialog.h"
 #include "NewGame.h"
 #include "Preferences.h"
 #include "Widgets.h"
@@ -21,19 +21,19 @@ namespace {
 TEST_F(BoardTest, ComposedNamesFindTheirControls)
 {
     for (int n = 1; n <= 41; ++n) {
-        ui::TPanel* panel = form.Panel(n);
+        ui::BevelPanel* panel = form.Square(n);
         ASSERT_NE(panel, nullptr) << n;
         EXPECT_EQ(panel->objectName(), QStringLiteral("Panel%1").arg(n));
         EXPECT_EQ(panel->parentWidget(), form.Board());
     }
     for (int p = 1; p <= MaxPlayers; ++p) {
-        ASSERT_NE(form.Image(p), nullptr);
-        EXPECT_EQ(form.Image(p)->size(), QSize(18, 35));
-        ASSERT_NE(form.LabeledEdit(p), nullptr);
-        EXPECT_EQ(form.LabeledEdit(p)->size(), QSize(80, 21));
+        ASSERT_NE(form.Pawn(p), nullptr);
+        EXPECT_EQ(form.Pawn(p)->size(), QSize(18, 35));
+        ASSERT_NE(form.MoneyFieldOf(p), nullptr);
+        EXPECT_EQ(form.MoneyFieldOf(p)->size(), QSize(80, 21));
     }
-    EXPECT_EQ(form.Image(1)->parentWidget(), form.Panel(1));
-    EXPECT_EQ(form.Button1()->objectName(), QStringLiteral("Button1"));
+    EXPECT_EQ(form.Pawn(1)->parentWidget(), form.Square(1));
+    EXPECT_EQ(form.DiceButton()->objectName(), QStringLiteral("Button1"));
 }
 
 TEST_F(BoardTest, SquaresTileTheRingAroundTheCentre)
@@ -41,41 +41,41 @@ TEST_F(BoardTest, SquaresTileTheRingAroundTheCentre)
     QRegion covered;
     long area = 0;
     for (int n = 1; n <= 41; ++n) {
-        const QRect r = form.Panel(n)->geometry();
+        const QRect r = form.Square(n)->geometry();
         EXPECT_FALSE(covered.intersects(r)) << "Panel" << n << " overlaps another";
         covered += r;
         area += long{r.width()} * r.height();
     }
     EXPECT_EQ(area, 700L * 700L);
     EXPECT_EQ(covered, QRegion(0, 0, 700, 700));
-    EXPECT_EQ(form.Panel(41)->geometry(), QRect(80, 80, 540, 540));
-    EXPECT_EQ(form.Panel(2)->geometry(), QRect(560, 620, 60, 80));
-    EXPECT_EQ(form.Panel(12)->geometry(), QRect(0, 560, 80, 60));
-    EXPECT_EQ(form.Panel(22)->geometry(), QRect(80, 0, 60, 80));
-    EXPECT_EQ(form.Panel(40)->geometry(), QRect(620, 560, 80, 60));
+    EXPECT_EQ(form.Square(41)->geometry(), QRect(80, 80, 540, 540));
+    EXPECT_EQ(form.Square(2)->geometry(), QRect(560, 620, 60, 80));
+    EXPECT_EQ(form.Square(12)->geometry(), QRect(0, 560, 80, 60));
+    EXPECT_EQ(form.Square(22)->geometry(), QRect(80, 0, 60, 80));
+    EXPECT_EQ(form.Square(40)->geometry(), QRect(620, 560, 80, 60));
 }
 
 TEST_F(BoardTest, BoardOpensOnPlayerOnesTurn)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vakora Straatrijk"));
     EXPECT_EQ(form.Board()->size(), QSize(780, 700));
-    EXPECT_TRUE(form.Button1()->isEnabled());
-    EXPECT_FALSE(form.Button4()->isEnabled());
-    EXPECT_EQ(form.Button4()->text(), QStringLiteral("&Next"));
-    EXPECT_EQ(form.Panel(1)->GetColour(), 0xFF0000u);
-    EXPECT_EQ(form.Panel(11)->GetColour(), 0x0000FFu);
-    EXPECT_EQ(form.Panel(21)->GetColour(), 0x408080u);
-    EXPECT_EQ(form.Panel(31)->GetColour(), 0x804000u);
-    EXPECT_EQ(form.Panel(2)->GetColour(), BoardColor);
+    EXPECT_TRUE(form.DiceButton()->isEnabled());
+    EXPECT_FALSE(form.NextButton()->isEnabled());
+    EXPECT_EQ(form.NextButton()->text(), QStringLiteral("&Next"));
+    EXPECT_EQ(form.Square(1)->GetColour(), 0xFF0000u);
+    EXPECT_EQ(form.Square(11)->GetColour(), 0x0000FFu);
+    EXPECT_EQ(form.Square(21)->GetColour(), 0x408080u);
+    EXPECT_EQ(form.Square(31)->GetColour(), 0x804000u);
+    EXPECT_EQ(form.Square(2)->GetColour(), BoardColor);
     for (int p = 1; p <= MaxPlayers; ++p) {
-        EXPECT_EQ(form.Image(p)->pos(), QPoint(15 * (p - 1), 45));
-        EXPECT_EQ(form.LabeledEdit(p)->text(), QStringLiteral("30000"));
+        EXPECT_EQ(form.Pawn(p)->pos(), QPoint(15 * (p - 1), 45));
+        EXPECT_EQ(form.MoneyFieldOf(p)->text(), QStringLiteral("30000"));
     }
     EXPECT_EQ(form.game().state.CurrentPlayer, 1);
-    EXPECT_FALSE(form.Panel(2)->Caption().startsWith(QLatin1String("Panel")));
-    EXPECT_TRUE(form.Timer2()->isActive());
-    EXPECT_EQ(form.Timer2()->interval(), 10);
-    EXPECT_EQ(form.Timer1()->interval(), 100);
+    EXPECT_FALSE(form.Square(2)->Caption().startsWith(QLatin1String("Panel")));
+    EXPECT_TRUE(form.SplashTimer()->isActive());
+    EXPECT_EQ(form.SplashTimer()->interval(), 10);
+    EXPECT_EQ(form.DiceTimer()->interval(), 100);
 }
 
 TEST_F(BoardTest, FileMenuShowsItsCommands)
@@ -91,21 +91,21 @@ TEST_F(BoardTest, FileMenuShowsItsCommands)
 TEST_F(BoardTest, AThrowMovesThePawnIntoItsSquare)
 {
     dice->Push(5, 5);
-    form.Button1Click();
-    EXPECT_TRUE(form.Timer1()->isActive());
+    form.PressDice();
+    EXPECT_TRUE(form.DiceTimer()->isActive());
     dice->Push(1, 2);
-    form.Timer1Timer();
+    form.DiceTick();
     modals.Answer(static_cast<int>(ModalResult::No)); // no purchase
-    form.Button1Click();
+    form.PressDice();
 
-    EXPECT_FALSE(form.Timer1()->isActive());
-    EXPECT_EQ(form.Image(1)->parentWidget(), form.Panel(4));
-    EXPECT_EQ(form.Image(1)->pos(), QPoint(21, 40));
-    EXPECT_TRUE(form.Button4()->isEnabled());
-    EXPECT_FALSE(form.Button1()->isEnabled());
+    EXPECT_FALSE(form.DiceTimer()->isActive());
+    EXPECT_EQ(form.Pawn(1)->parentWidget(), form.Square(4));
+    EXPECT_EQ(form.Pawn(1)->pos(), QPoint(21, 40));
+    EXPECT_TRUE(form.NextButton()->isEnabled());
+    EXPECT_FALSE(form.DiceButton()->isEnabled());
 
-    form.Button4Click();
-    auto* banner = form.Panel(41)->findChild<QLabel*>(QStringLiteral("Label51"));
+    form.PressNext();
+    auto* banner = form.Square(41)->findChild<QLabel*>(QStringLiteral("Label51"));
     EXPECT_EQ(banner->text(), QStringLiteral("Speler 2 aan de beurt."));
     EXPECT_EQ(banner->palette().color(QPalette::Window), ui::ToQColor(0x804000));
 }
@@ -113,7 +113,7 @@ TEST_F(BoardTest, AThrowMovesThePawnIntoItsSquare)
 TEST_F(BoardTest, HandlerErrorsAreShownNotThrown)
 {
     form.game().state.CurrentPlayer = 7; // no such seat
-    form.Button1Click();
+    form.PressDice();
     ASSERT_FALSE(modals.titles.empty());
     EXPECT_EQ(modals.titles.back(), "Vakora Straatrijk");
 }
@@ -124,7 +124,7 @@ TEST_F(BoardTest, HandlerErrorsAreShownNotThrown)
 namespace vakora::testing {
 namespace {
 
-QList<QLabel*> Buildings(ui::TForm1& form)
+QList<QLabel*> Buildings(ui::BoardWindow& form)
 {
     QList<QLabel*> found;
     for (QLabel* label : form.Board()->findChildren<QLabel*>()) {
@@ -140,7 +140,7 @@ TEST_F(BoardTest, HousesThenTheHotelStandOnTheSquareAndGoOnRestart)
     s.Ownership[15] = {1, 4};
     for (int k = 1; k <= 4; ++k)
         form.game().AddHousePicture(15, k);
-    auto houses = form.Panel(15)->findChildren<QLabel*>(QStringLiteral("House"));
+    auto houses = form.Square(15)->findChildren<QLabel*>(QStringLiteral("House"));
     ASSERT_EQ(houses.size(), 4);
     EXPECT_EQ(houses[2]->pos(), QPoint(60, 30));
     EXPECT_LE(houses[0]->width(), 15) << "houses fit their 15 px spacing";
@@ -150,14 +150,14 @@ TEST_F(BoardTest, HousesThenTheHotelStandOnTheSquareAndGoOnRestart)
     ASSERT_EQ(Buildings(form).size(), 1);
     QLabel* hotel = Buildings(form).first();
     EXPECT_EQ(hotel->objectName(), QStringLiteral("Hotel"));
-    EXPECT_EQ(hotel->parentWidget(), form.Panel(15));
+    EXPECT_EQ(hotel->parentWidget(), form.Square(15));
     EXPECT_EQ(hotel->geometry(), QRect(QPoint(60, 0), hotel->pixmap().size()));
 
     s.Ownership[3] = {2, 1};
     form.game().AddHousePicture(3, 1);
-    form.Restart1Click();
+    form.Restart();
     EXPECT_TRUE(Buildings(form).isEmpty());
-    EXPECT_EQ(form.Button4()->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(form.NextButton()->text(), QStringLiteral("&Start"));
 }
 
 TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
@@ -171,11 +171,11 @@ TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
     auto* action = form.findChild<QAction*>(QStringLiteral("Fullscreen1"));
     action->trigger();
     EXPECT_TRUE(action->isChecked());
-    EXPECT_EQ(form.Panel(21)->pos(), QPoint(330, 152));
-    EXPECT_EQ(form.Panel(1)->pos(), QPoint(950, 772));
-    EXPECT_EQ(form.LabeledEdit(4)->pos(), QPoint(1030, 592));
+    EXPECT_EQ(form.Square(21)->pos(), QPoint(330, 152));
+    EXPECT_EQ(form.Square(1)->pos(), QPoint(950, 772));
+    EXPECT_EQ(form.MoneyFieldOf(4)->pos(), QPoint(1030, 592));
     form.ShowMoneyField(4, true);
-    EXPECT_EQ(form.LabeledEdit(4)->EditLabel()->y(), 592 - 3 - form.LabeledEdit(4)->EditLabel()->height());
+    EXPECT_EQ(form.MoneyFieldOf(4)->EditLabel()->y(), 592 - 3 - form.MoneyFieldOf(4)->EditLabel()->height());
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_NE(form.menuBar(), nullptr);
 
@@ -208,7 +208,7 @@ namespace vakora::testing {
 namespace {
 
 // The board on a copy of the shipped data, less the files a test names.
-std::unique_ptr<ui::TForm1> BoardWithout(const TempFolder& folder, std::initializer_list<const char*> missing)
+std::unique_ptr<ui::BoardWindow> BoardWithout(const TempFolder& folder, std::initializer_list<const char*> missing)
 {
     for (const auto& entry : std::filesystem::directory_iterator(ExecutableFolder())) {
         const auto name = entry.path().filename().string();
@@ -216,7 +216,7 @@ std::unique_ptr<ui::TForm1> BoardWithout(const TempFolder& folder, std::initiali
         if (data && name != PreferencesFileName && std::find(missing.begin(), missing.end(), name) == missing.end())
             std::filesystem::copy_file(entry.path(), folder.Path(name));
     }
-    return std::make_unique<ui::TForm1>(folder.Folder(), SettingsIn(folder.Folder()));
+    return std::make_unique<ui::BoardWindow>(folder.Folder(), SettingsIn(folder.Folder()));
 }
 
 TEST(BoardFilesTest, MissingRentTableIsReportedAndTheBoardIsUnfitForPlay)
@@ -227,7 +227,7 @@ TEST(BoardFilesTest, MissingRentTableIsReportedAndTheBoardIsUnfitForPlay)
     EXPECT_EQ(modals.titles, std::vector<std::string>{"Vakora Straatrijk"});
     EXPECT_EQ(modals.texts, std::vector<std::string>{"File not found."});
     EXPECT_EQ(form->SetupError(), folder.Path("huur.txt") + ": File not found");
-    EXPECT_FALSE(form->Timer2()->isActive());
+    EXPECT_FALSE(form->SplashTimer()->isActive());
 }
 
 TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
@@ -235,7 +235,7 @@ TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
     ScriptedModals modals;
     TempFolder folder;
     auto form = BoardWithout(folder, {});
-    EXPECT_EQ(form->Windows().Form3, nullptr) << "not made with the board";
+    EXPECT_EQ(form->Windows().preferencesDialog, nullptr) << "not made with the board";
 
     struct Seen {
         QDialog* dialog;
@@ -245,8 +245,8 @@ TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
     std::vector<Seen> seen;
     auto look = [&](QDialog& dialog) {
         dialog.show();
-        const ui::TForm3& prefs = form->Form3();
-        seen.push_back({&dialog, prefs.TrackBar1()->value(), prefs.Edit(1)->text().toStdString()});
+        const ui::PreferencesDialog& prefs = form->preferencesDialog();
+        seen.push_back({&dialog, prefs.CountSlider()->value(), prefs.NameEdit(1)->text().toStdString()});
         dialog.hide();
         return 3; // Abort
     };
@@ -254,7 +254,7 @@ TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
         WritePlayerCount(SettingsIn(folder.Folder()), count);
         WritePlayerName(SettingsIn(folder.Folder()), 1, name);
         modals.Answer(look);
-        form->Preferences1Click();
+        form->OpenPreferences();
     }
 
     ASSERT_EQ(seen.size(), 2u);
@@ -279,7 +279,7 @@ TEST(BoardFilesTest, MissingHousePictureKeepsThePurchaseAndShowsNoPicture)
     EXPECT_EQ(modals.texts, std::vector<std::string>{"File not found."});
     EXPECT_EQ(s.Ownership[8].Houses, 1);
     EXPECT_EQ(s.PlayerState[1].Money, StartMoney - s.StreetInfo[8].HousePrice);
-    EXPECT_TRUE(form->Panel(8)->findChildren<QLabel*>(QStringLiteral("House")).isEmpty());
+    EXPECT_TRUE(form->Square(8)->findChildren<QLabel*>(QStringLiteral("House")).isEmpty());
 }
 
 // The board and the file agree on the count after such a failure.
@@ -288,19 +288,19 @@ TEST(BoardFilesTest, TheBoardStartsTheStoredCountAfterAFailedName)
     ScriptedModals modals;
     TempFolder folder;
     folder.Write(PreferencesFileName, "[Players]\nPlayers=4\n");
-    ui::TForm1 board(ExecutableFolder(), SettingsIn(folder.Folder()));
+    ui::BoardWindow board(ExecutableFolder(), SettingsIn(folder.Folder()));
     modals.Answer([](QDialog& d) {
-        auto& dialog = static_cast<ui::TForm3&>(d);
+        auto& dialog = static_cast<ui::PreferencesDialog&>(d);
         dialog.open();
-        dialog.TrackBar1()->setValue(2);
-        dialog.Edit(1)->setText(QStringLiteral("Anna"));
-        dialog.Edit(2)->setText(QString(2000, QLatin1Char('x')));
+        dialog.CountSlider()->setValue(2);
+        dialog.NameEdit(1)->setText(QStringLiteral("Anna"));
+        dialog.NameEdit(2)->setText(QString(2000, QLatin1Char('x')));
         FileSizeLimit limit(1024);
-        dialog.BitBtn1()->click();
+        dialog.OkButton()->click();
         return dialog.result();
     });
     modals.Answer(QMessageBox::Yes);
-    board.Preferences1Click();
+    board.OpenPreferences();
 
     EXPECT_EQ(modals.titles, (std::vector<std::string>{"Form3", "Confirm", ui::GameTitle}));
     EXPECT_EQ(IniDocument::Parse(folder.Read(PreferencesFileName)).ReadInteger("Players", "Players", 0), 2);
@@ -308,7 +308,7 @@ TEST(BoardFilesTest, TheBoardStartsTheStoredCountAfterAFailedName)
     EXPECT_EQ(s.PlayerCount, 2);
     EXPECT_TRUE(s.InGame[2]);
     EXPECT_FALSE(s.InGame[3]);
-    EXPECT_EQ(board.Button4()->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(board.NextButton()->text(), QStringLiteral("&Start"));
     EXPECT_EQ(board.PlayerName(1), "Anna");
     EXPECT_EQ(board.PlayerName(2), "Speler 2") << "the name that failed is not shown";
 }

@@ -17,42 +17,42 @@ protected:
     ScriptedModals modals;
     TempFolder folder;
 
-    std::unique_ptr<ui::TForm1> Board(const std::string& computer)
+    std::unique_ptr<ui::BoardWindow> Board(const std::string& computer)
     {
         folder.Write("preferences.ini", "[Players]\nPlayers=2\n[Computer]\n" + computer);
-        auto form = std::make_unique<ui::TForm1>(ExecutableFolder(), SettingsIn(folder.Folder()),
+        auto form = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()),
                                                  std::make_unique<SeededDice>(11u));
-        form->Timer2()->stop(); // no hand-over to the splash
+        form->SplashTimer()->stop(); // no hand-over to the splash
         form->show();
         return form;
     }
 
-    static int InGame(const ui::TForm1& form)
+    static int InGame(const ui::BoardWindow& form)
     {
         int left = 0;
         for (int p = 1; p <= MaxPlayers; ++p)
-            left += const_cast<ui::TForm1&>(form).game().state.InGame[p] ? 1 : 0;
+            left += const_cast<ui::BoardWindow&>(form).game().state.InGame[p] ? 1 : 0;
         return left;
     }
 
     // The computer's mark in a seat's money field; the caption keeps the name.
-    static bool Marked(const ui::TForm1& form, int player)
+    static bool Marked(const ui::BoardWindow& form, int player)
     {
-        const auto* mark = form.LabeledEdit(player)->findChild<QAction*>(QStringLiteral("ComputerMark"));
-        EXPECT_EQ(form.LabeledEdit(player)->EditLabel()->text(), QStringLiteral("Speler %1").arg(player));
+        const auto* mark = form.MoneyFieldOf(player)->findChild<QAction*>(QStringLiteral("ComputerMark"));
+        EXPECT_EQ(form.MoneyFieldOf(player)->EditLabel()->text(), QStringLiteral("Speler %1").arg(player));
         return mark && mark->isVisible();
     }
 
     // Player 1's throw and Next, answering every question with no.
-    static void PersonPlays(ui::TForm1& form)
+    static void PersonPlays(ui::BoardWindow& form)
     {
-        form.Button1Click();
-        form.Button1Click();
-        while (form.Button1()->isEnabled()) { // doubles
-            form.Button1Click();
-            form.Button1Click();
+        form.PressDice();
+        form.PressDice();
+        while (form.DiceButton()->isEnabled()) { // doubles
+            form.PressDice();
+            form.PressDice();
         }
-        form.Button4Click();
+        form.PressNext();
     }
 };
 
@@ -69,12 +69,12 @@ TEST_F(ComputerTurnTest, AComputerPlaysItsTurnAndHandsTheDiceBack)
     PersonPlays(*form);
     ASSERT_EQ(s.CurrentPlayer, 2);
     EXPECT_TRUE(form->ComputerTimer()->isActive());
-    form->Button1Click();
+    form->PressDice();
     EXPECT_TRUE(s.DiceStopped) << "a person's click does nothing in a computer's turn";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000)) << "the computer pressed Next";
     EXPECT_NE(s.PlayerState[2].Position, 1);
-    EXPECT_TRUE(form->Button1()->isEnabled());
+    EXPECT_TRUE(form->DiceButton()->isEnabled());
     EXPECT_FALSE(form->ComputerTimer()->isActive());
 }
 
@@ -84,11 +84,11 @@ TEST_F(ComputerTurnTest, TwoComputersPlayAGameToItsWinner)
     ASSERT_TRUE(QTest::qWaitFor([&] { return InGame(*form) == 1; }, 60000));
     QTest::qWait(50);
     EXPECT_FALSE(form->ComputerTimer()->isActive());
-    EXPECT_FALSE(form->Button1()->isEnabled());
-    EXPECT_FALSE(form->Button4()->isEnabled());
+    EXPECT_FALSE(form->DiceButton()->isEnabled());
+    EXPECT_FALSE(form->NextButton()->isEnabled());
     ASSERT_FALSE(modals.titles.empty());
     EXPECT_EQ(modals.titles.back(), "Eind van het speel!");
-    EXPECT_TRUE(form->info1().Line(1)->text().endsWith(QStringLiteral(" (computer) is de winner!!")));
+    EXPECT_TRUE(form->noticeDialog().Line(1)->text().endsWith(QStringLiteral(" (computer) is de winner!!")));
 }
 
 TEST_F(ComputerTurnTest, MenuWindowsPauseTheComputerAndRestartDropsItsTurn)
@@ -96,29 +96,29 @@ TEST_F(ComputerTurnTest, MenuWindowsPauseTheComputerAndRestartDropsItsTurn)
     auto form = Board("player2=1\npace=30\n");
     auto& s = form->game().state;
     PersonPlays(*form);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Timer1()->isActive(); }, 5000)) << "its dice roll";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->DiceTimer()->isActive(); }, 5000)) << "its dice roll";
     const int die1 = s.Die1;
     const int die2 = s.Die2;
 
     // While about is open the computer waits.
     bool stood = false;
     modals.Answer([&](QDialog&) {
-        form->Timer1()->stop(); // let only the computer change the dice
+        form->DiceTimer()->stop(); // let only the computer change the dice
         QTest::qWait(200);
         stood = s.Die1 == die1 && s.Die2 == die2 && !s.DiceStopped;
-        form->Timer1()->start();
+        form->DiceTimer()->start();
         return 2;
     });
-    form->about1Click();
+    form->ShowAbout();
     EXPECT_TRUE(stood);
 
-    form->Restart1Click();
+    form->Restart();
     EXPECT_FALSE(form->ComputerTimer()->isActive());
     QTest::qWait(200);
     EXPECT_EQ(s.CurrentPlayer, 0) << "nothing of the old turn lands in the new game";
-    EXPECT_EQ(form->Button4()->text(), QStringLiteral("&Start"));
-    EXPECT_FALSE(form->Button1()->isEnabled());
-    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_EQ(form->NextButton()->text(), QStringLiteral("&Start"));
+    EXPECT_FALSE(form->DiceButton()->isEnabled());
+    EXPECT_FALSE(form->DiceTimer()->isActive());
 }
 
 TEST_F(ComputerTurnTest, ClosingTheBoardMidTurnLeavesNothingBehind)
@@ -140,20 +140,20 @@ TEST_F(ComputerTurnTest, ASeatChangesHandsFromItsNextAction)
     // The person leaves: a computer takes over the turn in progress.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, true);
     modals.Answer(1); // Preferences: OK
-    form->Preferences1Click();
+    form->OpenPreferences();
     EXPECT_TRUE(Marked(*form, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000));
 
     // And a person takes the seat back.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, false);
     modals.Answer(1);
-    form->Preferences1Click();
+    form->OpenPreferences();
     EXPECT_FALSE(Marked(*form, 2));
     EXPECT_EQ(form->PlayerName(2), "Speler 2");
     PersonPlays(*form);
     QTest::qWait(50);
     EXPECT_EQ(s.CurrentPlayer, 2);
-    EXPECT_TRUE(form->Button1()->isEnabled()) << "player 2 throws for themselves again";
+    EXPECT_TRUE(form->DiceButton()->isEnabled()) << "player 2 throws for themselves again";
 }
 
 TEST_F(ComputerTurnTest, UnreadableSettingsMeanPeopleAtTheDefaultPace)

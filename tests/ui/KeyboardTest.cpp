@@ -2,9 +2,9 @@
 #include "Keys.h"
 #include "Preferences.h"
 #include "UiFixture.h"
-#include "Unit3.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "PreferencesDialog.h"
+#include "RulesWindow.h"
+#include "AboutDialog.h"
 #include "Widgets.h"
 
 #include <QSlider>
@@ -52,37 +52,37 @@ std::string Keys(const std::vector<Qt::Key>& keys)
 
 TEST(KeyboardTest, EnterAndSpacePressTheFocusedButtonOfEachDialog)
 {
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
-    ui::TForm7 form7;
-    ui::TForm6 form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
+    ui::QuestionDialog questionDialog;
+    ui::StreetDialog streetDialog;
+    ui::NoticeDialog noticeDialog;
+    ui::AboutDialog form7;
+    ui::RulesWindow form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
     using K = std::vector<Qt::Key>;
     constexpr Qt::Key Tab = Qt::Key_Tab, BackTab = Qt::Key_Backtab, Enter = Qt::Key_Return, Space = Qt::Key_Space,
                       Keypad = Qt::Key_Enter, Esc = Qt::Key_Escape;
     const KeyCase cases[] = {
         // The default button has the focus when the dialog opens.
-        {&yesno1, K{Enter}, 6},
-        {&yesno1, K{Space}, 6},
-        {&yesno1, K{Keypad}, 6},
-        {&yesno1, K{Tab, Enter}, 7},
-        {&yesno1, K{Tab, Space}, 7},
-        {&yesno1, K{Tab, Keypad}, 7},
-        {&yesno1, K{Tab, Tab, Enter}, 6},
-        {&yesno1, K{BackTab, Enter}, 7},
-        {&yesno1, K{Esc}, 7},
-        {&yesno1, K{Tab, Tab, Esc}, 7},
-        {&hypohuis, K{Enter}, 6},
-        {&hypohuis, K{Space}, 6},
-        {&hypohuis, K{Tab, Enter}, 4},
-        {&hypohuis, K{Tab, Space}, 4},
-        {&hypohuis, K{Tab, Tab, Enter}, 2},
-        {&hypohuis, K{Tab, Tab, Space}, 2},
-        {&hypohuis, K{Esc}, 2},
-        {&info1, K{Enter}, 1},
-        {&info1, K{Space}, 1},
-        {&info1, K{Tab, Enter}, 1},
-        {&info1, K{Esc}, StillOpen},
+        {&questionDialog, K{Enter}, 6},
+        {&questionDialog, K{Space}, 6},
+        {&questionDialog, K{Keypad}, 6},
+        {&questionDialog, K{Tab, Enter}, 7},
+        {&questionDialog, K{Tab, Space}, 7},
+        {&questionDialog, K{Tab, Keypad}, 7},
+        {&questionDialog, K{Tab, Tab, Enter}, 6},
+        {&questionDialog, K{BackTab, Enter}, 7},
+        {&questionDialog, K{Esc}, 7},
+        {&questionDialog, K{Tab, Tab, Esc}, 7},
+        {&streetDialog, K{Enter}, 6},
+        {&streetDialog, K{Space}, 6},
+        {&streetDialog, K{Tab, Enter}, 4},
+        {&streetDialog, K{Tab, Space}, 4},
+        {&streetDialog, K{Tab, Tab, Enter}, 2},
+        {&streetDialog, K{Tab, Tab, Space}, 2},
+        {&streetDialog, K{Esc}, 2},
+        {&noticeDialog, K{Enter}, 1},
+        {&noticeDialog, K{Space}, 1},
+        {&noticeDialog, K{Tab, Enter}, 1},
+        {&noticeDialog, K{Esc}, StillOpen},
         {&form7, K{Enter}, 1},
         {&form7, K{Space}, 1},
         {&form7, K{Tab, Enter}, 1}, // the note has the focus: the default button keeps its role
@@ -97,29 +97,29 @@ TEST(KeyboardTest, EnterAndSpacePressTheFocusedButtonOfEachDialog)
 
 TEST(KeyboardTest, EachShowingStartsOnTheDefaultOrTheFirstButtonThatCanBePressed)
 {
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    EXPECT_EQ(ResultOfKeys(yesno1, {Qt::Key_Tab, Qt::Key_Return}), 7);
-    EXPECT_EQ(ResultOfKeys(yesno1, {Qt::Key_Return}), 6) << "not the button used last time";
+    ui::QuestionDialog questionDialog;
+    ui::StreetDialog streetDialog;
+    EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Tab, Qt::Key_Return}), 7);
+    EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Return}), 6) << "not the button used last time";
 
-    yesno1.BitBtn(1)->setEnabled(false);
-    EXPECT_EQ(ResultOfKeys(yesno1, {Qt::Key_Return}), 7) << "never a disabled default";
-    EXPECT_EQ(ResultOfKeys(yesno1, {Qt::Key_Tab, Qt::Key_Space}), 7) << "Tab passes the disabled button by";
+    questionDialog.NumberedButton(1)->setEnabled(false);
+    EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Return}), 7) << "never a disabled default";
+    EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Tab, Qt::Key_Space}), 7) << "Tab passes the disabled button by";
 
-    hypohuis.BitBtn(1)->setEnabled(false);
-    EXPECT_EQ(ResultOfKeys(hypohuis, {Qt::Key_Return}), 4);
-    EXPECT_EQ(ResultOfKeys(hypohuis, {Qt::Key_Tab, Qt::Key_Space}), 2);
+    streetDialog.NumberedButton(1)->setEnabled(false);
+    EXPECT_EQ(ResultOfKeys(streetDialog, {Qt::Key_Return}), 4);
+    EXPECT_EQ(ResultOfKeys(streetDialog, {Qt::Key_Tab, Qt::Key_Space}), 2);
 }
 
 TEST(KeyboardTest, AltAndTheUnderlinedLetterPressThatButton)
 {
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
+    ui::QuestionDialog questionDialog;
+    ui::StreetDialog streetDialog;
     const struct {
-        ui::TMessageDialog* dialog;
+        ui::MessageDialog* dialog;
         Qt::Key letter;
         int result;
-    } cases[] = {{&yesno1, Qt::Key_N, 7}, {&yesno1, Qt::Key_J, 6}, {&hypohuis, Qt::Key_H, 4}, {&hypohuis, Qt::Key_K, 6}};
+    } cases[] = {{&questionDialog, Qt::Key_N, 7}, {&questionDialog, Qt::Key_J, 6}, {&streetDialog, Qt::Key_H, 4}, {&streetDialog, Qt::Key_K, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog->objectName().toStdString() + " Alt+" + QKeySequence(c.letter).toString().toStdString());
         c.dialog->setResult(StillOpen);
@@ -134,22 +134,22 @@ TEST(KeyboardTest, AltAndTheUnderlinedLetterPressThatButton)
 
 TEST(KeyboardTest, AHeldEnterAnswersNoDialogThatItsFirstPressOpened)
 {
-    ui::Tinfo1 info1;
-    ASSERT_TRUE(Active(info1));
-    info1.setResult(StillOpen);
+    ui::NoticeDialog noticeDialog;
+    ASSERT_TRUE(Active(noticeDialog));
+    noticeDialog.setResult(StillOpen);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(info1.BitBtn(1), &repeat);
-    EXPECT_TRUE(info1.isVisible());
+    QApplication::sendEvent(noticeDialog.NumberedButton(1), &repeat);
+    EXPECT_TRUE(noticeDialog.isVisible());
     Press(Qt::Key_Return);
-    EXPECT_FALSE(info1.isVisible()) << "a fresh press answers";
+    EXPECT_FALSE(noticeDialog.isVisible()) << "a fresh press answers";
 }
 
 TEST(KeyboardTest, TheFocusedButtonShowsAFrame)
 {
-    ui::Tyesno1 yesno1;
-    ASSERT_TRUE(Active(yesno1));
+    ui::QuestionDialog questionDialog;
+    ASSERT_TRUE(Active(questionDialog));
     // The frame lies on the button's face, a few pixels in from its edge.
-    auto framed = [](ui::TBitBtn* button) {
+    auto framed = [](ui::PictureButton* button) {
         const QImage image = button->grab().toImage();
         const QColor ring = button->palette().color(QPalette::Active, QPalette::Highlight);
         int count = 0;
@@ -157,12 +157,12 @@ TEST(KeyboardTest, TheFocusedButtonShowsAFrame)
             count += QColor(image.pixel(x, 3)) == ring && QColor(image.pixel(x, image.height() - 4)) == ring;
         return count > (image.width() - 16) / 2;
     };
-    ASSERT_TRUE(yesno1.BitBtn(1)->hasFocus());
-    EXPECT_TRUE(framed(yesno1.BitBtn(1)));
-    EXPECT_FALSE(framed(yesno1.BitBtn(2)));
+    ASSERT_TRUE(questionDialog.NumberedButton(1)->hasFocus());
+    EXPECT_TRUE(framed(questionDialog.NumberedButton(1)));
+    EXPECT_FALSE(framed(questionDialog.NumberedButton(2)));
     Press(Qt::Key_Tab);
-    EXPECT_FALSE(framed(yesno1.BitBtn(1)));
-    EXPECT_TRUE(framed(yesno1.BitBtn(2)));
+    EXPECT_FALSE(framed(questionDialog.NumberedButton(1)));
+    EXPECT_TRUE(framed(questionDialog.NumberedButton(2)));
 }
 
 // --- The preferences dialog, with a settings folder of its own
@@ -205,7 +205,7 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
         TempFolder folder;
-        ui::TForm3 form3(SettingsIn(folder.Folder()));
+        ui::PreferencesDialog form3(SettingsIn(folder.Folder()));
         EXPECT_EQ(ResultOfKeys(form3, c.keys), c.result);
         EXPECT_EQ(Stored(folder), c.stored);
     }
@@ -216,16 +216,16 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
 
 TEST(KeyboardTest, TheRealModalLoopEndsWithTheFocusedButton)
 {
-    ui::Tyesno1 yesno1;
-    yesno1.setWindowTitle(QStringLiteral("Wil je deze straat kopen?"));
+    ui::QuestionDialog questionDialog;
+    questionDialog.setWindowTitle(QStringLiteral("Wil je deze straat kopen?"));
     {
         KeysToModals keys{{Qt::Key_Tab, Qt::Key_Return}};
-        EXPECT_EQ(ui::RunModal(yesno1), 7);
+        EXPECT_EQ(ui::RunModal(questionDialog), 7);
         EXPECT_EQ(keys.seen, Seen{"Wil je deze straat kopen?"});
     }
     {
         KeysToModals keys{{Qt::Key_Space}};
-        EXPECT_EQ(ui::RunModal(yesno1), 6);
+        EXPECT_EQ(ui::RunModal(questionDialog), 6);
     }
     {
         KeysToModals keys{{Qt::Key_Space}};
@@ -249,10 +249,10 @@ TEST(KeyboardTest, TheRestartQuestionAnswersTheFocusedButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
         TempFolder folder;
-        ui::TForm3 form3(SettingsIn(folder.Folder()));
+        ui::PreferencesDialog form3(SettingsIn(folder.Folder()));
         ASSERT_TRUE(Active(form3));
         form3.setResult(StillOpen);
-        form3.TrackBar1()->setValue(2);
+        form3.CountSlider()->setValue(2);
         KeysToModals keys{c.keys};
         Press(Qt::Key_Return);
         EXPECT_EQ(keys.seen, Seen{"Confirm"});

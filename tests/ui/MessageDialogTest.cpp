@@ -18,26 +18,26 @@ int ResultOf(QDialog& dialog, const std::function<void()>& act)
 
 TEST(MessageDialogTest, ButtonsKeysAndCloseBoxGiveTheirResults)
 {
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
+    ui::QuestionDialog questionDialog;
+    ui::StreetDialog streetDialog;
+    ui::NoticeDialog noticeDialog;
     struct Case {
-        ui::TMessageDialog* dialog;
+        ui::MessageDialog* dialog;
         const char* what;
-        std::function<void(ui::TMessageDialog&)> act;
+        std::function<void(ui::MessageDialog&)> act;
         int result;
     };
-    auto click = [](int n) { return [n](ui::TMessageDialog& d) { d.BitBtn(n)->click(); }; };
-    auto key = [](Qt::Key k) { return [k](ui::TMessageDialog& d) { QTest::keyClick(&d, k); }; };
-    auto close = [](ui::TMessageDialog& d) { d.close(); };
+    auto click = [](int n) { return [n](ui::MessageDialog& d) { d.NumberedButton(n)->click(); }; };
+    auto key = [](Qt::Key k) { return [k](ui::MessageDialog& d) { QTest::keyClick(&d, k); }; };
+    auto close = [](ui::MessageDialog& d) { d.close(); };
     const Case cases[] = {
-        {&yesno1, "Jaa", click(1), 6},         {&yesno1, "Nee", click(2), 7},
-        {&yesno1, "Esc", key(Qt::Key_Escape), 7}, {&yesno1, "Enter", key(Qt::Key_Return), 6},
-        {&yesno1, "close box", close, 2},      {&hypohuis, "kopen", click(1), 6},
-        {&hypohuis, "Hypotheek", click(2), 4}, {&hypohuis, "Niks", click(3), 2},
-        {&hypohuis, "Esc", key(Qt::Key_Escape), 2}, {&hypohuis, "close box", close, 2},
-        {&info1, "OK", click(1), 1},           {&info1, "Enter", key(Qt::Key_Return), 1},
-        {&info1, "Esc", key(Qt::Key_Escape), -1}, {&info1, "close box", close, 2},
+        {&questionDialog, "Jaa", click(1), 6},         {&questionDialog, "Nee", click(2), 7},
+        {&questionDialog, "Esc", key(Qt::Key_Escape), 7}, {&questionDialog, "Enter", key(Qt::Key_Return), 6},
+        {&questionDialog, "close box", close, 2},      {&streetDialog, "kopen", click(1), 6},
+        {&streetDialog, "Hypotheek", click(2), 4}, {&streetDialog, "Niks", click(3), 2},
+        {&streetDialog, "Esc", key(Qt::Key_Escape), 2}, {&streetDialog, "close box", close, 2},
+        {&noticeDialog, "OK", click(1), 1},           {&noticeDialog, "Enter", key(Qt::Key_Return), 1},
+        {&noticeDialog, "Esc", key(Qt::Key_Escape), -1}, {&noticeDialog, "close box", close, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.dialog->objectName().toStdString()) + " " + c.what);
@@ -48,55 +48,55 @@ TEST(MessageDialogTest, ButtonsKeysAndCloseBoxGiveTheirResults)
 
 TEST(MessageDialogTest, ControlsSitInTheirPlaces)
 {
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
-    for (ui::TMessageDialog* d : {static_cast<ui::TMessageDialog*>(&yesno1), static_cast<ui::TMessageDialog*>(&hypohuis),
-                                  static_cast<ui::TMessageDialog*>(&info1)}) {
+    ui::QuestionDialog questionDialog;
+    ui::StreetDialog streetDialog;
+    ui::NoticeDialog noticeDialog;
+    for (ui::MessageDialog* d : {static_cast<ui::MessageDialog*>(&questionDialog), static_cast<ui::MessageDialog*>(&streetDialog),
+                                  static_cast<ui::MessageDialog*>(&noticeDialog)}) {
         EXPECT_EQ(d->size(), QSize(342, 173));
         EXPECT_EQ(d->palette().color(QPalette::Window), QColor(255, 0, 0));
     }
-    EXPECT_EQ(yesno1.Line(2)->pos(), QPoint(64, 48));
-    EXPECT_EQ(hypohuis.Line(1)->pos(), QPoint(136, 16));
-    EXPECT_EQ(info1.Line(3)->pos(), QPoint(40, 96));
-    EXPECT_EQ(yesno1.BitBtn(2)->geometry(), QRect(168, 136, 75, 25));
-    EXPECT_EQ(hypohuis.BitBtn(3)->geometry(), QRect(240, 136, 90, 25));
-    EXPECT_EQ(hypohuis.BitBtn(1)->text(), QStringLiteral("Huis &kopen"));
-    EXPECT_EQ(info1.BitBtn(1)->geometry(), QRect(138, 136, 75, 25));
+    EXPECT_EQ(questionDialog.Line(2)->pos(), QPoint(64, 48));
+    EXPECT_EQ(streetDialog.Line(1)->pos(), QPoint(136, 16));
+    EXPECT_EQ(noticeDialog.Line(3)->pos(), QPoint(40, 96));
+    EXPECT_EQ(questionDialog.NumberedButton(2)->geometry(), QRect(168, 136, 75, 25));
+    EXPECT_EQ(streetDialog.NumberedButton(3)->geometry(), QRect(240, 136, 90, 25));
+    EXPECT_EQ(streetDialog.NumberedButton(1)->text(), QStringLiteral("Huis &kopen"));
+    EXPECT_EQ(noticeDialog.NumberedButton(1)->geometry(), QRect(138, 136, 75, 25));
 }
 
 TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
 {
     const auto& made = form.Windows();
-    EXPECT_TRUE(!made.yesno1 && !made.hypohuis && !made.info1) << "none is made with the board";
+    EXPECT_TRUE(!made.questionDialog && !made.streetDialog && !made.noticeDialog) << "none is made with the board";
 
     // Filled and set before it was ever shown: the dialog is made then, and
     // the one shown is the one filled.
     form.game().state.MessageKind = 2;
     form.InsertMessage("een", "", "drie");
-    form.EnableDialogButton(DialogId::yesno1, 1, false);
-    ASSERT_NE(made.yesno1, nullptr);
-    EXPECT_EQ(made.hypohuis, nullptr);
-    ui::Tyesno1& yesno1 = form.yesno1();
+    form.EnableDialogButton(DialogId::Question, 1, false);
+    ASSERT_NE(made.questionDialog, nullptr);
+    EXPECT_EQ(made.streetDialog, nullptr);
+    ui::QuestionDialog& questionDialog = form.questionDialog();
     modals.Answer([&](QDialog& shown) {
-        EXPECT_EQ(&shown, &yesno1);
-        EXPECT_EQ(yesno1.Line(3)->text(), QStringLiteral("drie"));
-        EXPECT_FALSE(yesno1.BitBtn(1)->isEnabled());
+        EXPECT_EQ(&shown, &questionDialog);
+        EXPECT_EQ(questionDialog.Line(3)->text(), QStringLiteral("drie"));
+        EXPECT_FALSE(questionDialog.NumberedButton(1)->isEnabled());
         return 7;
     });
-    EXPECT_EQ(form.ShowModal(DialogId::yesno1), ModalResult::No);
+    EXPECT_EQ(form.ShowModal(DialogId::Question), ModalResult::No);
 
-    EXPECT_EQ(yesno1.windowTitle(), QStringLiteral("Hypotheek terug betalen?"));
-    EXPECT_EQ(yesno1.Line(1)->text(), QStringLiteral("een"));
-    EXPECT_TRUE(yesno1.Line(2)->text().isEmpty());
-    EXPECT_FALSE(yesno1.BitBtn(1)->isEnabled());
-    EXPECT_EQ(ResultOf(yesno1, [&] { QTest::keyClick(&yesno1, Qt::Key_Return); }), 7)
+    EXPECT_EQ(questionDialog.windowTitle(), QStringLiteral("Hypotheek terug betalen?"));
+    EXPECT_EQ(questionDialog.Line(1)->text(), QStringLiteral("een"));
+    EXPECT_TRUE(questionDialog.Line(2)->text().isEmpty());
+    EXPECT_FALSE(questionDialog.NumberedButton(1)->isEnabled());
+    EXPECT_EQ(ResultOf(questionDialog, [&] { QTest::keyClick(&questionDialog, Qt::Key_Return); }), 7)
         << "Enter presses the button that has the focus, never a disabled default";
-    yesno1.hide();
+    questionDialog.hide();
 
-    form.EnableDialogButton(DialogId::yesno1, 1, true);
-    EXPECT_TRUE(yesno1.BitBtn(1)->isEnabled());
-    EXPECT_EQ(&form.yesno1(), &yesno1) << "made once";
+    form.EnableDialogButton(DialogId::Question, 1, true);
+    EXPECT_TRUE(questionDialog.NumberedButton(1)->isEnabled());
+    EXPECT_EQ(&form.questionDialog(), &questionDialog) << "made once";
 }
 
 } // namespace
@@ -108,7 +108,7 @@ namespace {
 constexpr int DesignedWidth = 342;
 
 // Every line shows whole, with room to spare at the right edge.
-void ExpectReadable(const ui::TMessageDialog& d)
+void ExpectReadable(const ui::MessageDialog& d)
 {
     for (int n = 1; n <= 3; ++n) {
         const QLabel* line = d.Line(n);
@@ -119,33 +119,33 @@ void ExpectReadable(const ui::TMessageDialog& d)
 
 TEST(MessageDialogTest, ALongLineWidensTheWindowAroundItsPlace)
 {
-    ui::Tyesno1 yesno1;
-    ui::Thypohuis hypohuis;
-    ui::Tinfo1 info1;
+    ui::QuestionDialog questionDialog;
+    ui::StreetDialog streetDialog;
+    ui::NoticeDialog noticeDialog;
     const QString name40 = QStringLiteral("Anneke van der Berg-Smit-van Oostenbrugh");
     ASSERT_EQ(name40.size(), 40);
     struct Case {
-        ui::TMessageDialog* dialog;
+        ui::MessageDialog* dialog;
         QString line1, line2, line3;
     };
     const Case cases[] = {
-        {&info1, "Vrij parkeren!", "Do inhoud van de pot is voor jou!", "123456 Euro!"},
-        {&info1, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:", "8000 Euro!"},
-        {&info1, name40 + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-"},
-        {&info1, "Stat. Haven is van Speler 2!", "Helaas heeft hij een hypotheek op zijn straat!",
+        {&noticeDialog, "Vrij parkeren!", "Do inhoud van de pot is voor jou!", "123456 Euro!"},
+        {&noticeDialog, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:", "8000 Euro!"},
+        {&noticeDialog, name40 + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-"},
+        {&noticeDialog, "Stat. Haven is van Speler 2!", "Helaas heeft hij een hypotheek op zijn straat!",
          "Daarom betaal je 12000 Euro huur aan de bank"},
-        {&yesno1, "De Stat. Haven kost", "4000 Euro!", "Wil je deze straat kopen?"},
-        {&yesno1, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.", "Wil je die terugbetalen?"},
-        {&hypohuis, "Deze straat is al van jou!", "Wat ga je doen?", ""},
-        {&hypohuis, "", name40, ""},
+        {&questionDialog, "De Stat. Haven kost", "4000 Euro!", "Wil je deze straat kopen?"},
+        {&questionDialog, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.", "Wil je die terugbetalen?"},
+        {&streetDialog, "Deze straat is al van jou!", "Wat ga je doen?", ""},
+        {&streetDialog, "", name40, ""},
     };
     for (const auto& c : cases) {
-        ui::TMessageDialog& d = *c.dialog;
+        ui::MessageDialog& d = *c.dialog;
         SCOPED_TRACE(d.objectName().toStdString() + ": " + c.line1.toStdString() + " / " + c.line2.toStdString());
         const QPoint designedPlace = d.pos();
         std::vector<QPoint> designedButtons;
-        for (int n = 1; d.findChild<ui::TBitBtn*>(QStringLiteral("BitBtn%1").arg(n)); ++n)
-            designedButtons.push_back(d.BitBtn(n)->pos());
+        for (int n = 1; d.findChild<ui::PictureButton*>(QStringLiteral("BitBtn%1").arg(n)); ++n)
+            designedButtons.push_back(d.NumberedButton(n)->pos());
         const std::array<QPoint, 3> designedLines{d.Line(1)->pos(), d.Line(2)->pos(), d.Line(3)->pos()};
 
         d.Fill(c.line1, c.line2, c.line3, QStringLiteral("Titel"));
@@ -158,29 +158,29 @@ TEST(MessageDialogTest, ALongLineWidensTheWindowAroundItsPlace)
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(d.Line(n)->pos(), designedLines[n - 1]) << "lines keep their left margins";
         for (std::size_t i = 0; i < designedButtons.size(); ++i)
-            EXPECT_EQ(d.BitBtn(int(i) + 1)->pos(), designedButtons[i] + QPoint(grow, 0))
+            EXPECT_EQ(d.NumberedButton(int(i) + 1)->pos(), designedButtons[i] + QPoint(grow, 0))
                 << "the buttons stay where they were on the screen";
 
         d.Fill(QStringLiteral("een"), QStringLiteral("twee"), QString(), QStringLiteral("Titel"));
         EXPECT_EQ(d.size(), QSize(DesignedWidth, 173)) << "short lines again: the designed size";
         EXPECT_EQ(d.pos(), designedPlace);
         for (std::size_t i = 0; i < designedButtons.size(); ++i)
-            EXPECT_EQ(d.BitBtn(int(i) + 1)->pos(), designedButtons[i]);
+            EXPECT_EQ(d.NumberedButton(int(i) + 1)->pos(), designedButtons[i]);
     }
 }
 
 TEST(MessageDialogTest, AWindowWiderThanTheScreenStartsAtItsLeftEdge)
 {
-    ui::Tinfo1 info1;
-    const QRect screen = info1.screen()->availableGeometry();
-    info1.SetLine(1, QString(200, QLatin1Char('W')) + QStringLiteral(" is de winner!!"));
-    ExpectReadable(info1);
-    ASSERT_GT(info1.width(), screen.width());
-    EXPECT_EQ(info1.x(), screen.left()) << "the start of the line stays on the screen";
-    EXPECT_EQ(info1.y(), 397);
+    ui::NoticeDialog noticeDialog;
+    const QRect screen = noticeDialog.screen()->availableGeometry();
+    noticeDialog.SetLine(1, QString(200, QLatin1Char('W')) + QStringLiteral(" is de winner!!"));
+    ExpectReadable(noticeDialog);
+    ASSERT_GT(noticeDialog.width(), screen.width());
+    EXPECT_EQ(noticeDialog.x(), screen.left()) << "the start of the line stays on the screen";
+    EXPECT_EQ(noticeDialog.y(), 397);
 
-    info1.SetLine(1, QStringLiteral("Dubbel!"));
-    EXPECT_EQ(info1.pos(), QPoint(249, 397));
+    noticeDialog.SetLine(1, QStringLiteral("Dubbel!"));
+    EXPECT_EQ(noticeDialog.pos(), QPoint(249, 397));
 }
 
 TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
@@ -189,10 +189,10 @@ TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
     form.SetPlayerName(2, "Anneke van der Berg-Smit");
     form.game().state.MessageKind = 3000;
     form.InsertMessage(form.PlayerName(2) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
-    ui::Tinfo1& info1 = form.info1();
-    EXPECT_EQ(info1.Line(1)->text(), QStringLiteral("Anneke van der Berg-Smit is de winner!!"));
-    ExpectReadable(info1);
-    EXPECT_GT(info1.width(), DesignedWidth);
+    ui::NoticeDialog& noticeDialog = form.noticeDialog();
+    EXPECT_EQ(noticeDialog.Line(1)->text(), QStringLiteral("Anneke van der Berg-Smit is de winner!!"));
+    ExpectReadable(noticeDialog);
+    EXPECT_GT(noticeDialog.width(), DesignedWidth);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "SettingsLocation.h"
 #include "UiFixture.h"
-#include "Unit3.h"
+#include "PreferencesDialog.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ protected:
 
     // Opens the dialog without a modal loop, acts and gives the result it
     // ended with, or StillOpen.
-    static int ResultOf(ui::TForm3& dialog, const std::function<void()>& act)
+    static int ResultOf(ui::PreferencesDialog& dialog, const std::function<void()>& act)
     {
         dialog.setResult(StillOpen);
         if (!dialog.isVisible())

@@ -23,12 +23,12 @@ const std::string PersonsOnly = "[Computer]\nplayer1=0\nplayer2=0\nplayer3=0\npl
 
 TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresNamesAndSeatKinds)
 {
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     const int result = ResultOf(dialog, [&] {
-        EXPECT_EQ(dialog.TrackBar1()->value(), 4);
+        EXPECT_EQ(dialog.CountSlider()->value(), 4);
         for (int n = 1; n <= 4; ++n)
-            EXPECT_EQ(dialog.Edit(n)->text(), QStringLiteral("Speler %1").arg(n));
-        dialog.BitBtn1()->click();
+            EXPECT_EQ(dialog.NameEdit(n)->text(), QStringLiteral("Speler %1").arg(n));
+        dialog.OkButton()->click();
     });
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(modals.titles.empty()) << "an unchanged count asks nothing";
@@ -57,14 +57,14 @@ TEST_F(PreferencesTest, OnlyAChangedCountAsksToRestart)
         modals.titles.clear();
         if (c.answer)
             AnswerConfirm(c.answer);
-        ui::TForm3 dialog(SettingsIn(folder));
+        ui::PreferencesDialog dialog(SettingsIn(folder));
         const int result = ResultOf(dialog, [&] {
             for (int value : c.moves)
-                dialog.TrackBar1()->setValue(value);
+                dialog.CountSlider()->setValue(value);
             if (c.moves.empty())
-                QTest::keyClick(dialog.TrackBar1(), Qt::Key_Left);
+                QTest::keyClick(dialog.CountSlider(), Qt::Key_Left);
             EXPECT_FALSE(FileExists()) << "moving the bar writes nothing";
-            dialog.BitBtn1()->click();
+            dialog.OkButton()->click();
         });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(modals.titles, c.answer ? std::vector<std::string>{"Confirm"} : std::vector<std::string>{});
@@ -76,40 +76,40 @@ TEST_F(PreferencesTest, CancelKeepsTheChoiceOpenAndAbortDropsIt)
 {
     const std::string before = "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\n";
     Store(before);
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     AnswerConfirm(QMessageBox::Cancel);
     EXPECT_EQ(ResultOf(dialog, [&] {
-                  EXPECT_EQ(dialog.TrackBar1()->value(), 3);
-                  EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Anna"));
-                  dialog.TrackBar1()->setValue(2);
-                  dialog.Edit(2)->setText(QStringLiteral("Bert"));
-                  dialog.BitBtn1()->click();
+                  EXPECT_EQ(dialog.CountSlider()->value(), 3);
+                  EXPECT_EQ(dialog.NameEdit(1)->text(), QStringLiteral("Anna"));
+                  dialog.CountSlider()->setValue(2);
+                  dialog.NameEdit(2)->setText(QStringLiteral("Bert"));
+                  dialog.OkButton()->click();
               }),
               StillOpen);
     EXPECT_EQ(modals.titles, std::vector<std::string>{"Confirm"});
-    EXPECT_EQ(dialog.TrackBar1()->value(), 2);
-    EXPECT_EQ(dialog.Edit(2)->text(), QStringLiteral("Bert"));
+    EXPECT_EQ(dialog.CountSlider()->value(), 2);
+    EXPECT_EQ(dialog.NameEdit(2)->text(), QStringLiteral("Bert"));
     EXPECT_EQ(Stored(), before);
 
-    EXPECT_EQ(ResultOf(dialog, [&] { dialog.BitBtn2()->click(); }), 3);
+    EXPECT_EQ(ResultOf(dialog, [&] { dialog.AbortButton()->click(); }), 3);
     EXPECT_EQ(Stored(), before);
 
     dialog.open();
-    EXPECT_EQ(dialog.TrackBar1()->value(), 3) << "the next showing forgets what was not stored";
-    EXPECT_EQ(dialog.Edit(2)->text(), QStringLiteral("Speler 2"));
+    EXPECT_EQ(dialog.CountSlider()->value(), 3) << "the next showing forgets what was not stored";
+    EXPECT_EQ(dialog.NameEdit(2)->text(), QStringLiteral("Speler 2"));
 }
 
 TEST_F(PreferencesTest, AnEmptiedNameStaysEmpty)
 {
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     EXPECT_EQ(ResultOf(dialog, [&] {
-                  dialog.Edit(2)->clear();
-                  dialog.BitBtn1()->click();
+                  dialog.NameEdit(2)->clear();
+                  dialog.OkButton()->click();
               }),
               1);
     EXPECT_EQ(IniDocument::Parse(Stored()).ReadString("Playernames", "name2", "missing"), "");
     dialog.open();
-    EXPECT_EQ(dialog.Edit(2)->text(), QString()) << "not the default name again";
+    EXPECT_EQ(dialog.NameEdit(2)->text(), QString()) << "not the default name again";
 }
 
 TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
@@ -130,12 +130,12 @@ TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Store("[Players]\nPlayers=3\n");
-        ui::TForm3 dialog(SettingsIn(folder));
+        ui::PreferencesDialog dialog(SettingsIn(folder));
         EXPECT_EQ(ResultOf(dialog, [&] {
-                      c.enter(*dialog.Edit(1));
-                      EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Bob[Players]Players=9x"))
+                      c.enter(*dialog.NameEdit(1));
+                      EXPECT_EQ(dialog.NameEdit(1)->text(), QStringLiteral("Bob[Players]Players=9x"))
                           << "the box shows what will be stored";
-                      dialog.BitBtn1()->click();
+                      dialog.OkButton()->click();
                   }),
                   1);
         const IniDocument stored = IniDocument::Parse(Stored());
@@ -176,19 +176,19 @@ TEST_F(PreferencesTest, AFailedWriteIsShownAndKeepsTheChoice)
                 error = box->text();
             return int{QMessageBox::Ok};
         });
-        ui::TForm3 dialog(SettingsIn(c.folder));
+        ui::PreferencesDialog dialog(SettingsIn(c.folder));
         EXPECT_EQ(ResultOf(dialog, [&] {
-                      dialog.TrackBar1()->setValue(c.count);
-                      dialog.Edit(3)->setText(QStringLiteral("Cor"));
-                      dialog.BitBtn1()->click();
+                      dialog.CountSlider()->setValue(c.count);
+                      dialog.NameEdit(3)->setText(QStringLiteral("Cor"));
+                      dialog.OkButton()->click();
                   }),
                   StillOpen);
         ASSERT_FALSE(modals.titles.empty());
         EXPECT_EQ(modals.titles.back(), ui::GameTitle);
         EXPECT_EQ(error, QString::fromStdString("Unable to write to " + c.folder + PreferencesFileName + "."));
-        EXPECT_EQ(dialog.TrackBar1()->value(), c.count);
-        EXPECT_EQ(dialog.Edit(3)->text(), QStringLiteral("Cor"));
-        EXPECT_EQ(ResultOf(dialog, [&] { dialog.BitBtn2()->click(); }), 3);
+        EXPECT_EQ(dialog.CountSlider()->value(), c.count);
+        EXPECT_EQ(dialog.NameEdit(3)->text(), QStringLiteral("Cor"));
+        EXPECT_EQ(ResultOf(dialog, [&] { dialog.AbortButton()->click(); }), 3);
     }
 }
 
@@ -222,14 +222,14 @@ TEST_F(PreferencesTest, AFailureAfterAStoredWriteStillEndsTheDialog)
         modals.texts.clear();
         if (c.count != 4)
             AnswerConfirm(QMessageBox::Yes);
-        ui::TForm3 dialog(SettingsIn(folder));
+        ui::PreferencesDialog dialog(SettingsIn(folder));
         const int result = ResultOf(dialog, [&] {
-            dialog.TrackBar1()->setValue(c.count);
-            dialog.Edit(1)->setText(QStringLiteral("Anna"));
-            dialog.Edit(c.longName)->setText(QString(c.length, QLatin1Char('x')));
-            dialog.CheckBox(3)->setChecked(true);
+            dialog.CountSlider()->setValue(c.count);
+            dialog.NameEdit(1)->setText(QStringLiteral("Anna"));
+            dialog.NameEdit(c.longName)->setText(QString(c.length, QLatin1Char('x')));
+            dialog.ComputerBox(3)->setChecked(true);
             FileSizeLimit limit(1024);
-            dialog.BitBtn1()->click();
+            dialog.OkButton()->click();
         });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(modals.texts.back(), "Unable to write to " + path + ".");
@@ -243,12 +243,12 @@ TEST_F(PreferencesTest, OwnSettingsStartFromTheShippedOnes)
     const std::string shipped = "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\n";
     Store(shipped);
     const std::string own = folder + "config/vakora-straatrijk/" + PreferencesFileName;
-    ui::TForm3 dialog(SettingsLocation{own, path});
+    ui::PreferencesDialog dialog(SettingsLocation{own, path});
     EXPECT_EQ(ResultOf(dialog, [&] {
-                  EXPECT_EQ(dialog.TrackBar1()->value(), 3);
-                  EXPECT_EQ(dialog.Edit(1)->text(), QStringLiteral("Anna"));
-                  dialog.Edit(2)->setText(QStringLiteral("Bert"));
-                  dialog.BitBtn1()->click();
+                  EXPECT_EQ(dialog.CountSlider()->value(), 3);
+                  EXPECT_EQ(dialog.NameEdit(1)->text(), QStringLiteral("Anna"));
+                  dialog.NameEdit(2)->setText(QStringLiteral("Bert"));
+                  dialog.OkButton()->click();
               }),
               1);
     EXPECT_EQ(Stored(), shipped) << "the shipped settings are never written";
@@ -272,10 +272,10 @@ TEST_F(PreferencesTest, AHandEditedCountShowsAtTheNearestEnd)
         modals.titles.clear();
         if (c.asks)
             AnswerConfirm(QMessageBox::Yes);
-        ui::TForm3 dialog(SettingsIn(folder));
+        ui::PreferencesDialog dialog(SettingsIn(folder));
         const int result = ResultOf(dialog, [&] {
-            EXPECT_EQ(dialog.TrackBar1()->value(), c.shown);
-            dialog.BitBtn1()->click();
+            EXPECT_EQ(dialog.CountSlider()->value(), c.shown);
+            dialog.OkButton()->click();
         });
         // The question comes exactly when the board's count would change.
         EXPECT_EQ(modals.titles.size(), c.asks ? 1u : 0u);
@@ -289,21 +289,21 @@ TEST_F(PreferencesTest, KeysAndCloseBoxGiveTheirResults)
 {
     struct Case {
         const char* what;
-        std::function<void(ui::TForm3&)> act;
+        std::function<void(ui::PreferencesDialog&)> act;
         int result;
         bool writes;
     };
     const Case cases[] = {
-        {"Esc", [](ui::TForm3& d) { QTest::keyClick(&d, Qt::Key_Escape); }, StillOpen, false},
-        {"Esc in a name", [](ui::TForm3& d) { QTest::keyClick(d.Edit(2), Qt::Key_Escape); }, StillOpen, false},
-        {"Enter in a name", [](ui::TForm3& d) { QTest::keyClick(d.Edit(2), Qt::Key_Return); }, 1, true},
-        {"close box", [](ui::TForm3& d) { d.close(); }, 2, false},
-        {"Abort", [](ui::TForm3& d) { d.BitBtn2()->click(); }, 3, false},
+        {"Esc", [](ui::PreferencesDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, StillOpen, false},
+        {"Esc in a name", [](ui::PreferencesDialog& d) { QTest::keyClick(d.NameEdit(2), Qt::Key_Escape); }, StillOpen, false},
+        {"Enter in a name", [](ui::PreferencesDialog& d) { QTest::keyClick(d.NameEdit(2), Qt::Key_Return); }, 1, true},
+        {"close box", [](ui::PreferencesDialog& d) { d.close(); }, 2, false},
+        {"Abort", [](ui::PreferencesDialog& d) { d.AbortButton()->click(); }, 3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(path);
-        ui::TForm3 dialog(SettingsIn(folder));
+        ui::PreferencesDialog dialog(SettingsIn(folder));
         EXPECT_EQ(ResultOf(dialog, [&] { c.act(dialog); }), c.result);
         EXPECT_EQ(FileExists(), c.writes);
     }
@@ -312,15 +312,15 @@ TEST_F(PreferencesTest, KeysAndCloseBoxGiveTheirResults)
 
 TEST_F(PreferencesTest, OnlyTheChosenCountIsRaised)
 {
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     dialog.open();
     // Sampled from the drawn bevel, since that is what the player sees.
     auto raised = [&](int n) {
-        ui::TPanel* p = dialog.Indicator(n);
+        ui::BevelPanel* p = dialog.Indicator(n);
         return p->grab().toImage().pixelColor(0, 0) == p->palette().color(QPalette::Light);
     };
     for (int value : {4, 2, 3, 4}) {
-        dialog.TrackBar1()->setValue(value);
+        dialog.CountSlider()->setValue(value);
         for (int n = 2; n <= 4; ++n)
             EXPECT_EQ(raised(n), n == value) << "bar at " << value << ", indicator " << n;
     }
@@ -328,7 +328,7 @@ TEST_F(PreferencesTest, OnlyTheChosenCountIsRaised)
 
 TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
 {
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
     EXPECT_EQ(dialog.size(), QSize(342, 423));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -338,27 +338,27 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
     auto* panel2 = dialog.findChild<QWidget*>(QStringLiteral("Panel2"));
     ASSERT_TRUE(panel3 && panel2);
     EXPECT_EQ(panel3->geometry(), QRect(8, 128, 321, 105));
-    EXPECT_EQ(dialog.TrackBar1()->parentWidget(), panel3);
-    EXPECT_EQ(dialog.TrackBar1()->geometry(), QRect(8, 52, 297, 45));
+    EXPECT_EQ(dialog.CountSlider()->parentWidget(), panel3);
+    EXPECT_EQ(dialog.CountSlider()->geometry(), QRect(8, 52, 297, 45));
     EXPECT_EQ(dialog.Indicator(4)->geometry(), QRect(232, 16, 25, 25));
-    EXPECT_EQ(dialog.Edit(3)->parentWidget(), panel2);
-    EXPECT_EQ(dialog.Edit(3)->geometry(), QRect(100, 70, 120, 20));
-    EXPECT_EQ(dialog.BitBtn2()->geometry(), QRect(176, 376, 75, 25));
+    EXPECT_EQ(dialog.NameEdit(3)->parentWidget(), panel2);
+    EXPECT_EQ(dialog.NameEdit(3)->geometry(), QRect(100, 70, 120, 20));
+    EXPECT_EQ(dialog.AbortButton()->geometry(), QRect(176, 376, 75, 25));
     auto* label6 = panel2->findChild<QLabel*>(QStringLiteral("Label6"));
     ASSERT_NE(label6, nullptr);
     EXPECT_EQ(label6->text(), QStringLiteral("Speler 3 naam: "));
     EXPECT_EQ(label6->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
 
     QList<QWidget*> order;
-    QWidget* w = dialog.BitBtn1();
+    QWidget* w = dialog.OkButton();
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             order << w;
         w = w->nextInFocusChain();
-    } while (w != dialog.BitBtn1());
-    EXPECT_EQ(order, (QList<QWidget*>{dialog.BitBtn1(), dialog.BitBtn2(), dialog.Edit(1), dialog.CheckBox(1),
-                                      dialog.Edit(2), dialog.CheckBox(2), dialog.Edit(3), dialog.CheckBox(3),
-                                      dialog.Edit(4), dialog.CheckBox(4), dialog.TrackBar1()}));
+    } while (w != dialog.OkButton());
+    EXPECT_EQ(order, (QList<QWidget*>{dialog.OkButton(), dialog.AbortButton(), dialog.NameEdit(1), dialog.ComputerBox(1),
+                                      dialog.NameEdit(2), dialog.ComputerBox(2), dialog.NameEdit(3), dialog.ComputerBox(3),
+                                      dialog.NameEdit(4), dialog.ComputerBox(4), dialog.CountSlider()}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "../setup/TempFolder.h"
 #include "Autosave.h"
 #include "UiFixture.h"
-#include "Unit8.h"
+#include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -17,12 +17,12 @@ namespace vakora::testing {
 namespace {
 
 // Everything the board shows, as one text to compare.
-std::string BoardPicture(const ui::TForm1& form)
+std::string BoardPicture(const ui::BoardWindow& form)
 {
     std::ostringstream out;
     QWidget* board = form.Board();
     for (int square = 1; square <= 40; ++square) {
-        const ui::TPanel* panel = form.Panel(square);
+        const ui::BevelPanel* panel = form.Square(square);
         out << square << ' ' << panel->GetColour() << ' ' << panel->Caption().toStdString();
         std::vector<std::string> pictures;
         for (const QLabel* label : panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -39,8 +39,8 @@ std::string BoardPicture(const ui::TForm1& form)
         out << '\n';
     }
     for (int p = 1; p <= 4; ++p) {
-        const QLabel* pawn = form.Image(p);
-        const auto* field = form.LabeledEdit(p);
+        const QLabel* pawn = form.Pawn(p);
+        const auto* field = form.MoneyFieldOf(p);
         const auto* mark = field->findChild<QAction*>(QStringLiteral("ComputerMark"));
         out << "pawn " << p << ' ';
         if (pawn->isVisibleTo(board))
@@ -49,7 +49,7 @@ std::string BoardPicture(const ui::TForm1& form)
             << field->isVisibleTo(board) << ' ' << field->EditLabel()->text().toStdString() << " mark "
             << (mark && mark->isVisible()) << '\n';
     }
-    const QWidget* banner = form.Panel(41);
+    const QWidget* banner = form.Square(41);
     for (int n = 51; n <= 62; ++n) {
         const auto* band = banner->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
         out << "band " << n << ' ' << band->text().toStdString() << ' '
@@ -57,8 +57,8 @@ std::string BoardPicture(const ui::TForm1& form)
     }
     for (const char* dice : {"Label31", "Label32"})
         out << dice << ' ' << board->findChild<QLabel*>(QString::fromLatin1(dice))->text().toStdString() << '\n';
-    out << "dice " << form.Button1()->isEnabled() << " next " << form.Button4()->isEnabled() << ' '
-        << form.Button4()->text().toStdString() << " rolling " << const_cast<ui::TForm1&>(form).Timer1()->isActive()
+    out << "dice " << form.DiceButton()->isEnabled() << " next " << form.NextButton()->isEnabled() << ' '
+        << form.NextButton()->text().toStdString() << " rolling " << const_cast<ui::BoardWindow&>(form).DiceTimer()->isActive()
         << '\n';
     return out.str();
 }
@@ -81,12 +81,12 @@ protected:
     }
     ~SavedGameWindowTest() override { ui::SetFileChooser({}); }
 
-    std::unique_ptr<ui::TForm1> Board(const std::string& settings)
+    std::unique_ptr<ui::BoardWindow> Board(const std::string& settings)
     {
         folder.Write("preferences.ini", settings);
-        auto form = std::make_unique<ui::TForm1>(ExecutableFolder(), SettingsIn(folder.Folder()),
+        auto form = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()),
                                                  std::make_unique<SeededDice>(5u));
-        form->Timer2()->stop(); // no hand-over to the splash
+        form->SplashTimer()->stop(); // no hand-over to the splash
         form->show();
         return form;
     }
@@ -105,17 +105,17 @@ TEST_F(SavedGameWindowTest, SaveRestartOpenShowsTheBoardAsItWas)
             int houses = 0;
             for (int n = 1; n <= SquareCount; ++n)
                 houses += s.Ownership[n].Houses;
-            return houses >= 3 && !form->Timer1()->isActive();
+            return houses >= 3 && !form->DiceTimer()->isActive();
         },
         60000));
     const std::string before = BoardPicture(*form);
 
     chosen = {Path("spel.straatrijk"), Path("spel.straatrijk")};
-    form->SaveAs1Click();
+    form->SaveGameAs();
     ASSERT_TRUE(std::filesystem::exists(folder.Path("spel.straatrijk")));
-    form->Restart1Click();
+    form->Restart();
     ASSERT_NE(BoardPicture(*form), before);
-    form->open1Click();
+    form->ChooseGameToOpen();
     EXPECT_EQ(BoardPicture(*form), before);
     EXPECT_EQ(std::count(modals.titles.begin(), modals.titles.end(), "Vakora Straatrijk"), 0) << "no error box";
 }
@@ -130,31 +130,31 @@ TEST_F(SavedGameWindowTest, AFileThatIsNoGameLeavesTheBoardAlone)
         SCOPED_TRACE(name);
         modals.texts.clear();
         chosen = {Path(name)};
-        form->open1Click();
+        form->ChooseGameToOpen();
         ASSERT_EQ(modals.texts.size(), 1u) << "one error box";
         EXPECT_EQ(modals.texts[0].rfind(folder.Path(name), 0), 0u) << "names the file: " << modals.texts[0];
         EXPECT_EQ(BoardPicture(*form), before);
     }
     chosen = {}; // the file dialog cancelled
-    form->open1Click();
+    form->ChooseGameToOpen();
     EXPECT_EQ(BoardPicture(*form), before);
 }
 
 TEST_F(SavedGameWindowTest, SavingWaitsForTheDiceAndAFailedWriteIsReported)
 {
     auto form = Board("[Players]\nPlayers=2\n");
-    form->Button1Click();
-    ASSERT_TRUE(form->Timer1()->isActive());
+    form->PressDice();
+    ASSERT_TRUE(form->DiceTimer()->isActive());
     EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("SaveAs1"))->isEnabled());
     chosen = {Path("rol.straatrijk")};
-    form->SaveAs1Click();
+    form->SaveGameAs();
     EXPECT_FALSE(std::filesystem::exists(folder.Path("rol.straatrijk")));
-    form->Button1Click();
+    form->PressDice();
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("SaveAs1"))->isEnabled());
 
     chosen = {Path("geen-map/spel.straatrijk")};
     folder.Write("geen-map", "a file where a folder should be");
-    form->SaveAs1Click();
+    form->SaveGameAs();
     ASSERT_EQ(modals.texts.size(), 1u);
     EXPECT_EQ(modals.texts[0], "Unable to write to " + folder.Path("geen-map/spel.straatrijk") + ".");
 }
@@ -165,15 +165,15 @@ class ResumeTest : public SavedGameWindowTest {
 protected:
     std::string autosave = folder.Path("state/autosave.straatrijk");
 
-    std::unique_ptr<ui::TForm1> StartedBoard()
+    std::unique_ptr<ui::BoardWindow> StartedBoard()
     {
         folder.Write("preferences.ini", "[Players]\nPlayers=3\n");
-        auto form = std::make_unique<ui::TForm1>(ExecutableFolder(), SettingsIn(folder.Folder()),
+        auto form = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()),
                                                  std::make_unique<SeededDice>(5u));
         form->SetAutosavePath(autosave);
         form->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->Windows().Form8 != nullptr; }, 5000));
-        form->Form8().FormClick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->Windows().splashScreen != nullptr; }, 5000));
+        form->splashScreen().ShowBoard();
         QTest::qWait(50);
         return form;
     }
@@ -212,10 +212,10 @@ TEST_F(ResumeTest, EveryNextKeepsTheGameAndAFinishedGameIsForgotten)
 {
     auto form = StartedBoard();
     EXPECT_FALSE(std::filesystem::exists(autosave)) << "nothing played yet";
-    form->Button1Click();
-    form->Button1Click();
-    if (form->Button4()->isEnabled())
-        form->Button4Click();
+    form->PressDice();
+    form->PressDice();
+    if (form->NextButton()->isEnabled())
+        form->PressNext();
     else
         form->AutosaveOnClose(); // a double: kept on closing
     ASSERT_TRUE(std::filesystem::exists(autosave));

@@ -33,13 +33,13 @@ TEST_F(SeatKindsDialogTest, ATickedBoxIsStoredWithTheNames)
         modals.titles.clear();
         if (c.count != 4)
             AnswerConfirm(QMessageBox::Yes);
-        ui::TForm3 dialog(SettingsIn(folder));
+        ui::PreferencesDialog dialog(SettingsIn(folder));
         EXPECT_EQ(ResultOf(dialog, [&] {
-                      QTest::mouseClick(dialog.CheckBox(2), Qt::LeftButton);
-                      EXPECT_TRUE(dialog.CheckBox(2)->isChecked()) << "a click on the box ticks it";
+                      QTest::mouseClick(dialog.ComputerBox(2), Qt::LeftButton);
+                      EXPECT_TRUE(dialog.ComputerBox(2)->isChecked()) << "a click on the box ticks it";
                       EXPECT_FALSE(FileExists()) << "ticking writes nothing yet";
-                      dialog.TrackBar1()->setValue(c.count);
-                      dialog.BitBtn1()->click();
+                      dialog.CountSlider()->setValue(c.count);
+                      dialog.OkButton()->click();
                   }),
                   c.result);
         EXPECT_EQ(modals.titles.size(), c.count != 4 ? 1u : 0u);
@@ -54,23 +54,23 @@ TEST_F(SeatKindsDialogTest, EachShowingStartsFromTheStoredKinds)
 {
     const std::string before = "[Computer]\nplayer1=1\nplayer2=0\nplayer3=ja\nplayer4=1\npace=50\n";
     Store(before);
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     const bool shown[] = {true, false, false, true};
     EXPECT_EQ(ResultOf(dialog, [&] {
                   for (int n = 1; n <= 4; ++n)
-                      EXPECT_EQ(dialog.CheckBox(n)->isChecked(), shown[n - 1]) << "seat " << n;
-                  dialog.CheckBox(1)->setChecked(false);
-                  dialog.CheckBox(3)->setChecked(true);
-                  dialog.BitBtn2()->click();
+                      EXPECT_EQ(dialog.ComputerBox(n)->isChecked(), shown[n - 1]) << "seat " << n;
+                  dialog.ComputerBox(1)->setChecked(false);
+                  dialog.ComputerBox(3)->setChecked(true);
+                  dialog.AbortButton()->click();
               }),
               3);
     EXPECT_EQ(Stored(), before) << "Abort writes nothing";
 
     EXPECT_EQ(ResultOf(dialog, [&] {
                   for (int n = 1; n <= 4; ++n)
-                      EXPECT_EQ(dialog.CheckBox(n)->isChecked(), shown[n - 1]) << "again, seat " << n;
-                  dialog.CheckBox(1)->setChecked(false);
-                  dialog.BitBtn1()->click();
+                      EXPECT_EQ(dialog.ComputerBox(n)->isChecked(), shown[n - 1]) << "again, seat " << n;
+                  dialog.ComputerBox(1)->setChecked(false);
+                  dialog.OkButton()->click();
               }),
               1);
     EXPECT_EQ(Stored(), "[Computer]\nplayer1=0\nplayer2=0\nplayer3=0\nplayer4=1\npace=50\n"
@@ -80,18 +80,18 @@ TEST_F(SeatKindsDialogTest, EachShowingStartsFromTheStoredKinds)
 
 TEST_F(SeatKindsDialogTest, BoxesSitOnTheStripsBesideTheNames)
 {
-    ui::TForm3 dialog(SettingsIn(folder));
+    ui::PreferencesDialog dialog(SettingsIn(folder));
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
-        ui::TSeatCheckBox* box = dialog.CheckBox(n);
+        ui::SeatCheckBox* box = dialog.ComputerBox(n);
         EXPECT_EQ(box->objectName(), QStringLiteral("CheckBox%1").arg(n));
         EXPECT_EQ(box->text(), QStringLiteral("Computer"));
-        EXPECT_EQ(box->parentWidget(), dialog.Edit(n)->parentWidget());
-        EXPECT_EQ(box->geometry().top(), dialog.Edit(n)->geometry().top());
+        EXPECT_EQ(box->parentWidget(), dialog.NameEdit(n)->parentWidget());
+        EXPECT_EQ(box->geometry().top(), dialog.NameEdit(n)->geometry().top());
         // Wholly inside the part of the panel the window shows.
         const QRect inWindow(box->mapTo(&dialog, QPoint(0, 0)), box->size());
         EXPECT_TRUE(dialog.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y();
-        EXPECT_GE(box->x(), dialog.Edit(n)->geometry().right());
+        EXPECT_GE(box->x(), dialog.NameEdit(n)->geometry().right());
         EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->text()) + 19)
             << "the caption is not cut";
     }

@@ -3,10 +3,10 @@
 #include "DataFiles.h"
 #include "GameFixture.h"
 #include "Modal.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "BoardWindow.h"
+#include "QuestionDialog.h"
+#include "StreetDialog.h"
+#include "NoticeDialog.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -53,7 +53,7 @@ class BoardTest : public ::testing::Test {
 protected:
     ScriptedModals modals;
     ScriptedDice* dice = new ScriptedDice;
-    ui::TForm1 form{ExecutableFolder(), SettingsIn(ExecutableFolder()), std::unique_ptr<DiceSource>(dice)};
+    ui::BoardWindow form{ExecutableFolder(), SettingsIn(ExecutableFolder()), std::unique_ptr<DiceSource>(dice)};
 };
 
 } // namespace vakora::testing

@@ -2,9 +2,9 @@
 #include "NewGame.h"
 #include "PageFetcher.h"
 #include "UiFixture.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "RulesWindow.h"
+#include "AboutDialog.h"
+#include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -127,7 +127,7 @@ QString Failure(const QString& address)
     return QStringLiteral("Die Spielregeln konnten nicht geladen werden: ") + address;
 }
 
-bool WaitLoaded(ui::TWebBrowser& browser)
+bool WaitLoaded(ui::RulesBrowser& browser)
 {
     return QTest::qWaitFor([&] { return !browser.Loading(); }, WaitMs);
 }
@@ -136,32 +136,32 @@ bool WaitLoaded(ui::TWebBrowser& browser)
 
 TEST(AboutWindowTest, ControlsSitInTheirPlaces)
 {
-    ui::TForm7 form7;
+    ui::AboutDialog form7;
     EXPECT_EQ(form7.objectName(), QStringLiteral("Form7"));
     EXPECT_EQ(form7.windowTitle(), QStringLiteral("Form7"));
     EXPECT_EQ(form7.size(), QSize(292, 423));
     EXPECT_EQ(form7.pos(), QPoint(192, 107));
-    EXPECT_EQ(form7.RichEdit1()->geometry(), QRect(0, 0, 294, 393));
-    EXPECT_EQ(form7.RichEdit1()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
-    EXPECT_EQ(form7.BitBtn1()->geometry(), QRect(113, 396, 75, 25));
-    EXPECT_EQ(form7.BitBtn1()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(form7.Image1()->geometry(), QRect(215, 398, 74, 20));
-    EXPECT_FALSE(form7.Image1()->pixmap().isNull());
+    EXPECT_EQ(form7.Text()->geometry(), QRect(0, 0, 294, 393));
+    EXPECT_EQ(form7.Text()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
+    EXPECT_EQ(form7.OkButton()->geometry(), QRect(113, 396, 75, 25));
+    EXPECT_EQ(form7.OkButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(form7.Picture()->geometry(), QRect(215, 398, 74, 20));
+    EXPECT_FALSE(form7.Picture()->pixmap().isNull());
 
-    EXPECT_TRUE(form7.RichEdit1()->toPlainText().startsWith(QStringLiteral("Dit spel is een heel eenvoudige")));
-    EXPECT_TRUE(form7.RichEdit1()->toPlainText().contains(QStringLiteral("\nveel plezier ermee\n")));
-    EXPECT_TRUE(form7.RichEdit1()->toPlainText().contains(QStringLiteral("De makers van Vakora Straatrijk")));
+    EXPECT_TRUE(form7.Text()->toPlainText().startsWith(QStringLiteral("Dit spel is een heel eenvoudige")));
+    EXPECT_TRUE(form7.Text()->toPlainText().contains(QStringLiteral("\nveel plezier ermee\n")));
+    EXPECT_TRUE(form7.Text()->toPlainText().contains(QStringLiteral("De makers van Vakora Straatrijk")));
 
     form7.show();
     form7.resize(500, 640);
-    EXPECT_EQ(form7.RichEdit1()->geometry(), QRect(0, 0, 294, 393)) << "the note does not follow the window";
+    EXPECT_EQ(form7.Text()->geometry(), QRect(0, 0, 294, 393)) << "the note does not follow the window";
 }
 
 TEST(AboutWindowTest, TheNoteCannotBeEdited)
 {
-    ui::TForm7 form7;
+    ui::AboutDialog form7;
     form7.show();
-    QTextEdit* note = form7.RichEdit1();
+    QTextEdit* note = form7.Text();
     const QString before = note->toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("geplakt"));
 
@@ -180,8 +180,8 @@ TEST(AboutWindowTest, TheNoteCannotBeEdited)
 
 TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
 {
-    ui::TForm6 form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
-    ui::TForm7 form7;
+    ui::RulesWindow form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
+    ui::AboutDialog form7;
     struct Case {
         QDialog* dialog;
         const char* what;
@@ -189,11 +189,11 @@ TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
         int result;
     };
     const Case cases[] = {
-        {&form7, "OK", [&] { form7.BitBtn1()->click(); }, 1},
-        {&form7, "Enter in the note", [&] { QTest::keyClick(form7.RichEdit1(), Qt::Key_Return); }, 1},
+        {&form7, "OK", [&] { form7.OkButton()->click(); }, 1},
+        {&form7, "Enter in the note", [&] { QTest::keyClick(form7.Text(), Qt::Key_Return); }, 1},
         {&form7, "Esc", [&] { QTest::keyClick(&form7, Qt::Key_Escape); }, 2},
         {&form7, "close box", [&] { form7.close(); }, 2},
-        {&form6, "Esc", [&] { QTest::keyClick(form6.WebBrowser1(), Qt::Key_Escape); }, 2},
+        {&form6, "Esc", [&] { QTest::keyClick(form6.Browser(), Qt::Key_Escape); }, 2},
         {&form6, "close box", [&] { form6.close(); }, 2},
     };
     for (const auto& c : cases) {
@@ -220,9 +220,9 @@ protected:
     {
         WriteFile(folder + QString::fromLatin1(PreferencesFileName), "[Rules]\nAddress=" + address.toUtf8() + "\n");
     }
-    std::unique_ptr<ui::TForm6> OpenedForm()
+    std::unique_ptr<ui::RulesWindow> OpenedForm()
     {
-        auto form = std::make_unique<ui::TForm6>(folder.toStdString(), SettingsIn(folder.toStdString()));
+        auto form = std::make_unique<ui::RulesWindow>(folder.toStdString(), SettingsIn(folder.toStdString()));
         form->show();
         return form;
     }
@@ -230,19 +230,19 @@ protected:
 
 TEST_F(RulesWindowTest, FillsTheWindowWithThePage)
 {
-    ui::TForm6 form6(folder.toStdString(), SettingsIn(folder.toStdString()));
+    ui::RulesWindow form6(folder.toStdString(), SettingsIn(folder.toStdString()));
     EXPECT_EQ(form6.objectName(), QStringLiteral("Form6"));
     EXPECT_EQ(form6.windowTitle(), QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
     EXPECT_EQ(form6.size(), QSize(392, 473));
     EXPECT_EQ(form6.pos(), QPoint(371, 132));
-    EXPECT_EQ(form6.WebBrowser1()->objectName(), QStringLiteral("WebBrowser1"));
-    EXPECT_EQ(form6.WebBrowser1()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
+    EXPECT_EQ(form6.Browser()->objectName(), QStringLiteral("WebBrowser1"));
+    EXPECT_EQ(form6.Browser()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
 
     form6.show();
-    EXPECT_EQ(form6.WebBrowser1()->geometry(), form6.rect());
+    EXPECT_EQ(form6.Browser()->geometry(), form6.rect());
     form6.resize(600, 700);
     QApplication::processEvents();
-    EXPECT_EQ(form6.WebBrowser1()->geometry(), QRect(0, 0, 600, 700));
+    EXPECT_EQ(form6.Browser()->geometry(), QRect(0, 0, 600, 700));
 }
 
 TEST_F(RulesWindowTest, AddressFromThePreferences)
@@ -276,12 +276,12 @@ TEST_F(RulesWindowTest, AddressFromThePreferences)
             SetAddress(*c.address);
 
         auto form = OpenedForm();
-        const QString text = form->WebBrowser1()->toPlainText().trimmed();
+        const QString text = form->Browser()->toPlainText().trimmed();
         if (c.source.isEmpty()) {
             EXPECT_EQ(S(text), S(c.shows)) << "one line, shown as text";
         } else {
             EXPECT_TRUE(text.startsWith(c.shows)) << text.toStdString();
-            EXPECT_EQ(form->WebBrowser1()->source(), c.source);
+            EXPECT_EQ(form->Browser()->source(), c.source);
         }
     }
 }
@@ -289,7 +289,7 @@ TEST_F(RulesWindowTest, AddressFromThePreferences)
 TEST_F(RulesWindowTest, EachShowingOpensTheRulesPageAfresh)
 {
     auto form = OpenedForm();
-    ui::TWebBrowser* browser = form->WebBrowser1();
+    ui::RulesBrowser* browser = form->Browser();
     browser->setSource(QUrl::fromLocalFile(folder + QStringLiteral("andere.html")));
     ASSERT_TRUE(browser->toPlainText().contains(QStringLiteral("Andere Seite")));
     form->hide();
@@ -317,17 +317,17 @@ TEST_F(RulesWindowTest, AddressFromThePlayersOwnSettings)
     WriteFile(folder + QStringLiteral("seiten/regeln.html"), "<p>Regeln im Unterordner</p>");
     SetAddress(QStringLiteral("seiten/regeln.html"));
     const QString own = folder + QStringLiteral("config/vakora-straatrijk/preferences.ini");
-    ui::TForm6 form6(folder.toStdString(),
+    ui::RulesWindow form6(folder.toStdString(),
                      {own.toStdString(), (folder + QString::fromLatin1(PreferencesFileName)).toStdString()});
     form6.show();
     EXPECT_EQ(form6.RulesAddress(), QStringLiteral("seiten/regeln.html"));
-    EXPECT_EQ(form6.WebBrowser1()->source(), QUrl::fromLocalFile(folder + QStringLiteral("seiten/regeln.html")));
+    EXPECT_EQ(form6.Browser()->source(), QUrl::fromLocalFile(folder + QStringLiteral("seiten/regeln.html")));
     form6.hide();
 
     WriteFile(own, "[Playernames]\nname1=Anna\n");
     form6.show();
     EXPECT_EQ(form6.RulesAddress(), QUrl::fromLocalFile(rules).toString()) << "the player's file has none";
-    EXPECT_EQ(form6.WebBrowser1()->source(), QUrl::fromLocalFile(rules));
+    EXPECT_EQ(form6.Browser()->source(), QUrl::fromLocalFile(rules));
 }
 
 TEST_F(RulesWindowTest, RulesFromTheWeb)
@@ -337,9 +337,9 @@ TEST_F(RulesWindowTest, RulesFromTheWeb)
     SetAddress(server.Url(QStringLiteral("/regels.html")).toString());
 
     auto form = OpenedForm();
-    ASSERT_TRUE(WaitLoaded(*form->WebBrowser1()));
-    EXPECT_TRUE(form->WebBrowser1()->toPlainText().contains(QStringLiteral("Regeln aus dem Netz")));
-    EXPECT_EQ(form->WebBrowser1()->source(), server.Url(QStringLiteral("/regels.html")));
+    ASSERT_TRUE(WaitLoaded(*form->Browser()));
+    EXPECT_TRUE(form->Browser()->toPlainText().contains(QStringLiteral("Regeln aus dem Netz")));
+    EXPECT_EQ(form->Browser()->source(), server.Url(QStringLiteral("/regels.html")));
 }
 
 TEST(WebBrowserTest, TheFetcherIsLoadedFromBesideTheProgram)
@@ -359,7 +359,7 @@ TEST(WebBrowserTest, WebPagesAndTheirFailures)
     server.Add("/neu/regels.html", Page("<p>Neue Regeln</p>"));
     server.Add("/latin.html", Page("<p>Stra\xdf" "e</p>", "text/html; charset=ISO-8859-1"));
     server.Add("/meta.html", Page("<meta charset=\"ISO-8859-1\"><p>Stra\xdf" "e</p>", "text/html"));
-    server.Add("/gross.html", Page(QByteArray(ui::TWebBrowser::MaxPageSize + 1, 'x')));
+    server.Add("/gross.html", Page(QByteArray(ui::RulesBrowser::MaxPageSize + 1, 'x')));
     server.Add("/ftp.html", Redirect("ftp://127.0.0.1/regels.html"));
     const QUrl closed = ClosedPortUrl();
     struct Case {
@@ -379,7 +379,7 @@ TEST(WebBrowserTest, WebPagesAndTheirFailures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toString().toStdString());
-        ui::TWebBrowser browser;
+        ui::RulesBrowser browser;
         browser.Navigate(c.address.toString());
         ASSERT_TRUE(WaitLoaded(browser));
         const QString text = browser.toPlainText().trimmed();
@@ -400,7 +400,7 @@ TEST(WebBrowserTest, LinksOnAWebPageLeadFromItsAddress)
     const QString local = dir.filePath(QStringLiteral("lokal.html"));
     WriteFile(local, "<p>Lokale Datei</p>");
 
-    ui::TWebBrowser browser;
+    ui::RulesBrowser browser;
     browser.resize(300, 200);
     browser.show();
     browser.Navigate(server.Url("/alt.html").toString());
@@ -427,7 +427,7 @@ TEST(WebBrowserTest, ALaterAddressWinsOverAnEarlierOneStillLoading)
     server.Add("/langsam.html", Page("<p>Langsame Seite</p>"), 300);
     server.Add("/schnell.html", Page("<p>Schnelle Seite</p>"));
 
-    ui::TWebBrowser browser;
+    ui::RulesBrowser browser;
     browser.Navigate(server.Url("/langsam.html").toString());
     browser.setSource(server.Url("/schnell.html"));
     ASSERT_TRUE(WaitLoaded(browser));
@@ -445,22 +445,22 @@ TEST_F(BoardTest, MenuCommandsOpenTheRulesAndTheAboutWindow)
     auto answer = [&](QDialog& dialog) {
         shown.push_back(&dialog);
         dialog.show();
-        if (auto* rules = qobject_cast<ui::TForm6*>(&dialog))
-            page = rules->WebBrowser1()->toPlainText();
+        if (auto* rules = qobject_cast<ui::RulesWindow*>(&dialog))
+            page = rules->Browser()->toPlainText();
         dialog.hide();
         return 2;
     };
     for (int i = 0; i < 4; ++i)
         modals.Answer(answer);
-    form.ViewonlinerulesDuits1Click();
-    form.about1Click();
+    form.ShowRules();
+    form.ShowAbout();
     EXPECT_TRUE(page.startsWith(QStringLiteral("Vakora Straatrijk – Spielregeln"))) << page.toStdString();
-    form.ViewonlinerulesDuits1Click();
-    form.about1Click();
+    form.ShowRules();
+    form.ShowAbout();
 
     EXPECT_EQ(modals.titles, (std::vector<std::string>{"Vakora Straatrijk regels (in het Duits)", "Form7",
                                                        "Vakora Straatrijk regels (in het Duits)", "Form7"}));
-    EXPECT_EQ(shown, (std::vector<QDialog*>{&form.Form6(), &form.Form7(), &form.Form6(), &form.Form7()}))
+    EXPECT_EQ(shown, (std::vector<QDialog*>{&form.rulesWindow(), &form.aboutDialog(), &form.rulesWindow(), &form.aboutDialog()}))
         << "each window is made once and shown again";
 }
 
@@ -468,23 +468,23 @@ TEST_F(BoardTest, MenuCommandsOpenTheRulesAndTheAboutWindow)
 
 class SplashTest : public BoardTest {
 protected:
-    ui::TForm8& splash = form.Form8();
+    ui::SplashScreen& splash = form.splashScreen();
 };
 
 TEST_F(BoardTest, TheSplashIsMadeForTheFirstTickAndShownOnce)
 {
-    EXPECT_EQ(form.Windows().Form8, nullptr) << "not made with the board";
-    form.Timer2Timer();
-    ASSERT_NE(form.Windows().Form8, nullptr);
-    ui::TForm8* splash = form.Windows().Form8.get();
+    EXPECT_EQ(form.Windows().splashScreen, nullptr) << "not made with the board";
+    form.ShowSplash();
+    ASSERT_NE(form.Windows().splashScreen, nullptr);
+    ui::SplashScreen* splash = form.Windows().splashScreen.get();
     EXPECT_TRUE(splash->isVisible());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.Timer2()->isActive()) << "the tick comes once";
+    EXPECT_FALSE(form.SplashTimer()->isActive()) << "the tick comes once";
 
     QTest::mouseClick(splash, Qt::LeftButton, {}, {20, 20});
     EXPECT_FALSE(splash->isVisible());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Windows().Form8.get(), splash) << "hidden, not destroyed";
+    EXPECT_EQ(form.Windows().splashScreen.get(), splash) << "hidden, not destroyed";
 }
 
 TEST_F(SplashTest, LettersStandOverTheTitle)
@@ -496,13 +496,13 @@ TEST_F(SplashTest, LettersStandOverTheTitle)
     EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
     EXPECT_EQ(splash.pos(), QPoint(122, 140));
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0, 128, 192));
-    EXPECT_EQ(splash.Image1()->geometry(), QRect(112, 160, 513, 138));
+    EXPECT_EQ(splash.Picture()->geometry(), QRect(112, 160, 513, 138));
 
     const char* captions[] = {"V", "A", "K", "O", "R", "A"};
     const QPoint places[] = {{64, 144}, {112, 168}, {136, 152}, {208, 136}, {256, 152}, {304, 120}};
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
-        QLabel* letter = splash.Label(n);
+        QLabel* letter = splash.Letter(n);
         EXPECT_EQ(letter->objectName(), QStringLiteral("Label%1").arg(n));
         EXPECT_EQ(letter->text(), QString::fromLatin1(captions[n - 1]));
         EXPECT_EQ(letter->pos(), places[n - 1]);
@@ -511,7 +511,7 @@ TEST_F(SplashTest, LettersStandOverTheTitle)
         EXPECT_EQ(letter->palette().color(QPalette::WindowText), QColor(192, 192, 192));
         EXPECT_FALSE(letter->autoFillBackground());
     }
-    EXPECT_EQ(splash.childAt(160, 200), splash.Label(3)) << "K lies over the title";
+    EXPECT_EQ(splash.childAt(160, 200), splash.Letter(3)) << "K lies over the title";
 }
 
 TEST_F(SplashTest, AClickAnywhereBringsTheBoardBack)
@@ -525,15 +525,15 @@ TEST_F(SplashTest, AClickAnywhereBringsTheBoardBack)
     };
     const Case cases[] = {
         {"background", &splash, {20, 20}, Qt::LeftButton, true},
-        {"picture", splash.Image1(), {400, 70}, Qt::LeftButton, true},
-        {"letter V", splash.Label(1), {20, 45}, Qt::LeftButton, true},
-        {"letter O", splash.Label(4), {25, 45}, Qt::LeftButton, true},
+        {"picture", splash.Picture(), {400, 70}, Qt::LeftButton, true},
+        {"letter V", splash.Letter(1), {20, 45}, Qt::LeftButton, true},
+        {"letter O", splash.Letter(4), {25, 45}, Qt::LeftButton, true},
         {"right button", &splash, {20, 20}, Qt::RightButton, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         form.show();
-        form.Timer2()->start();
+        form.SplashTimer()->start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isVisible(); }, WaitMs)) << "the board hands over";
         ASSERT_FALSE(form.isVisible());
 

@@ -1,10 +1,10 @@
 // The board's saved games: Open and Save As in the File menu, and the game
 // in progress kept from one session to the next.
-#include "Unit1.h"
+#include "BoardWindow.h"
 
 #include "Autosave.h"
 #include "Modal.h"
-#include "Unit8.h"
+#include "SplashScreen.h"
 #include "WholeGame.h"
 #include "Widgets.h"
 
@@ -20,19 +20,19 @@
 
 namespace vakora::ui {
 
-SavedGame TForm1::CurrentGame() const
+SavedGame BoardWindow::CurrentGame() const
 {
     SavedGame saved;
     saved.state = game_.state;
     saved.names = names_;
     saved.computer = computer_;
-    saved.buttons = {button1_->isEnabled(), button4_->isEnabled(), button4_->text().toStdString()};
+    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled(), nextButton_->text().toStdString()};
     for (int p = 1; p <= MaxPlayers; ++p)
-        saved.pawns[p] = {Image(p)->x(), Image(p)->y()};
+        saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
     return saved;
 }
 
-void TForm1::ShowSavedGame(const SavedGame& saved)
+void BoardWindow::ShowSavedGame(const SavedGame& saved)
 {
     StopComputer();
     SetSeatKinds(saved.computer);
@@ -41,7 +41,7 @@ void TForm1::ShowSavedGame(const SavedGame& saved)
     ScheduleComputer();
 }
 
-bool TForm1::OpenGameFile(const std::string& path)
+bool BoardWindow::OpenGameFile(const std::string& path)
 {
     SavedGame saved;
     try {
@@ -54,7 +54,7 @@ bool TForm1::OpenGameFile(const std::string& path)
     return true;
 }
 
-QString TForm1::ChooseGameFile(FileChoice choice)
+QString BoardWindow::ChooseGameFile(FileChoice choice)
 {
     MenuWindow open(*this);
     const QString path = ChooseFile(choice, this, lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
@@ -63,26 +63,26 @@ QString TForm1::ChooseGameFile(FileChoice choice)
     return path;
 }
 
-void TForm1::open1Click()
+void BoardWindow::ChooseGameToOpen()
 {
     const QString path = ChooseGameFile(FileChoice::Open);
     if (!path.isEmpty())
         OpenGameFile(QFile::encodeName(path).toStdString());
 }
 
-void TForm1::SaveAs1Click()
+void BoardWindow::SaveGameAs()
 {
     // A throw in the air is no state to keep: saving waits for the dice.
-    if (timer1_.isActive())
+    if (diceTimer_.isActive())
         return;
     const QString path = ChooseGameFile(FileChoice::Save);
     if (!path.isEmpty())
         Guard([&] { WriteSavedGame(QFile::encodeName(path).toStdString(), CurrentGame()); });
 }
 
-void TForm1::NewGameStarted() { played_ = false; }
+void BoardWindow::NewGameStarted() { played_ = false; }
 
-void TForm1::Autosave()
+void BoardWindow::Autosave()
 {
     played_ = true;
     if (autosavePath_.empty())
@@ -98,7 +98,7 @@ void TForm1::Autosave()
     }
 }
 
-void TForm1::AutosaveOnClose()
+void BoardWindow::AutosaveOnClose()
 {
     if (autosavePath_.empty() || !played_)
         return;
@@ -116,12 +116,12 @@ void TForm1::AutosaveOnClose()
     }
 }
 
-bool TForm1::StartFilesPending() const
+bool BoardWindow::StartFilesPending() const
 {
     return !startFilesDone_ && (!openAtStart_.empty() || !autosavePath_.empty());
 }
 
-void TForm1::StartFromFiles()
+void BoardWindow::StartFromFiles()
 {
     if (startFilesDone_)
         return;
@@ -159,18 +159,18 @@ void TForm1::StartFromFiles()
         ShowSavedGame(saved);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void BoardWindow::closeEvent(QCloseEvent* event)
 {
     AutosaveOnClose();
     QMainWindow::closeEvent(event);
 }
 
-TForm1::MenuWindow::MenuWindow(TForm1& form) : form_(form), was_(form.menuWindowOpen_)
+BoardWindow::MenuWindow::MenuWindow(BoardWindow& form) : form_(form), was_(form.menuWindowOpen_)
 {
     form_.menuWindowOpen_ = true;
 }
 
-TForm1::MenuWindow::~MenuWindow()
+BoardWindow::MenuWindow::~MenuWindow()
 {
     form_.menuWindowOpen_ = was_;
     if (!was_)

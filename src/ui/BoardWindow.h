@@ -23,48 +23,48 @@ class QLabel;
 
 namespace vakora::ui {
 
-class TPanel;
-class TLabeledEdit;
-class TBitBtn;
-class TMessageDialog;
-class Tyesno1;
-class TForm3;
-class Thypohuis;
-class Tinfo1;
-class TForm6;
-class TForm7;
-class TForm8;
+class BevelPanel;
+class MoneyField;
+class PictureButton;
+class MessageDialog;
+class QuestionDialog;
+class PreferencesDialog;
+class StreetDialog;
+class NoticeDialog;
+class RulesWindow;
+class AboutDialog;
+class SplashScreen;
 
 // The windows the board opens. Each is made on its first use, so that the
 // board shows sooner, and then lives as long as the board: a dialog keeps
 // its texts and button states from one showing to the next.
 struct GameWindows {
-    std::unique_ptr<Tyesno1> yesno1;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<Thypohuis> hypohuis;
-    std::unique_ptr<Tinfo1> info1;
-    std::unique_ptr<TForm6> Form6;
-    std::unique_ptr<TForm7> Form7;
-    std::unique_ptr<TForm8> Form8;
+    std::unique_ptr<QuestionDialog> questionDialog;
+    std::unique_ptr<PreferencesDialog> preferencesDialog;
+    std::unique_ptr<StreetDialog> streetDialog;
+    std::unique_ptr<NoticeDialog> noticeDialog;
+    std::unique_ptr<RulesWindow> rulesWindow;
+    std::unique_ptr<AboutDialog> aboutDialog;
+    std::unique_ptr<SplashScreen> splashScreen;
 };
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
 // handlers are the game; it shows what the rules tell it to.
-class TForm1 : public QMainWindow, public View, private TurnButtons {
+class BoardWindow : public QMainWindow, public View, private TurnButtons {
     Q_OBJECT
 public:
     // folder holds the data files and ends in '/'.
-    TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice = nullptr);
-    ~TForm1() override;
+    BoardWindow(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice = nullptr);
+    ~BoardWindow() override;
 
     // The windows it opens, made when first asked for.
-    Tyesno1& yesno1();
-    TForm3& Form3();
-    Thypohuis& hypohuis();
-    Tinfo1& info1();
-    TForm6& Form6();
-    TForm7& Form7();
-    TForm8& Form8();
+    QuestionDialog& questionDialog();
+    PreferencesDialog& preferencesDialog();
+    StreetDialog& streetDialog();
+    NoticeDialog& noticeDialog();
+    RulesWindow& rulesWindow();
+    AboutDialog& aboutDialog();
+    SplashScreen& splashScreen();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
 
@@ -74,13 +74,13 @@ public:
     const std::string& SetupError() const { return setupError_; }
 
     // Controls by their composed names: "Panel" + n, "Image" + p, "LabeledEdit" + p.
-    TPanel* Panel(int square) const;
-    QLabel* Image(int player) const;
-    TLabeledEdit* LabeledEdit(int player) const;
-    TBitBtn* Button1() const { return button1_; }
-    TBitBtn* Button4() const { return button4_; }
-    QTimer* Timer1() { return &timer1_; }
-    QTimer* Timer2() { return &timer2_; }
+    BevelPanel* Square(int square) const;
+    QLabel* Pawn(int player) const;
+    MoneyField* MoneyFieldOf(int player) const;
+    PictureButton* DiceButton() const { return diceButton_; }
+    PictureButton* NextButton() const { return nextButton_; }
+    QTimer* DiceTimer() { return &diceTimer_; }
+    QTimer* SplashTimer() { return &splashTimer_; }
     QWidget* Board() const { return board_; }
 
     void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
@@ -143,20 +143,20 @@ public:
     void MoneyMoved(const Payment&) override {}
 
 public slots:
-    void Button1Click();
-    void Button4Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Restart1Click();
-    void Preferences1Click();
-    void Exit1Click();
-    void Fullscreen1Click();
-    void ViewonlinerulesDuits1Click();
-    void about1Click();
+    void PressDice();
+    void PressNext();
+    void DiceTick();
+    void ShowSplash();
+    void Restart();
+    void OpenPreferences();
+    void ExitGame();
+    void ToggleFullScreen();
+    void ShowRules();
+    void ShowAbout();
     // One action of the computer whose seat is to act.
     void ComputerStep();
-    void open1Click();
-    void SaveAs1Click();
+    void ChooseGameToOpen();
+    void SaveGameAs();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,8 +167,8 @@ private:
     void CreateControls();
     void CreateMenu();
     void CreateKeys();
-    void FormCreate();
-    TMessageDialog& Dialog(DialogId dialog);
+    void SetUpGame();
+    MessageDialog& Dialog(DialogId dialog);
     // Runs a handler; an error is shown in a box and the handler abandoned.
     template <typename Handler>
     void Guard(Handler&& handler);
@@ -201,13 +201,13 @@ private:
     // Holds the computer while a window of the menu is open.
     class MenuWindow {
     public:
-        explicit MenuWindow(TForm1& form);
+        explicit MenuWindow(BoardWindow& form);
         ~MenuWindow();
         MenuWindow(const MenuWindow&) = delete;
         MenuWindow& operator=(const MenuWindow&) = delete;
 
     private:
-        TForm1& form_;
+        BoardWindow& form_;
         bool was_;
     };
 
@@ -241,25 +241,25 @@ private:
     bool played_ = false;
     bool autosaveFailed_ = false;
     QString lastFolder_;
-    QAction* saveAs1_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
     GameWindows windows_;
     std::string setupError_;
     // The splash's title, read ahead on a second thread.
     std::future<QImage> splashTitle_;
 
     QWidget* board_ = nullptr;
-    TBitBtn* button1_ = nullptr;
-    TBitBtn* button4_ = nullptr;
-    QAction* fullscreen1_ = nullptr;
-    QTimer timer1_;
-    QTimer timer2_;
+    PictureButton* diceButton_ = nullptr;
+    PictureButton* nextButton_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
+    QTimer diceTimer_;
+    QTimer splashTimer_;
     QPoint fullscreenOffset_;
     std::map<PictureHandle, QLabel*> pictures_;
     PictureHandle lastPicture_ = 0;
 };
 
 template <typename Handler>
-inline void TForm1::Guard(Handler&& handler)
+inline void BoardWindow::Guard(Handler&& handler)
 {
     try {
         handler();

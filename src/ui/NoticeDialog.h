@@ -5,10 +5,10 @@
 namespace vakora::ui {
 
 // A notice with one button.
-class Tinfo1 : public TMessageDialog {
+class NoticeDialog : public MessageDialog {
     Q_OBJECT
 public:
-    explicit Tinfo1(QWidget* parent = nullptr);
+    explicit NoticeDialog(QWidget* parent = nullptr);
 };
 
 } // namespace vakora::ui

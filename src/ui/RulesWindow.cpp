@@ -1,4 +1,4 @@
-#include "Unit6.h"
+#include "RulesWindow.h"
 
 #include "DataFiles.h"
 #include "Fonts.h"
@@ -55,13 +55,13 @@ QString DecodePage(const QByteArray& body, const QString& contentType)
 }
 } // namespace
 
-TWebBrowser::TWebBrowser(QWidget* parent) : QTextBrowser(parent)
+RulesBrowser::RulesBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(true);
     setOpenExternalLinks(false);
 }
 
-void TWebBrowser::Navigate(const QString& address, const QString& folder)
+void RulesBrowser::Navigate(const QString& address, const QString& folder)
 {
     fresh_ = true;
     pages_.clear();
@@ -76,7 +76,7 @@ void TWebBrowser::Navigate(const QString& address, const QString& folder)
         ShowFailure(address);
 }
 
-void TWebBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
+void RulesBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
 {
     if (fetcher_)
         fetcher_->Abort();
@@ -99,7 +99,7 @@ void TWebBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
     }
 }
 
-QVariant TWebBrowser::loadResource(int type, const QUrl& name)
+QVariant RulesBrowser::loadResource(int type, const QUrl& name)
 {
     const auto fetched = pages_.constFind(WithoutFragment(name));
     if (fetched != pages_.cend())
@@ -112,7 +112,7 @@ QVariant TWebBrowser::loadResource(int type, const QUrl& name)
     return QTextBrowser::loadResource(type, name);
 }
 
-void TWebBrowser::Fetch(const QUrl& url)
+void RulesBrowser::Fetch(const QUrl& url)
 {
     if (!fetcher_)
         fetcher_ = LoadPageFetcher(QCoreApplication::applicationDirPath().toStdString() + "/");
@@ -123,7 +123,7 @@ void TWebBrowser::Fetch(const QUrl& url)
     fetcher_->Fetch(url, MaxPageSize, TransferTimeoutMs, [this, url](const FetchedPage& page) { Fetched(page, url); });
 }
 
-void TWebBrowser::Fetched(const FetchedPage& page, const QUrl& requested)
+void RulesBrowser::Fetched(const FetchedPage& page, const QUrl& requested)
 {
     // After a redirect the page's own address is where its links lead from.
     QUrl address = page.url;
@@ -137,7 +137,7 @@ void TWebBrowser::Fetched(const FetchedPage& page, const QUrl& requested)
     Show(address, QTextDocument::UnknownResource);
 }
 
-void TWebBrowser::Show(const QUrl& url, QTextDocument::ResourceType type)
+void RulesBrowser::Show(const QUrl& url, QTextDocument::ResourceType type)
 {
     QTextBrowser::doSetSource(url, type);
     if (fresh_) {
@@ -146,7 +146,7 @@ void TWebBrowser::Show(const QUrl& url, QTextDocument::ResourceType type)
     }
 }
 
-void TWebBrowser::ShowFailure(const QString& address)
+void RulesBrowser::ShowFailure(const QString& address)
 {
     setHtml(QStringLiteral("<p>Die Spielregeln konnten nicht geladen werden: %1</p>").arg(address.toHtmlEscaped()));
     document()->setMetaInformation(QTextDocument::DocumentUrl, QString());
@@ -156,13 +156,13 @@ void TWebBrowser::ShowFailure(const QString& address)
     }
 }
 
-bool TWebBrowser::RemotePageShown() const
+bool RulesBrowser::RemotePageShown() const
 {
     return IsWebAddress(QUrl(document()->metaInformation(QTextDocument::DocumentUrl)));
 }
 
-TForm6::TForm6(const std::string& folder, const SettingsLocation& settings, QWidget* parent)
-    : TGameDialog(parent), folder_(folder), settings_(settings)
+RulesWindow::RulesWindow(const std::string& folder, const SettingsLocation& settings, QWidget* parent)
+    : GameDialog(parent), folder_(folder), settings_(settings)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
@@ -171,18 +171,18 @@ TForm6::TForm6(const std::string& folder, const SettingsLocation& settings, QWid
     setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
     Paint(this, ButtonFace);
 
-    webBrowser1_ = new TWebBrowser(this);
-    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    browser_ = new RulesBrowser(this);
+    browser_->setObjectName(QStringLiteral("WebBrowser1"));
     // A page without a colour of its own is white, not the window's grey.
-    QPalette palette = webBrowser1_->palette();
+    QPalette palette = browser_->palette();
     palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
-    webBrowser1_->setPalette(palette);
+    browser_->setPalette(palette);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(webBrowser1_);
+    layout->addWidget(browser_);
 }
 
-QString TForm6::RulesAddress() const
+QString RulesWindow::RulesAddress() const
 {
     const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder_ + RulesPageFileName));
     const std::string fallback = page.toString().toStdString();
@@ -192,7 +192,7 @@ QString TForm6::RulesAddress() const
     return trimmed.isEmpty() ? QString::fromStdString(fallback) : trimmed;
 }
 
-void TForm6::FormShow() { webBrowser1_->Navigate(RulesAddress(), QString::fromStdString(folder_)); }
+void RulesWindow::BeforeShowing() { browser_->Navigate(RulesAddress(), QString::fromStdString(folder_)); }
 
 
 } // namespace vakora::ui

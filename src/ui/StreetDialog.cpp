@@ -1,9 +1,9 @@
-#include "Unit4.h"
+#include "StreetDialog.h"
 
 namespace vakora::ui {
 
-Thypohuis::Thypohuis(QWidget* parent)
-    : TMessageDialog({"hypohuis", {135, 59}, "Tahoma", {{{136, 16}, {32, 48}, {128, 80}}}},
+StreetDialog::StreetDialog(QWidget* parent)
+    : MessageDialog({"hypohuis", {135, 59}, "Tahoma", {{{136, 16}, {32, 48}, {128, 80}}}},
                      {
                          {"Huis &kopen", {20, 136, 90, 25}, QPixmap(QStringLiteral(":/art/house15.png")), 6, false,
                           false},

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "BoardWindow.h"
 
 #include "DataFiles.h"
 #include "Fonts.h"
@@ -7,13 +7,13 @@
 #include "Modal.h"
 #include "NewGame.h"
 #include "Preferences.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "QuestionDialog.h"
+#include "PreferencesDialog.h"
+#include "StreetDialog.h"
+#include "NoticeDialog.h"
+#include "RulesWindow.h"
+#include "AboutDialog.h"
+#include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -59,7 +59,7 @@ Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 }
 } // namespace
 
-TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
+BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
     : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()),
       game_(*this, *dice_, seats_)
 {
@@ -73,42 +73,42 @@ TForm1::TForm1(const std::string& folder, const SettingsLocation& settings, std:
     // Fitted around the board, and no bigger: there is nothing to show beyond it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    diceTimer_.setObjectName(QStringLiteral("Timer1"));
+    diceTimer_.setInterval(100);
+    connect(&diceTimer_, &QTimer::timeout, this, &BoardWindow::DiceTick);
     board_->installEventFilter(this);
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    timer2_.setInterval(10);
-    connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    splashTimer_.setObjectName(QStringLiteral("Timer2"));
+    splashTimer_.setInterval(10);
+    connect(&splashTimer_, &QTimer::timeout, this, &BoardWindow::ShowSplash);
     computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_.setSingleShot(true);
-    connect(&computerTimer_, &QTimer::timeout, this, &TForm1::ComputerStep);
+    connect(&computerTimer_, &QTimer::timeout, this, &BoardWindow::ComputerStep);
 
-    FormCreate();
+    SetUpGame();
 }
 
-TForm1::~TForm1() = default;
+BoardWindow::~BoardWindow() = default;
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The splash is due at the first tick of Timer2. Its title, the largest
+    // The splash is due at the first tick of SplashTimer. Its title, the largest
     // picture the game reads, is read on a second thread while the board is
     // painted, and the splash is made right after: it is ready at the tick.
-    if (watched == board_ && event->type() == QEvent::Paint && timer2_.isActive() && !windows_.Form8 &&
+    if (watched == board_ && event->type() == QEvent::Paint && splashTimer_.isActive() && !windows_.splashScreen &&
         !splashTitle_.valid()) {
         splashTitle_ = std::async(std::launch::async, ReadSplashTitle);
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (timer2_.isActive())
-                    Form8();
+                if (splashTimer_.isActive())
+                    splashScreen();
             },
             Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormCreate()
+void BoardWindow::SetUpGame()
 {
     ReadSeatKinds();
     try {
@@ -118,97 +118,97 @@ void TForm1::FormCreate()
         setupError_ = folder_ + RentTableFileName + ": " + e.what();
         return;
     }
-    timer2_.start();
+    splashTimer_.start();
 }
 
-TPanel* TForm1::Panel(int square) const
+BevelPanel* BoardWindow::Square(int square) const
 {
-    return board_->findChild<TPanel*>(QStringLiteral("Panel%1").arg(square));
+    return board_->findChild<BevelPanel*>(QStringLiteral("Panel%1").arg(square));
 }
 
-QLabel* TForm1::Image(int player) const
+QLabel* BoardWindow::Pawn(int player) const
 {
     return board_->findChild<QLabel*>(QStringLiteral("Image%1").arg(player));
 }
 
-TLabeledEdit* TForm1::LabeledEdit(int player) const
+MoneyField* BoardWindow::MoneyFieldOf(int player) const
 {
-    return board_->findChild<TLabeledEdit*>(QStringLiteral("LabeledEdit%1").arg(player), Qt::FindDirectChildrenOnly);
+    return board_->findChild<MoneyField*>(QStringLiteral("LabeledEdit%1").arg(player), Qt::FindDirectChildrenOnly);
 }
 
-Tyesno1& TForm1::yesno1() { return MadeOnFirstUse(windows_.yesno1); }
-TForm3& TForm1::Form3() { return MadeOnFirstUse(windows_.Form3, settings_); }
-Thypohuis& TForm1::hypohuis() { return MadeOnFirstUse(windows_.hypohuis); }
-Tinfo1& TForm1::info1() { return MadeOnFirstUse(windows_.info1); }
-TForm6& TForm1::Form6() { return MadeOnFirstUse(windows_.Form6, folder_, settings_); }
-TForm7& TForm1::Form7() { return MadeOnFirstUse(windows_.Form7); }
-TForm8& TForm1::Form8()
+QuestionDialog& BoardWindow::questionDialog() { return MadeOnFirstUse(windows_.questionDialog); }
+PreferencesDialog& BoardWindow::preferencesDialog() { return MadeOnFirstUse(windows_.preferencesDialog, settings_); }
+StreetDialog& BoardWindow::streetDialog() { return MadeOnFirstUse(windows_.streetDialog); }
+NoticeDialog& BoardWindow::noticeDialog() { return MadeOnFirstUse(windows_.noticeDialog); }
+RulesWindow& BoardWindow::rulesWindow() { return MadeOnFirstUse(windows_.rulesWindow, folder_, settings_); }
+AboutDialog& BoardWindow::aboutDialog() { return MadeOnFirstUse(windows_.aboutDialog); }
+SplashScreen& BoardWindow::splashScreen()
 {
-    if (!windows_.Form8)
-        windows_.Form8 = std::make_unique<TForm8>(this, nullptr, splashTitle_.valid() ? splashTitle_.get() : QImage());
-    return *windows_.Form8;
+    if (!windows_.splashScreen)
+        windows_.splashScreen = std::make_unique<SplashScreen>(this, nullptr, splashTitle_.valid() ? splashTitle_.get() : QImage());
+    return *windows_.splashScreen;
 }
 
-TMessageDialog& TForm1::Dialog(DialogId dialog)
+MessageDialog& BoardWindow::Dialog(DialogId dialog)
 {
     switch (dialog) {
-    case DialogId::yesno1:
-        return yesno1();
-    case DialogId::hypohuis:
-        return hypohuis();
-    case DialogId::info1:
-        return info1();
+    case DialogId::Question:
+        return questionDialog();
+    case DialogId::Street:
+        return streetDialog();
+    case DialogId::Notice:
+        return noticeDialog();
     }
-    return info1();
+    return noticeDialog();
 }
 
-void TForm1::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
+void BoardWindow::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
 {
     game_.InsertMessage(line1, line2, line3);
 }
 
 // --- View
 
-void TForm1::SetSquareColour(int square, Colour colour) { Panel(square)->SetColour(colour); }
+void BoardWindow::SetSquareColour(int square, Colour colour) { Square(square)->SetColour(colour); }
 
-void TForm1::SetSquareCaption(int square, const std::string& caption) { Panel(square)->SetCaption(Q(caption)); }
+void BoardWindow::SetSquareCaption(int square, const std::string& caption) { Square(square)->SetCaption(Q(caption)); }
 
-void TForm1::PutPawn(int player, int square, int left, int top)
+void BoardWindow::PutPawn(int player, int square, int left, int top)
 {
-    QLabel* pawn = Image(player);
+    QLabel* pawn = Pawn(player);
     const bool visible = !pawn->isHidden();
-    pawn->setParent(Panel(square));
+    pawn->setParent(Square(square));
     pawn->move(left, top);
     pawn->setVisible(visible);
     pawn->raise();
 }
 
-void TForm1::SetPawnLeft(int player, int left)
+void BoardWindow::SetPawnLeft(int player, int left)
 {
-    QLabel* pawn = Image(player);
+    QLabel* pawn = Pawn(player);
     pawn->move(left, pawn->y());
 }
 
-void TForm1::ShowPawn(int player, bool visible) { Image(player)->setVisible(visible); }
+void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
 
-void TForm1::SetMoneyText(int player, const std::string& text) { LabeledEdit(player)->setText(Q(text)); }
+void BoardWindow::SetMoneyText(int player, const std::string& text) { MoneyFieldOf(player)->setText(Q(text)); }
 
-void TForm1::ShowMoneyField(int player, bool visible) { LabeledEdit(player)->setVisible(visible); }
+void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
 
-std::string TForm1::PlayerName(int player) const
+std::string BoardWindow::PlayerName(int player) const
 {
     return computer_[player] ? names_[player] + " (computer)" : names_[player];
 }
 
-void TForm1::SetPlayerName(int player, const std::string& name)
+void BoardWindow::SetPlayerName(int player, const std::string& name)
 {
     names_[player] = name;
     ShowName(player);
 }
 
-void TForm1::EnableButton(TurnButton button, bool enabled)
+void BoardWindow::EnableButton(TurnButton button, bool enabled)
 {
-    TBitBtn* target = button == TurnButton::Dice ? button1_ : button4_;
+    PictureButton* target = button == TurnButton::Dice ? diceButton_ : nextButton_;
     target->setEnabled(enabled);
     // A focused button that is disabled while the other still is leaves the
     // keyboard nowhere; the button enabled next takes it.
@@ -216,18 +216,18 @@ void TForm1::EnableButton(TurnButton button, bool enabled)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::SetNextCaption(const std::string& caption) { button4_->setText(Q(caption)); }
+void BoardWindow::SetNextCaption(const std::string& caption) { nextButton_->setText(Q(caption)); }
 
-void TForm1::SetDiceTimer(bool running)
+void BoardWindow::SetDiceTimer(bool running)
 {
-    saveAs1_->setEnabled(!running);
+    saveAsAction_->setEnabled(!running);
     if (running)
-        timer1_.start();
+        diceTimer_.start();
     else
-        timer1_.stop();
+        diceTimer_.stop();
 }
 
-void TForm1::ShowDice(int die1, int die2)
+void BoardWindow::ShowDice(int die1, int die2)
 {
     for (const auto& [name, value] : {std::pair{"Label31", die1}, std::pair{"Label32", die2}}) {
         auto* label = board_->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
@@ -236,9 +236,9 @@ void TForm1::ShowDice(int die1, int die2)
     }
 }
 
-void TForm1::ShowBanner(const std::string& text, const BannerColours& colours)
+void BoardWindow::ShowBanner(const std::string& text, const BannerColours& colours)
 {
-    auto band = [this](int n) { return Panel(41)->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
+    auto band = [this](int n) { return Square(41)->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
     band(51)->setText(Q(text));
     for (const int n : {51, 52, 53, 54})
         Paint(band(n), colours.dark);
@@ -248,46 +248,46 @@ void TForm1::ShowBanner(const std::string& text, const BannerColours& colours)
         Paint(band(n), colours.light);
 }
 
-void TForm1::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
+void BoardWindow::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
                         const std::string& line3, const std::string& caption)
 {
     Dialog(dialog).Fill(Q(line1), Q(line2), Q(line3), Q(caption));
 }
 
-void TForm1::SetDialogLine(DialogId dialog, int line, const std::string& text)
+void BoardWindow::SetDialogLine(DialogId dialog, int line, const std::string& text)
 {
     Dialog(dialog).SetLine(line, Q(text));
 }
 
-void TForm1::EnableDialogButton(DialogId dialog, int button, bool enabled)
+void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
 {
-    Dialog(dialog).BitBtn(button)->setEnabled(enabled);
+    Dialog(dialog).NumberedButton(button)->setEnabled(enabled);
 }
 
-ModalResult TForm1::ShowModal(DialogId dialog)
+ModalResult BoardWindow::ShowModal(DialogId dialog)
 {
     // A notice in a computer's turn goes by itself, but the end of the game
     // waits for a person.
-    if (dialog == DialogId::info1 && ComputerActs() && !GameOver())
-        return static_cast<ModalResult>(RunModalFor(info1(), pace_, static_cast<int>(ModalResult::Ok)));
+    if (dialog == DialogId::Notice && ComputerActs() && !GameOver())
+        return static_cast<ModalResult>(RunModalFor(noticeDialog(), pace_, static_cast<int>(ModalResult::Ok)));
     return static_cast<ModalResult>(RunModal(Dialog(dialog)));
 }
 
-void TForm1::ShowAnswer(DialogId dialog, ModalResult answer)
+void BoardWindow::ShowAnswer(DialogId dialog, ModalResult answer)
 {
-    TMessageDialog& window = Dialog(dialog);
+    MessageDialog& window = Dialog(dialog);
     window.FocusAtNextShowing(window.ButtonFor(static_cast<int>(answer)));
     RunModalFor(window, pace_, static_cast<int>(answer));
 }
 
-PictureHandle TForm1::AddPicture(int square, Building building, int left, int top, std::string& error)
+PictureHandle BoardWindow::AddPicture(int square, Building building, int left, int top, std::string& error)
 {
     // Read at each purchase, so a picture replaced beside the game shows at once.
     const std::string file = building == Building::House ? HousePictureFileName : HotelPictureFileName;
     const QImage image = LoadPicture(folder_ + file, error);
     if (image.isNull())
         return 0;
-    auto* picture = new QLabel(Panel(square));
+    auto* picture = new QLabel(Square(square));
     picture->setObjectName(building == Building::House ? QStringLiteral("House") : QStringLiteral("Hotel"));
     picture->setPixmap(QPixmap::fromImage(image));
     picture->setGeometry(left, top, image.width(), image.height());
@@ -296,7 +296,7 @@ PictureHandle TForm1::AddPicture(int square, Building building, int left, int to
     return lastPicture_;
 }
 
-void TForm1::FreePicture(PictureHandle picture)
+void BoardWindow::FreePicture(PictureHandle picture)
 {
     const auto it = pictures_.find(picture);
     if (it == pictures_.end())
@@ -305,43 +305,43 @@ void TForm1::FreePicture(PictureHandle picture)
     pictures_.erase(it);
 }
 
-void TForm1::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
+void BoardWindow::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
 
 // --- Handlers
 
 // The buttons are a person's: during a computer's turn they do nothing.
-void TForm1::Button1Click()
+void BoardWindow::PressDice()
 {
     if (ComputerActs())
         return;
-    Guard([this] { game_.Button1Click(); });
+    Guard([this] { game_.PressDice(); });
     ScheduleComputer();
 }
 
-void TForm1::Button4Click()
+void BoardWindow::PressNext()
 {
     if (ComputerActs())
         return;
-    Guard([this] { game_.Button4Click(); });
+    Guard([this] { game_.PressNext(); });
     Autosave();
     ScheduleComputer();
 }
 
-void TForm1::Timer1Timer()
+void BoardWindow::DiceTick()
 {
-    Guard([this] { game_.Timer1Timer(); });
+    Guard([this] { game_.DiceTick(); });
 }
 
-void TForm1::Timer2Timer()
+void BoardWindow::ShowSplash()
 {
     // Made before the board hides, so that the screen is never left empty.
-    TForm8& splash = Form8();
+    SplashScreen& splash = splashScreen();
     hide();
     splash.show();
-    timer2_.stop();
+    splashTimer_.stop();
 }
 
-void TForm1::Restart1Click()
+void BoardWindow::Restart()
 {
     StopComputer();
     Guard([this] { RestartGame(game_, settings_, false); });
@@ -349,10 +349,10 @@ void TForm1::Restart1Click()
     ScheduleComputer();
 }
 
-void TForm1::Preferences1Click()
+void BoardWindow::OpenPreferences()
 {
     Guard([this] {
-        const int result = RunMenuWindow(Form3());
+        const int result = RunMenuWindow(preferencesDialog());
         if (result == 1) {
             RefreshPlayerNames(game_, settings_);
         } else if (result == 4) {
@@ -367,13 +367,13 @@ void TForm1::Preferences1Click()
     });
 }
 
-void TForm1::Exit1Click()
+void BoardWindow::ExitGame()
 {
     StopComputer();
     QApplication::quit();
 }
 
-QList<QWidget*> TForm1::BoardControls() const
+QList<QWidget*> BoardWindow::BoardControls() const
 {
     // A money field's caption label moves with its field.
     QList<QWidget*> controls;
@@ -384,11 +384,11 @@ QList<QWidget*> TForm1::BoardControls() const
     return controls;
 }
 
-void TForm1::Fullscreen1Click()
+void BoardWindow::ToggleFullScreen()
 {
     const QSize screen = screenSize.isValid() ? screenSize : this->screen()->size();
     // The action has already toggled its check mark.
-    const bool toFull = fullscreen1_->isChecked();
+    const bool toFull = fullScreenAction_->isChecked();
     if (toFull) {
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
@@ -413,22 +413,22 @@ void TForm1::Fullscreen1Click()
     show();
 }
 
-void TForm1::ViewonlinerulesDuits1Click() { RunMenuWindow(Form6()); }
+void BoardWindow::ShowRules() { RunMenuWindow(rulesWindow()); }
 
-void TForm1::about1Click() { RunMenuWindow(Form7()); }
+void BoardWindow::ShowAbout() { RunMenuWindow(aboutDialog()); }
 
-int TForm1::RunMenuWindow(QDialog& window)
+int BoardWindow::RunMenuWindow(QDialog& window)
 {
     MenuWindow open(*this);
     return RunModal(window);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void BoardWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The board shown after the opening picture.
-    if (StartFilesPending() && windows_.Form8 && !timer2_.isActive())
-        QTimer::singleShot(0, this, &TForm1::StartFromFiles);
+    if (StartFilesPending() && windows_.splashScreen && !splashTimer_.isActive())
+        QTimer::singleShot(0, this, &BoardWindow::StartFromFiles);
     ScheduleComputer();
 }
 

@@ -1,10 +1,10 @@
 // The board's computer players: who plays each seat, and the paced
 // actions of a computer's turn.
-#include "Unit1.h"
+#include "BoardWindow.h"
 
 #include "ComputerSeat.h"
 #include "Preferences.h"
-#include "Unit8.h"
+#include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ QIcon ComputerIcon()
 }
 } // namespace
 
-void TForm1::MakeComputerSeats()
+void BoardWindow::MakeComputerSeats()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
         policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
@@ -44,11 +44,11 @@ void TForm1::MakeComputerSeats()
     }
 }
 
-void TForm1::ShowName(int player)
+void BoardWindow::ShowName(int player)
 {
     // The column has no room for a longer caption: a computer's seat is
     // marked inside its money field.
-    TLabeledEdit* field = LabeledEdit(player);
+    MoneyField* field = MoneyFieldOf(player);
     field->SetLabelText(QString::fromStdString(names_[player]));
     auto* mark = field->findChild<QAction*>(QStringLiteral("ComputerMark"));
     if (!mark && computer_[player]) {
@@ -62,7 +62,7 @@ void TForm1::ShowName(int player)
 
 // --- Computer players
 
-void TForm1::ReadSeatKinds()
+void BoardWindow::ReadSeatKinds()
 {
     pace_ = ReadComputerPace(settings_);
     Indexed<bool, 1, MaxPlayers> kinds;
@@ -71,7 +71,7 @@ void TForm1::ReadSeatKinds()
     SetSeatKinds(kinds);
 }
 
-void TForm1::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
+void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
 {
     computer_ = kinds;
     for (int p = 1; p <= MaxPlayers; ++p) {
@@ -81,27 +81,27 @@ void TForm1::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
     ScheduleComputer();
 }
 
-bool TForm1::GameOver() const { return PlayersLeft(game_.state) <= 1; }
+bool BoardWindow::GameOver() const { return PlayersLeft(game_.state) <= 1; }
 
-int TForm1::ActingPlayer() const
+int BoardWindow::ActingPlayer() const
 {
     const GameState& state = game_.state;
     return state.CurrentPlayer != 0 ? state.CurrentPlayer : NextPlayer(state);
 }
 
-bool TForm1::DiceEnabled() const { return button1_->isEnabled(); }
-bool TForm1::NextEnabled() const { return button4_->isEnabled(); }
-bool TForm1::DiceRolling() const { return timer1_.isActive(); }
+bool BoardWindow::DiceEnabled() const { return diceButton_->isEnabled(); }
+bool BoardWindow::NextEnabled() const { return nextButton_->isEnabled(); }
+bool BoardWindow::DiceRolling() const { return diceTimer_.isActive(); }
 
-bool TForm1::ComputerActs() const
+bool BoardWindow::ComputerActs() const
 {
     const int acting = ActingPlayer();
     return acting >= 1 && acting <= MaxPlayers && computer_[acting];
 }
 
-bool TForm1::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
+bool BoardWindow::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
 
-void TForm1::ScheduleComputer()
+void BoardWindow::ScheduleComputer()
 {
     if (!ComputerToAct())
         computerTimer_.stop();
@@ -109,19 +109,19 @@ void TForm1::ScheduleComputer()
         computerTimer_.start(pace_);
 }
 
-void TForm1::StopComputer()
+void BoardWindow::StopComputer()
 {
     computerTimer_.stop();
     driver_.Reset();
 }
 
-void TForm1::ComputerStep()
+void BoardWindow::ComputerStep()
 {
     if (!ComputerToAct())
         return;
     // Only on the board as it is shown, with no window over it; the action
     // under way may itself be showing a dialog.
-    const bool splash = timer2_.isActive() || (windows_.Form8 && windows_.Form8->isVisible());
+    const bool splash = splashTimer_.isActive() || (windows_.splashScreen && windows_.splashScreen->isVisible());
     if (computerActing_ || menuWindowOpen_ || splash || StartFilesPending() || !isVisible() ||
         QApplication::activeModalWidget()) {
         computerTimer_.start(std::max(pace_, 100));

@@ -1,4 +1,4 @@
-#include "Unit7.h"
+#include "AboutDialog.h"
 
 #include "Fonts.h"
 #include "MessageDialog.h"
@@ -21,7 +21,7 @@ QString AboutText()
 }
 } // namespace
 
-TForm7::TForm7(QWidget* parent) : TGameDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : GameDialog(parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Form7"));
@@ -31,24 +31,24 @@ TForm7::TForm7(QWidget* parent) : TGameDialog(parent)
     Paint(this, ButtonFace);
 
     // No layout: the note keeps its place and size when the window is resized.
-    richEdit1_ = new QTextEdit(this);
-    richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
-    richEdit1_->setGeometry(0, 0, 294, 393);
-    richEdit1_->setFrameStyle(QFrame::NoFrame);
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("RichEdit1"));
+    text_->setGeometry(0, 0, 294, 393);
+    text_->setFrameStyle(QFrame::NoFrame);
     // The note is white, not the window's grey it would inherit.
-    QPalette palette = richEdit1_->palette();
+    QPalette palette = text_->palette();
     palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
-    richEdit1_->setPalette(palette);
-    richEdit1_->setAcceptRichText(false);
-    richEdit1_->setPlainText(AboutText());
-    richEdit1_->setReadOnly(true);
+    text_->setPalette(palette);
+    text_->setAcceptRichText(false);
+    text_->setPlainText(AboutText());
+    text_->setReadOnly(true);
 
-    bitBtn1_ = new TBitBtn(this, QStringLiteral("BitBtn1"), QRect(113, 396, 75, 25), QStringLiteral("OK"),
+    okButton_ = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(113, 396, 75, 25), QStringLiteral("OK"),
                            StandardGlyph(QStyle::SP_DialogOkButton), 1);
-    SetDefaultButton(bitBtn1_);
-    connect(bitBtn1_, &QPushButton::clicked, this, [this] { done(bitBtn1_->ModalResult()); });
+    SetDefaultButton(okButton_);
+    connect(okButton_, &QPushButton::clicked, this, [this] { done(okButton_->ModalResult()); });
 
-    image1_ = MakePicture(this, QStringLiteral("Image1"), QPoint(215, 398),
+    picture_ = MakePicture(this, QStringLiteral("Image1"), QPoint(215, 398),
                           TransparentPicture(QImage(QStringLiteral(":/art/title-small.png"))));
 }
 

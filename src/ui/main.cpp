@@ -9,7 +9,7 @@
 #include "StartupProbe.h"
 #include "Fonts.h"
 #include "Modal.h"
-#include "Unit1.h"
+#include "BoardWindow.h"
 
 #include <QApplication>
 
@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     }
 
     using namespace vakora::ui;
-    TForm1 form1(folder, settings);
+    BoardWindow form1(folder, settings);
     if (!form1.SetupError().empty()) {
         std::cerr << "vakora-straatrijk: " << form1.SetupError() << '\n';
         return 1;

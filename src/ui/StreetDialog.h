@@ -5,10 +5,10 @@
 namespace vakora::ui {
 
 // Own street: buy a house, take a mortgage or do nothing.
-class Thypohuis : public TMessageDialog {
+class StreetDialog : public MessageDialog {
     Q_OBJECT
 public:
-    explicit Thypohuis(QWidget* parent = nullptr);
+    explicit StreetDialog(QWidget* parent = nullptr);
 };
 
 } // namespace vakora::ui

@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "PreferencesDialog.h"
 
 #include "Fonts.h"
 #include "GameState.h"
@@ -46,8 +46,8 @@ public:
 
 } // namespace
 
-TForm3::TForm3(const SettingsLocation& settings, QWidget* parent)
-    : TGameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+PreferencesDialog::PreferencesDialog(const SettingsLocation& settings, QWidget* parent)
+    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings)
 {
@@ -59,7 +59,7 @@ TForm3::TForm3(const SettingsLocation& settings, QWidget* parent)
     CreateControls();
 }
 
-void TForm3::CreateControls()
+void PreferencesDialog::CreateControls()
 {
     const Colour face = FromQColor(palette().color(QPalette::Button));
 
@@ -82,7 +82,7 @@ void TForm3::CreateControls()
     title->setFont(GameFont(QStringLiteral("Lucida Console"), 21, true));
     title->setGeometry(8, 96, 168, 21);
 
-    auto* countPanel = new TPanel(this, QStringLiteral("Panel3"), {8, 128, 321, 105}, face, TPanel::Bevel::Lowered);
+    auto* countPanel = new BevelPanel(this, QStringLiteral("Panel3"), {8, 128, 321, 105}, face, BevelPanel::Bevel::Lowered);
     countPanel->SetCaption(QString());
 
     auto* countText = new QLabel(QStringLiteral("Antaal speler:"), countPanel);
@@ -91,27 +91,27 @@ void TForm3::CreateControls()
     countText->setFont(GameFont(QStringLiteral("Lucida Console"), 19));
     countText->setGeometry(8, 18, 158, 23);
 
-    trackBar1_ = new QSlider(Qt::Horizontal, countPanel);
-    trackBar1_->setObjectName(QStringLiteral("TrackBar1"));
-    trackBar1_->setGeometry(8, 52, 297, 45);
-    trackBar1_->setRange(MinPlayers, MaxPlayers);
-    trackBar1_->setSingleStep(1);
-    trackBar1_->setPageStep(1);
-    trackBar1_->setTickInterval(1);
-    trackBar1_->setTickPosition(QSlider::TicksBelow);
-    trackBar1_->setValue(MaxPlayers);
-    connect(trackBar1_, &QSlider::valueChanged, this, &TForm3::TrackBar1Change);
+    countSlider_ = new QSlider(Qt::Horizontal, countPanel);
+    countSlider_->setObjectName(QStringLiteral("TrackBar1"));
+    countSlider_->setGeometry(8, 52, 297, 45);
+    countSlider_->setRange(MinPlayers, MaxPlayers);
+    countSlider_->setSingleStep(1);
+    countSlider_->setPageStep(1);
+    countSlider_->setTickInterval(1);
+    countSlider_->setTickPosition(QSlider::TicksBelow);
+    countSlider_->setValue(MaxPlayers);
+    connect(countSlider_, &QSlider::valueChanged, this, &PreferencesDialog::CountChanged);
 
     const QFont indicatorFont = GameFont(QStringLiteral("Tahoma"), 19, true);
     for (int n = MinPlayers; n <= MaxPlayers; ++n) {
-        auto* indicator = new TPanel(countPanel, QStringLiteral("Pan%1").arg(n),
-                                     {168 + 32 * (n - MinPlayers), 16, 25, 25}, face, TPanel::Bevel::Lowered);
+        auto* indicator = new BevelPanel(countPanel, QStringLiteral("Pan%1").arg(n),
+                                     {168 + 32 * (n - MinPlayers), 16, 25, 25}, face, BevelPanel::Bevel::Lowered);
         indicator->SetCaption(QString::number(n));
         indicator->setFont(indicatorFont);
         indicators_.at(n - MinPlayers) = indicator;
     }
 
-    auto* namePanel = new TPanel(this, QStringLiteral("Panel2"), {-5, 240, 360, 129}, face, TPanel::Bevel::Lowered);
+    auto* namePanel = new BevelPanel(this, QStringLiteral("Panel2"), {-5, 240, 360, 129}, face, BevelPanel::Bevel::Lowered);
     namePanel->SetCaption(QString());
 
     const QFont captionFont = GameFont(QStringLiteral("Impact"), 13);
@@ -141,83 +141,83 @@ void TForm3::CreateControls()
         MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n + 1), {220, top, 150, 20}, dark);
 
         // On the strip beside the name, inside the part the window shows.
-        auto* computer = new TSeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {228, top, 90, 20},
+        auto* computer = new SeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {228, top, 90, 20},
                                            QStringLiteral("Computer"), PlayerColours.at(n - 1),
                                            PlayerColours.at(n + 3), dark);
         computer->setFont(captionFont);
         checkBoxes_.at(n - 1) = computer;
     }
 
-    bitBtn1_ = new TBitBtn(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
+    okButton_ = new PictureButton(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
                            StandardGlyph(QStyle::SP_DialogOkButton));
-    SetDefaultButton(bitBtn1_);
-    connect(bitBtn1_, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    SetDefaultButton(okButton_);
+    connect(okButton_, &QPushButton::clicked, this, &PreferencesDialog::PressOk);
 
     QPixmap abortGlyph = StandardGlyph(QStyle::SP_DialogAbortButton);
     if (abortGlyph.isNull())
         abortGlyph = StandardGlyph(QStyle::SP_DialogCancelButton);
-    bitBtn2_ = new TBitBtn(this, QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
+    abortButton_ = new PictureButton(this, QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
                            3);
-    connect(bitBtn2_, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    connect(abortButton_, &QPushButton::clicked, this, &PreferencesDialog::PressAbort);
 
-    setTabOrder(bitBtn1_, bitBtn2_);
-    QWidget* previous = bitBtn2_;
+    setTabOrder(okButton_, abortButton_);
+    QWidget* previous = abortButton_;
     for (int i = 0; i < MaxPlayers; ++i) {
         setTabOrder(previous, edits_[i]);
         setTabOrder(edits_[i], checkBoxes_[i]);
         previous = checkBoxes_[i];
     }
-    setTabOrder(previous, trackBar1_);
+    setTabOrder(previous, countSlider_);
 
     SetIndicators();
 }
 
 
-void TForm3::FormShow()
+void PreferencesDialog::BeforeShowing()
 {
     // A hand-edited count still shows as one the game can play.
-    trackBar1_->setValue(ReadPlayerCount(settings_));
+    countSlider_->setValue(ReadPlayerCount(settings_));
     for (int n = 1; n <= MaxPlayers; ++n) {
-        Edit(n)->setText(QString::fromStdString(ReadPlayerName(settings_, n)));
-        CheckBox(n)->setChecked(ReadSeatIsComputer(settings_, n));
+        NameEdit(n)->setText(QString::fromStdString(ReadPlayerName(settings_, n)));
+        ComputerBox(n)->setChecked(ReadSeatIsComputer(settings_, n));
     }
     SetIndicators();
 }
 
-void TForm3::TrackBar1Change() { SetIndicators(); }
+void PreferencesDialog::CountChanged() { SetIndicators(); }
 
-void TForm3::SetIndicators()
+void PreferencesDialog::SetIndicators()
 {
     for (int n = MinPlayers; n <= MaxPlayers; ++n)
-        Indicator(n)->SetBevel(n == trackBar1_->value() ? TPanel::Bevel::Raised : TPanel::Bevel::Lowered);
+        Indicator(n)->SetBevel(n == countSlider_->value() ? BevelPanel::Bevel::Raised : BevelPanel::Bevel::Lowered);
 }
 
-bool TForm3::Store(bool withCount)
+bool PreferencesDialog::Store(bool withCount)
 {
     bool stored = false;
     try {
         if (withCount) {
-            WritePlayerCount(settings_, trackBar1_->value());
+            WritePlayerCount(settings_, countSlider_->value());
             stored = true;
         }
         for (int n = 1; n <= MaxPlayers; ++n) {
-            WritePlayerName(settings_, n, Edit(n)->text().toStdString());
+            WritePlayerName(settings_, n, NameEdit(n)->text().toStdString());
             stored = true;
         }
         for (int n = 1; n <= MaxPlayers; ++n)
-            WriteSeatIsComputer(settings_, n, CheckBox(n)->isChecked());
+            WriteSeatIsComputer(settings_, n, ComputerBox(n)->isChecked());
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
     }
     return stored;
 }
 
-void TForm3::BitBtn1Click()
+void PreferencesDialog::PressOk()
 {
     // Once a write went through, the board has to follow the file, so the
     // dialog ends with its result even when a later write failed. When
     // nothing was stored, the choice stays open to try again.
-    if (ReadStoredPlayerCount(settings_) == trackBar1_->value()) {
+    if (ReadStoredPlayerCount(settings_) == countSlider_->value()) {
         if (Store(false))
             done(1);
         return;
@@ -231,6 +231,6 @@ void TForm3::BitBtn1Click()
         done(4);
 }
 
-void TForm3::BitBtn2Click() { done(bitBtn2_->ModalResult()); }
+void PreferencesDialog::PressAbort() { done(abortButton_->ModalResult()); }
 
 } // namespace vakora::ui

@@ -15,26 +15,18 @@ QImage ReadSplashTitle();
 
 // The splash window; a click anywhere, or Enter, Space or Esc, brings the
 // board back.
-class TForm8 : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 public:
     // title: the picture as ReadSplashTitle gives it, when it has been read
     // ahead; otherwise the splash reads it.
-    explicit TForm8(QWidget* board, QWidget* parent = nullptr, QImage title = {});
+    explicit SplashScreen(QWidget* board, QWidget* parent = nullptr, QImage title = {});
 
-    QLabel* Image1() const { return image1_; }
+    QLabel* Picture() const { return picture_; }
     // The letters, 1..6.
-    QLabel* Label(int n) const { return labels_.at(n - 1); }
-
-public slots:
-    void FormClick();
-    void Image1Click();
-    void Label1Click();
-    void Label2Click();
-    void Label3Click();
-    void Label4Click();
-    void Label5Click();
-    void Label6Click();
+    QLabel* Letter(int n) const { return labels_.at(n - 1); }
+    // Hides the splash and brings the board forward, as a click does.
+    void ShowBoard();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,10 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowBoard();
-
     QWidget* board_;
-    QLabel* image1_ = nullptr;
+    QLabel* picture_ = nullptr;
     std::array<QLabel*, 6> labels_{};
 };
 

@@ -17,14 +17,14 @@ namespace vakora::ui {
 // A page view that loads only local files and web pages. Web pages are
 // fetched here, since the text browser itself reads files only; whatever
 // cannot be loaded becomes one line of text in place of the page.
-class TWebBrowser : public QTextBrowser {
+class RulesBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     // Pages larger than this are not loaded: the address is the user's to
     // set, and a page is read whole before it is shown.
     static constexpr qint64 MaxPageSize = 4 * 1024 * 1024;
 
-    explicit TWebBrowser(QWidget* parent = nullptr);
+    explicit RulesBrowser(QWidget* parent = nullptr);
 
     // Opens an address as the user wrote it, afresh: the page shown, its
     // history and the pages fetched before are dropped. The address is a
@@ -54,26 +54,26 @@ private:
 };
 
 // The rules window.
-class TForm6 : public TGameDialog {
+class RulesWindow : public GameDialog {
     Q_OBJECT
 public:
     // folder holds the rules page beside the program and ends in '/'.
-    TForm6(const std::string& folder, const SettingsLocation& settings, QWidget* parent = nullptr);
+    RulesWindow(const std::string& folder, const SettingsLocation& settings, QWidget* parent = nullptr);
 
-    TWebBrowser* WebBrowser1() const { return webBrowser1_; }
+    RulesBrowser* Browser() const { return browser_; }
     // The rules page: [Rules] Address in the settings, else the page beside
     // the program.
     QString RulesAddress() const;
 
 public slots:
-    void FormShow() override;
+    void BeforeShowing() override;
     // Esc closes the window as its close box does.
     void reject() override { done(CloseBoxResult); }
 
 private:
     std::string folder_;
     SettingsLocation settings_;
-    TWebBrowser* webBrowser1_ = nullptr;
+    RulesBrowser* browser_ = nullptr;
 };
 
 } // namespace vakora::ui

@@ -1,4 +1,4 @@
-#include "Unit8.h"
+#include "SplashScreen.h"
 
 #include "Fonts.h"
 #include "Widgets.h"
@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace vakora::ui {
 
@@ -25,7 +27,7 @@ constexpr Letter Letters[] = {
 
 QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
 
-TForm8::TForm8(QWidget* board, QWidget* parent, QImage title)
+SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
     setObjectName(QStringLiteral("Form8"));
@@ -34,9 +36,9 @@ TForm8::TForm8(QWidget* board, QWidget* parent, QImage title)
     Paint(this, SplashColour);
 
     // Made in this order so that the letters lie over the title.
-    image1_ = MakePicture(this, QStringLiteral("Image1"), QPoint(112, 160),
+    picture_ = MakePicture(this, QStringLiteral("Image1"), QPoint(112, 160),
                           TransparentPicture(title.isNull() ? ReadSplashTitle() : title));
-    image1_->installEventFilter(this);
+    picture_->installEventFilter(this);
 
     const QFont font = GameFont(QStringLiteral("Arial Black"), 64, true);
     for (int i = 0; i < 6; ++i) {
@@ -51,7 +53,7 @@ TForm8::TForm8(QWidget* board, QWidget* parent, QImage title)
     }
 }
 
-void TForm8::ShowBoard()
+void SplashScreen::ShowBoard()
 {
     hide();
     if (board_) {
@@ -61,60 +63,43 @@ void TForm8::ShowBoard()
     }
 }
 
-void TForm8::FormClick() { ShowBoard(); }
-void TForm8::Image1Click() { ShowBoard(); }
-void TForm8::Label1Click() { ShowBoard(); }
-void TForm8::Label2Click() { ShowBoard(); }
-void TForm8::Label3Click() { ShowBoard(); }
-void TForm8::Label4Click() { ShowBoard(); }
-void TForm8::Label5Click() { ShowBoard(); }
-void TForm8::Label6Click() { ShowBoard(); }
-
-void TForm8::showEvent(QShowEvent* event)
+void SplashScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // A window without a frame is not always given the keyboard.
     activateWindow();
 }
 
-void TForm8::keyPressEvent(QKeyEvent* event)
+void SplashScreen::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Escape:
-        FormClick();
+        ShowBoard();
         break;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TForm8::mousePressEvent(QMouseEvent* event)
+void SplashScreen::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        FormClick();
+        ShowBoard();
     else
         QWidget::mousePressEvent(event);
 }
 
-bool TForm8::eventFilter(QObject* watched, QEvent* event)
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);
-    using Handler = void (TForm8::*)();
-    static constexpr Handler LabelClicks[] = {&TForm8::Label1Click, &TForm8::Label2Click, &TForm8::Label3Click,
-                                              &TForm8::Label4Click, &TForm8::Label5Click, &TForm8::Label6Click};
-    if (watched == image1_) {
-        Image1Click();
+    // The title and every letter bring the board back as the window does.
+    if (watched == picture_ || std::find(labels_.begin(), labels_.end(), watched) != labels_.end()) {
+        ShowBoard();
         return true;
-    }
-    for (int i = 0; i < 6; ++i) {
-        if (watched == labels_[i]) {
-            (this->*LabelClicks[i])();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,10 +5,10 @@
 namespace vakora::ui {
 
 // The yes/no question.
-class Tyesno1 : public TMessageDialog {
+class QuestionDialog : public MessageDialog {
     Q_OBJECT
 public:
-    explicit Tyesno1(QWidget* parent = nullptr);
+    explicit QuestionDialog(QWidget* parent = nullptr);
 };
 
 } // namespace vakora::ui

@@ -11,35 +11,35 @@ class QSlider;
 
 namespace vakora::ui {
 
-class TPanel;
-class TBitBtn;
-class TSeatCheckBox;
+class BevelPanel;
+class PictureButton;
+class SeatCheckBox;
 
 // The preferences dialog: player count, names and which seats the computer
 // plays. Results: 1 names and seat kinds stored (the board takes them over
 // in the running game), 4 count changed (the board restarts), 3 Abort,
 // 2 the close box. A write that fails keeps the dialog open, unless a write
 // before it went through: then the board has to follow the file.
-class TForm3 : public TGameDialog {
+class PreferencesDialog : public GameDialog {
     Q_OBJECT
 public:
-    explicit TForm3(const SettingsLocation& settings, QWidget* parent = nullptr);
+    explicit PreferencesDialog(const SettingsLocation& settings, QWidget* parent = nullptr);
 
-    QSlider* TrackBar1() const { return trackBar1_; }
+    QSlider* CountSlider() const { return countSlider_; }
     // n = 1..4
-    QLineEdit* Edit(int n) const { return edits_.at(n - 1); }
+    QLineEdit* NameEdit(int n) const { return edits_.at(n - 1); }
     // n = 1..4, ticked when the computer plays seat n
-    TSeatCheckBox* CheckBox(int n) const { return checkBoxes_.at(n - 1); }
+    SeatCheckBox* ComputerBox(int n) const { return checkBoxes_.at(n - 1); }
     // n = 2..4, the indicator captioned n
-    TPanel* Indicator(int n) const { return indicators_.at(n - 2); }
-    TBitBtn* BitBtn1() const { return bitBtn1_; }
-    TBitBtn* BitBtn2() const { return bitBtn2_; }
+    BevelPanel* Indicator(int n) const { return indicators_.at(n - 2); }
+    PictureButton* OkButton() const { return okButton_; }
+    PictureButton* AbortButton() const { return abortButton_; }
 
 public slots:
-    void FormShow() override;
-    void TrackBar1Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void BeforeShowing() override;
+    void CountChanged();
+    void PressOk();
+    void PressAbort();
 private:
     void CreateControls();
     void SetIndicators();
@@ -48,12 +48,12 @@ private:
     bool Store(bool withCount);
 
     SettingsLocation settings_;
-    QSlider* trackBar1_ = nullptr;
-    std::array<TPanel*, 3> indicators_{};
+    QSlider* countSlider_ = nullptr;
+    std::array<BevelPanel*, 3> indicators_{};
     std::array<QLineEdit*, 4> edits_{};
-    std::array<TSeatCheckBox*, 4> checkBoxes_{};
-    TBitBtn* bitBtn1_ = nullptr;
-    TBitBtn* bitBtn2_ = nullptr;
+    std::array<SeatCheckBox*, 4> checkBoxes_{};
+    PictureButton* okButton_ = nullptr;
+    PictureButton* abortButton_ = nullptr;
 };
 
 } // namespace vakora::ui
