@@ -20,7 +20,7 @@ void Game::AskAboutOwnStreet()
                                      info.Price / 2,
                                      money,
                                      street.Houses < HotelHouses && money >= info.HousePrice};
-    state.MessageKind = message::OwnStreet;
+    state.MessageKind = Message::OwnStreet;
     const OwnStreetChoice choice = CurrentSeat().OwnStreet(state, question);
 
     if (choice == OwnStreetChoice::Mortgage) {
@@ -46,7 +46,7 @@ void Game::RepayMortgage()
     const std::int32_t amount = state.StreetInfo[s].Price / 2;
     const std::int32_t money = state.PlayerState[p].Money;
 
-    state.MessageKind = message::RepayMortgage;
+    state.MessageKind = Message::RepayMortgage;
     const RepayQuestion question{p, s, amount, money, money >= amount};
     if (CurrentSeat().RepayMortgage(state, question) && question.mayRepay) {
         Pay(PaymentFor::Repayment, p, BankAccount, amount);

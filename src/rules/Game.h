@@ -60,7 +60,7 @@ private:
     // Works out the rent; a player who cannot pay it goes bankrupt.
     bool RentCanBePaid(int owner);
     // Shows a notice of the given kind; the player can only acknowledge it.
-    void Tell(int kind, const std::string& line1, const std::string& line2, const std::string& line3);
+    void Tell(Message kind, const std::string& line1, const std::string& line2, const std::string& line3);
 
     View& view_;
     DiceSource& dice_;

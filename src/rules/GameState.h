@@ -73,6 +73,26 @@ struct PlayerRecord {
     std::int32_t Money = 0;
 };
 
+// The message kinds: each picks a dialog and gives it its caption. The
+// numbers are the kinds' own; a number no kind has fills no dialog.
+enum class Message : std::int32_t {
+    BuyStreet = 0,
+    OwnStreet = 1,
+    RepayMortgage = 2,
+    Rent = 3,
+    TooLittleMoney = 4,
+    CannotPayRent = 5,
+    Out = 6,
+    PassedStart = 7,
+    LandedOnStart = 8,
+    IncomeTax = 9,
+    ExtraTax = 10,
+    FreeParking = 11,
+    Jailed = 12,
+    GoToJail = 13,
+    Winner = 3000,
+};
+
 using RentRow = std::array<std::int32_t, 6>; // index: houses on the square, 5 = hotel
 
 struct GameState {
@@ -98,7 +118,7 @@ struct GameState {
     std::int32_t JailThrowsLeft = 0;
     std::int32_t Pot = 0;
     std::int32_t Rent = 0;
-    std::int32_t MessageKind = 0;
+    Message MessageKind = Message::BuyStreet;
 };
 
 // Copies the fixed player colours into ColorTable.

@@ -6,25 +6,25 @@ namespace vakora {
 
 namespace {
 constexpr std::array<MessageKindInfo, 15> MessageKinds{{
-    {message::BuyStreet, DialogId::Question, "Wil je deze straat kopen?"},
-    {message::OwnStreet, DialogId::Street, "Wat ga je doen?"},
-    {message::RepayMortgage, DialogId::Question, "Hypotheek terug betalen?"},
-    {message::Rent, DialogId::Notice, "Huur betalen!"},
-    {message::TooLittleMoney, DialogId::Notice, "Niet genoeg geld!"},
-    {message::CannotPayRent, DialogId::Notice, "Je kunt de huur niet betalen!"},
-    {message::Out, DialogId::Notice, "Je bent eruit!"},
-    {message::PassedStart, DialogId::Notice, "Imkomst!"},
-    {message::LandedOnStart, DialogId::Notice, "Voltreffer!"},
-    {message::IncomeTax, DialogId::Notice, "Inkomsten belasting!"},
-    {message::ExtraTax, DialogId::Notice, "Extra belasting!"},
-    {message::FreeParking, DialogId::Notice, "Vrij Parkeren!"},
-    {message::Jailed, DialogId::Question, "Je bent gearresteerd!"},
-    {message::GoToJail, DialogId::Notice, "Gepakt!"},
-    {message::Winner, DialogId::Notice, "Eind van het speel!"},
+    {Message::BuyStreet, DialogId::Question, "Wil je deze straat kopen?"},
+    {Message::OwnStreet, DialogId::Street, "Wat ga je doen?"},
+    {Message::RepayMortgage, DialogId::Question, "Hypotheek terug betalen?"},
+    {Message::Rent, DialogId::Notice, "Huur betalen!"},
+    {Message::TooLittleMoney, DialogId::Notice, "Niet genoeg geld!"},
+    {Message::CannotPayRent, DialogId::Notice, "Je kunt de huur niet betalen!"},
+    {Message::Out, DialogId::Notice, "Je bent eruit!"},
+    {Message::PassedStart, DialogId::Notice, "Imkomst!"},
+    {Message::LandedOnStart, DialogId::Notice, "Voltreffer!"},
+    {Message::IncomeTax, DialogId::Notice, "Inkomsten belasting!"},
+    {Message::ExtraTax, DialogId::Notice, "Extra belasting!"},
+    {Message::FreeParking, DialogId::Notice, "Vrij Parkeren!"},
+    {Message::Jailed, DialogId::Question, "Je bent gearresteerd!"},
+    {Message::GoToJail, DialogId::Notice, "Gepakt!"},
+    {Message::Winner, DialogId::Notice, "Eind van het speel!"},
 }};
 } // namespace
 
-const MessageKindInfo* FindMessageKind(int kind)
+const MessageKindInfo* FindMessageKind(Message kind)
 {
     for (const auto& info : MessageKinds) {
         if (info.kind == kind)
@@ -33,7 +33,7 @@ const MessageKindInfo* FindMessageKind(int kind)
     return nullptr;
 }
 
-void FillMessage(View& view, int kind, const std::string& line1, const std::string& line2,
+void FillMessage(View& view, Message kind, const std::string& line1, const std::string& line2,
                  const std::string& line3)
 {
     if (const auto* info = FindMessageKind(kind))
@@ -50,7 +50,7 @@ void Game::InsertMessage(const std::string& line1, const std::string& line2, con
     FillMessage(view_, state.MessageKind, line1, line2, line3);
 }
 
-void Game::Tell(int kind, const std::string& line1, const std::string& line2, const std::string& line3)
+void Game::Tell(Message kind, const std::string& line1, const std::string& line2, const std::string& line3)
 {
     state.MessageKind = kind;
     InsertMessage(line1, line2, line3);

@@ -11,13 +11,13 @@ void Game::PlayThrow()
 
     // The start square is reached as position 41; anything beyond passes it.
     if (player.Position > SquareCount + StartSquare) {
-        Tell(message::PassedStart, "Je hebt het Af-veld gepasseerd.", "Inkomst:", EuroText(PassStartIncome));
+        Tell(Message::PassedStart, "Je hebt het Af-veld gepasseerd.", "Inkomst:", EuroText(PassStartIncome));
         player.Position -= SquareCount;
         Pay(PaymentFor::PassingStart, BankAccount, p, PassStartIncome);
         ShowMoney(p);
     }
     if (player.Position == SquareCount + StartSquare) {
-        Tell(message::LandedOnStart, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:",
+        Tell(Message::LandedOnStart, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:",
              EuroText(LandOnStartIncome));
         player.Position -= SquareCount;
         Pay(PaymentFor::LandingOnStart, BankAccount, p, LandOnStartIncome);
@@ -29,17 +29,17 @@ void Game::PlayThrow()
         PlacePawn();
 
     if (player.Position == IncomeTaxSquare) {
-        Tell(message::IncomeTax, "Verdorie", "Inkomsten Belasting:", EuroText(IncomeTaxAmount));
+        Tell(Message::IncomeTax, "Verdorie", "Inkomsten Belasting:", EuroText(IncomeTaxAmount));
         Pay(PaymentFor::IncomeTax, p, PotAccount, IncomeTaxAmount);
         ShowMoney(p);
     }
     if (player.Position == ExtraTaxSquare) {
-        Tell(message::ExtraTax, "Verdorie", "Extra Belasting:", EuroText(ExtraTaxAmount));
+        Tell(Message::ExtraTax, "Verdorie", "Extra Belasting:", EuroText(ExtraTaxAmount));
         Pay(PaymentFor::ExtraTax, p, PotAccount, ExtraTaxAmount);
         ShowMoney(p);
     }
     if (player.Position == FreeParkingSquare) {
-        state.MessageKind = message::FreeParking;
+        state.MessageKind = Message::FreeParking;
         if (state.Pot > 0) {
             InsertMessage("Vrij parkeren!", "Do inhoud van de pot is voor jou!", EuroText(state.Pot));
         } else {
@@ -51,7 +51,7 @@ void Game::PlayThrow()
         ShowMoney(p);
     }
     if (player.Position == GoToJailSquare) {
-        state.MessageKind = message::GoToJail;
+        state.MessageKind = Message::GoToJail;
         InsertMessage("", "Je gaat naar het gevangenis!", "");
         view_.SetDialogLine(DialogId::Notice, 1, "");
         view_.SetDialogLine(DialogId::Notice, 3, "");

@@ -12,21 +12,21 @@ ModalResult YesNo(bool yes) { return yes ? ModalResult::Yes : ModalResult::No; }
 
 void FillBuyStreet(View& view, const GameState& state, const StreetOffer& offer)
 {
-    FillMessage(view, message::BuyStreet, "De " + state.StreetNames[offer.square] + " kost", EuroText(offer.price),
+    FillMessage(view, Message::BuyStreet, "De " + state.StreetNames[offer.square] + " kost", EuroText(offer.price),
                 "Wil je deze straat kopen?");
 }
 
-void FillOwnStreet(View& view) { FillMessage(view, message::OwnStreet, "Deze straat is al van jou!", "Wat ga je doen?", ""); }
+void FillOwnStreet(View& view) { FillMessage(view, Message::OwnStreet, "Deze straat is al van jou!", "Wat ga je doen?", ""); }
 
 void FillRepay(View& view)
 {
-    FillMessage(view, message::RepayMortgage, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.",
+    FillMessage(view, Message::RepayMortgage, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.",
                 "Wil je die terugbetalen?");
 }
 
 void FillJail(View& view, const JailQuestion& question)
 {
-    FillMessage(view, message::Jailed, "Je zit vast!", std::to_string(question.fee) + " Euro betalen om",
+    FillMessage(view, Message::Jailed, "Je zit vast!", std::to_string(question.fee) + " Euro betalen om",
                 "vrij te komen?");
 }
 

@@ -40,7 +40,7 @@ void Game::PayRent(int owner)
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Tell(message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je betaalt ",
+    Tell(Message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je betaalt ",
          std::to_string(state.Rent) + " Euro huur");
     Pay(PaymentFor::Rent, p, owner, state.Rent);
     ShowMoney(p);
@@ -53,7 +53,7 @@ void Game::PayBankRent(int owner)
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Tell(message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
+    Tell(Message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
          "Helaas heeft hij een hypotheek op zijn straat!",
          "Daarom betaal je " + std::to_string(state.Rent) + " Euro huur aan de bank");
     Pay(PaymentFor::Rent, p, BankAccount, state.Rent);
@@ -64,9 +64,9 @@ void Game::GoBankrupt(int owner)
 {
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Tell(message::CannotPayRent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
+    Tell(Message::CannotPayRent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
          "Je kunt de huur van ", std::to_string(state.Rent) + " Euro niet betalen!");
-    Tell(message::Out, "", "Je vliegt eruit!", "");
+    Tell(Message::Out, "", "Je vliegt eruit!", "");
 
     // A debt is not passed on: the owner gets only what the payer still has,
     // and the bank takes the rest.
@@ -91,7 +91,7 @@ bool Game::CheckWinner()
     if (PlayersLeft(state) != 1)
         return false;
     const int winner = LastPlayerLeft(state);
-    Tell(message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
+    Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
     view_.EnableButton(TurnButton::Dice, false);
     view_.EnableButton(TurnButton::Next, false);
     return true;

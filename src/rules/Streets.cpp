@@ -37,10 +37,10 @@ void Game::OfferStreet()
 
     const std::int32_t money = state.PlayerState[p].Money;
     if (money < price) {
-        Tell(message::TooLittleMoney, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
+        Tell(Message::TooLittleMoney, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
         return;
     }
-    state.MessageKind = message::BuyStreet;
+    state.MessageKind = Message::BuyStreet;
     if (!CurrentSeat().BuyStreet(state, {p, s, price, money}))
         return;
     Pay(PaymentFor::Street, p, BankAccount, price);

@@ -102,7 +102,7 @@ void Game::PressNext()
     ShowBanner();
 
     if (state.JailCount[p] > 0) {
-        state.MessageKind = message::Jailed;
+        state.MessageKind = Message::Jailed;
         if (CurrentSeat().LeaveJail(state, {p, JailFee, state.PlayerState[p].Money})) {
             Pay(PaymentFor::JailFee, p, BankAccount, JailFee);
             ShowMoney(p);

@@ -6,21 +6,21 @@ namespace {
 TEST_F(GameTest, MessageKindsFillTheirDialogWithTheirCaption)
 {
     struct Case {
-        int kind;
+        Message kind;
         DialogId dialog;
         const char* caption;
     };
     const Case cases[] = {
-        {1, DialogId::Street, "Wat ga je doen?"},
-        {2, DialogId::Question, "Hypotheek terug betalen?"},
-        {7, DialogId::Notice, "Imkomst!"},
-        {12, DialogId::Question, "Je bent gearresteerd!"},
-        {3000, DialogId::Notice, "Eind van het speel!"},
+        {Message::OwnStreet, DialogId::Street, "Wat ga je doen?"},
+        {Message::RepayMortgage, DialogId::Question, "Hypotheek terug betalen?"},
+        {Message::PassedStart, DialogId::Notice, "Imkomst!"},
+        {Message::Jailed, DialogId::Question, "Je bent gearresteerd!"},
+        {Message::Winner, DialogId::Notice, "Eind van het speel!"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         s.MessageKind = c.kind;
-        const std::string tag = std::to_string(c.kind);
+        const std::string tag = std::to_string(static_cast<int>(c.kind));
         game.InsertMessage("a" + tag, "", "c" + tag);
         const auto& d = view.Dialog(c.dialog);
         EXPECT_EQ(d.caption, c.caption);
@@ -31,9 +31,9 @@ TEST_F(GameTest, MessageKindsFillTheirDialogWithTheirCaption)
 TEST_F(GameTest, UnknownMessageKindChangesNoDialog)
 {
     for (const int kind : {14, -1, 2999}) {
-        s.MessageKind = 3;
+        s.MessageKind = Message::Rent;
         game.InsertMessage("keep", "keep", "keep");
-        s.MessageKind = kind;
+        s.MessageKind = static_cast<Message>(kind);
         game.InsertMessage("new", "new", "new");
         EXPECT_EQ(view.Dialog(DialogId::Notice).lines[0], "keep");
         EXPECT_EQ(view.Dialog(DialogId::Notice).caption, "Huur betalen!");

@@ -125,7 +125,7 @@ TEST(SimViewTest, ADoublesNoticeIsNotTakenForTheLastMessage)
     // As after the previous seat went bankrupt: MessageKind stays 6 until the
     // next message, and the "Dubbel!" notice is filled without one.
     SimGame g;
-    g.s.MessageKind = 6;
+    g.s.MessageKind = Message::Out;
     g.s.PlayerState[1].Money = -500;
     const std::int64_t before = g.MoneyInPlay();
 
@@ -162,7 +162,7 @@ TEST(SimViewTest, NeverPaysToLeaveJail)
 TEST(SimViewTest, AQuestionOnTheBoardIsAnError)
 {
     SimGame g;
-    FillMessage(g.view, message::BuyStreet, "De Molensteeg kost", "1400 Euro!", "Wil je deze straat kopen?");
+    FillMessage(g.view, Message::BuyStreet, "De Molensteeg kost", "1400 Euro!", "Wil je deze straat kopen?");
     EXPECT_EQ(g.view.ShowModal(DialogId::Question), ModalResult::Cancel);
     EXPECT_EQ(g.view.ShowModal(DialogId::Notice), ModalResult::Ok);
     EXPECT_EQ(g.view.Errors(), std::vector<std::string>{"a question on the board: Wil je deze straat kopen?"});

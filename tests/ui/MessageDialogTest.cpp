@@ -72,7 +72,7 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
 
     // Filled and set before it was ever shown: the dialog is made then, and
     // the one shown is the one filled.
-    form.game().state.MessageKind = 2;
+    form.game().state.MessageKind = Message::RepayMortgage;
     form.InsertMessage("een", "", "drie");
     form.EnableDialogButton(DialogId::Question, 1, false);
     ASSERT_NE(made.questionDialog, nullptr);
@@ -187,7 +187,7 @@ TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
 {
     // As the rules fill the dialog, through the board.
     form.SetPlayerName(2, "Anneke van der Berg-Smit");
-    form.game().state.MessageKind = 3000;
+    form.game().state.MessageKind = Message::Winner;
     form.InsertMessage(form.PlayerName(2) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
     ui::NoticeDialog& noticeDialog = form.noticeDialog();
     EXPECT_EQ(noticeDialog.Line(1)->text(), QStringLiteral("Anneke van der Berg-Smit is de winner!!"));
