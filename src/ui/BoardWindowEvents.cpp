@@ -1,0 +1,145 @@
+// What the player does at the board: the turn buttons, the dice timer and
+// the menu.
+#include "BoardWindow.h"
+
+#include "Modal.h"
+#include "NewGame.h"
+#include "Preferences.h"
+#include "PreferencesDialog.h"
+#include "RulesWindow.h"
+#include "AboutDialog.h"
+#include "SplashScreen.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace vakora::ui {
+
+// The buttons are a person's: during a computer's turn they do nothing.
+void BoardWindow::PressDice()
+{
+    if (ComputerActs())
+        return;
+    Guard([this] { game_.PressDice(); });
+    ScheduleComputer();
+}
+
+void BoardWindow::PressNext()
+{
+    if (ComputerActs())
+        return;
+    Guard([this] { game_.PressNext(); });
+    Autosave();
+    ScheduleComputer();
+}
+
+void BoardWindow::DiceTick()
+{
+    Guard([this] { game_.DiceTick(); });
+}
+
+void BoardWindow::ShowSplash()
+{
+    // Made before the board hides, so that the screen is never left empty.
+    SplashScreen& splash = splashScreen();
+    hide();
+    splash.show();
+    splashTimer_.stop();
+}
+
+void BoardWindow::Restart()
+{
+    StopComputer();
+    Guard([this] { RestartGame(game_, settings_, false); });
+    NewGameStarted();
+    ScheduleComputer();
+}
+
+void BoardWindow::OpenPreferences()
+{
+    Guard([this] {
+        const int result = RunMenuWindow(preferencesDialog());
+        if (result == 1) {
+            RefreshPlayerNames(game_, settings_);
+        } else if (result == 4) {
+            StopComputer();
+            game_.state.PlayerCount = ReadPlayerCount(settings_);
+            RestartGame(game_, settings_, true);
+            NewGameStarted();
+        }
+        // The seats as stored count from now on.
+        if (result == 1 || result == 4)
+            ReadSeatKinds();
+    });
+}
+
+void BoardWindow::ExitGame()
+{
+    StopComputer();
+    QApplication::quit();
+}
+
+QList<QWidget*> BoardWindow::BoardControls() const
+{
+    // A money field's caption label moves with its field.
+    QList<QWidget*> controls;
+    for (QWidget* child : board_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->objectName().endsWith(QLatin1String("Label")))
+            controls.append(child);
+    }
+    return controls;
+}
+
+void BoardWindow::ToggleFullScreen()
+{
+    const QSize screen = screenSize.isValid() ? screenSize : this->screen()->size();
+    // The action has already toggled its check mark.
+    const bool toFull = fullScreenAction_->isChecked();
+    if (toFull) {
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        const int frame = (frameGeometry().width() - width()) / 2;
+        fullscreenOffset_ = {screen.width() / 2 - 310, screen.height() / 2 - 360};
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        board_->setMinimumSize(0, 0);
+        board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(-frame, -frame, screen.width() + 2 * frame, screen.height() + 2 * frame);
+        for (QWidget* control : BoardControls())
+            control->move(control->pos() + fullscreenOffset_);
+    } else {
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        for (QWidget* control : BoardControls())
+            control->move(control->pos() - fullscreenOffset_);
+        fullscreenOffset_ = {};
+        board_->setFixedSize(780, 700);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
+    }
+    show();
+}
+
+void BoardWindow::ShowRules() { RunMenuWindow(rulesWindow()); }
+
+void BoardWindow::ShowAbout() { RunMenuWindow(aboutDialog()); }
+
+int BoardWindow::RunMenuWindow(QDialog& window)
+{
+    MenuWindow open(*this);
+    return RunModal(window);
+}
+
+void BoardWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The board shown after the opening picture.
+    if (StartFilesPending() && windows_.splashScreen && !splashTimer_.isActive())
+        QTimer::singleShot(0, this, &BoardWindow::StartFromFiles);
+    ScheduleComputer();
+}
+
+} // namespace vakora::ui

@@ -1,0 +1,177 @@
+// The board as the rules see it: what each View call does to the widgets.
+#include "BoardWindow.h"
+
+#include "DataFiles.h"
+#include "IoError.h"
+#include "MessageDialog.h"
+#include "Modal.h"
+#include "NoticeDialog.h"
+#include "Widgets.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace vakora::ui {
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Reads a picture file beside the executable, or says why it could not.
+QImage LoadPicture(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = IoError::FromErrno(errno).what();
+        return {};
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (image.isNull())
+        error = "Bitmap image is not valid";
+    return image;
+}
+} // namespace
+
+void BoardWindow::SetSquareColour(int square, Colour colour) { Square(square)->SetColour(colour); }
+
+void BoardWindow::SetSquareCaption(int square, const std::string& caption) { Square(square)->SetCaption(Q(caption)); }
+
+void BoardWindow::PutPawn(int player, int square, int left, int top)
+{
+    QLabel* pawn = Pawn(player);
+    const bool visible = !pawn->isHidden();
+    pawn->setParent(Square(square));
+    pawn->move(left, top);
+    pawn->setVisible(visible);
+    pawn->raise();
+}
+
+void BoardWindow::SetPawnLeft(int player, int left)
+{
+    QLabel* pawn = Pawn(player);
+    pawn->move(left, pawn->y());
+}
+
+void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
+
+void BoardWindow::SetMoneyText(int player, const std::string& text) { MoneyFieldOf(player)->setText(Q(text)); }
+
+void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
+
+std::string BoardWindow::PlayerName(int player) const
+{
+    return computer_[player] ? names_[player] + " (computer)" : names_[player];
+}
+
+void BoardWindow::SetPlayerName(int player, const std::string& name)
+{
+    names_[player] = name;
+    ShowName(player);
+}
+
+void BoardWindow::EnableButton(TurnButton button, bool enabled)
+{
+    PictureButton* target = button == TurnButton::Dice ? diceButton_ : nextButton_;
+    target->setEnabled(enabled);
+    // A focused button that is disabled while the other still is leaves the
+    // keyboard nowhere; the button enabled next takes it.
+    if (enabled && !focusWidget())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWindow::SetNextCaption(const std::string& caption) { nextButton_->setText(Q(caption)); }
+
+void BoardWindow::SetDiceTimer(bool running)
+{
+    saveAsAction_->setEnabled(!running);
+    if (running)
+        diceTimer_.start();
+    else
+        diceTimer_.stop();
+}
+
+void BoardWindow::ShowDice(int die1, int die2)
+{
+    for (const auto& [name, value] : {std::pair{"Label31", die1}, std::pair{"Label32", die2}}) {
+        auto* label = board_->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        label->setText(QString::number(value));
+        label->adjustSize();
+    }
+}
+
+void BoardWindow::ShowBanner(const std::string& text, const BannerColours& colours)
+{
+    auto band = [this](int n) { return Square(41)->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
+    band(51)->setText(Q(text));
+    for (const int n : {51, 52, 53, 54})
+        Paint(band(n), colours.dark);
+    for (const int n : {55, 57, 60, 62})
+        Paint(band(n), colours.medium);
+    for (const int n : {58, 61, 59, 56})
+        Paint(band(n), colours.light);
+}
+
+void BoardWindow::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
+                        const std::string& line3, const std::string& caption)
+{
+    Dialog(dialog).Fill(Q(line1), Q(line2), Q(line3), Q(caption));
+}
+
+void BoardWindow::SetDialogLine(DialogId dialog, int line, const std::string& text)
+{
+    Dialog(dialog).SetLine(line, Q(text));
+}
+
+void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
+{
+    Dialog(dialog).NumberedButton(button)->setEnabled(enabled);
+}
+
+ModalResult BoardWindow::ShowModal(DialogId dialog)
+{
+    // A notice in a computer's turn goes by itself, but the end of the game
+    // waits for a person.
+    if (dialog == DialogId::Notice && ComputerActs() && !GameOver())
+        return static_cast<ModalResult>(RunModalFor(noticeDialog(), pace_, static_cast<int>(ModalResult::Ok)));
+    return static_cast<ModalResult>(RunModal(Dialog(dialog)));
+}
+
+void BoardWindow::ShowAnswer(DialogId dialog, ModalResult answer)
+{
+    MessageDialog& window = Dialog(dialog);
+    window.FocusAtNextShowing(window.ButtonFor(static_cast<int>(answer)));
+    RunModalFor(window, pace_, static_cast<int>(answer));
+}
+
+PictureHandle BoardWindow::AddPicture(int square, Building building, int left, int top, std::string& error)
+{
+    // Read at each purchase, so a picture replaced beside the game shows at once.
+    const std::string file = building == Building::House ? HousePictureFileName : HotelPictureFileName;
+    const QImage image = LoadPicture(folder_ + file, error);
+    if (image.isNull())
+        return 0;
+    auto* picture = new QLabel(Square(square));
+    picture->setObjectName(building == Building::House ? QStringLiteral("House") : QStringLiteral("Hotel"));
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setGeometry(left, top, image.width(), image.height());
+    picture->show();
+    pictures_[++lastPicture_] = picture;
+    return lastPicture_;
+}
+
+void BoardWindow::FreePicture(PictureHandle picture)
+{
+    const auto it = pictures_.find(picture);
+    if (it == pictures_.end())
+        return;
+    delete it->second;
+    pictures_.erase(it);
+}
+
+void BoardWindow::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
+
+} // namespace vakora::ui
