@@ -7,7 +7,7 @@ namespace vakora {
 namespace {
 int RollWith(std::mt19937& generator)
 {
-    return std::uniform_int_distribution<int>(1, 5)(generator);
+    return std::uniform_int_distribution<int>(1, DieFaces)(generator);
 }
 } // namespace
 

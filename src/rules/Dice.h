@@ -4,13 +4,16 @@
 
 namespace vakora {
 
+// A die shows 1 to DieFaces.
+constexpr int DieFaces = 5;
+
 // Where the dice come from. The game reseeds from the clock on every tick of
 // the dice timer; tests script every throw.
 class DiceSource {
 public:
     virtual ~DiceSource() = default;
     virtual void Reseed() = 0;
-    // A die: uniform over 1..5.
+    // A die: uniform over 1..DieFaces.
     virtual int Roll() = 0;
 };
 

@@ -49,12 +49,16 @@ constexpr std::int32_t MortgagedBy(int player) { return player + MaxPlayers; }
 constexpr Colour BoardColor = 0xC5EEAE;
 constexpr Colour MortgageColor = 0x808080;
 
-// Three shades a seat: [p] light, [p + 4] medium, [p + 8] dark.
+// Three shades a seat, at ShadeIndex(p, shade): light, medium and dark.
 constexpr std::array<Colour, 12> PlayerColours{
     0x88DC5A, 0xF5EFA7, 0xA6F7F4, 0xA6AAF7,
     0x57B326, 0xC46200, 0x63F2FE, 0x2F2FFF,
     0x008000, 0x804000, 0x01EBFE, 0x0000B9,
 };
+
+enum class Shade { Light = 0, Medium = MaxPlayers, Dark = 2 * MaxPlayers };
+// Where seat p's shade stands in ColorTable, counted from 1.
+constexpr int ShadeIndex(int seat, Shade shade) { return seat + static_cast<int>(shade); }
 
 struct StreetInfoRecord {
     std::int32_t Price = 0;
