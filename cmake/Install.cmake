@@ -10,12 +10,12 @@ set(VAKORA_NAME vakora-straatrijk)
 set(VAKORA_SHARE share/${VAKORA_NAME})
 set(VAKORA_LIB lib/${VAKORA_NAME})
 set(VAKORA_DOC share/doc/${VAKORA_NAME})
-set(VAKORA_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+set(VAKORA_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
 # Made at build time: the manual page and the Debian changelog, compressed
 # the way Debian wants them (no name, no time stamp).
-set(VAKORA_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/${VAKORA_NAME}.6)
-set(VAKORA_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog)
+set(VAKORA_MAN_PAGE ${PROJECT_BINARY_DIR}/packaging/${VAKORA_NAME}.6)
+set(VAKORA_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog)
 configure_file(${VAKORA_PACKAGING}/${VAKORA_NAME}.6 ${VAKORA_MAN_PAGE} @ONLY)
 configure_file(${VAKORA_PACKAGING}/changelog.in ${VAKORA_CHANGELOG} @ONLY)
 foreach(f ${VAKORA_MAN_PAGE} ${VAKORA_CHANGELOG})
@@ -65,12 +65,16 @@ vakora_install_menu(game "\${CMAKE_INSTALL_PREFIX}/bin/${VAKORA_NAME}")
 # The portable folder.
 install(TARGETS vakora-straatrijk RUNTIME DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
 install(TARGETS vakora-web LIBRARY DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
-install(FILES ${VAKORA_DATA_FILES} LICENSE DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES ${VAKORA_DATA_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
 vakora_install_menu(portable-menu "\${CMAKE_INSTALL_PREFIX}/${VAKORA_NAME}/${VAKORA_NAME}" EXCLUDE_FROM_ALL)
 
 # make package: the Debian package of the installed layout, and the
 # portable folder as a tarball. Each generator takes its own component
-# (packaging/CPackOptions.cmake).
+# (packaging/CPackOptions.cmake). CPack writes its configuration into the
+# top build folder, which in a parent project is the parent's.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+endif()
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_NAME ${VAKORA_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -78,7 +82,7 @@ set(CPACK_PACKAGE_VENDOR "The Vakora Straatrijk developers")
 set(CPACK_PACKAGE_CONTACT "The Vakora Straatrijk developers <developers@vakora-straatrijk.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "property-trading board game for two to four players")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vakora-straatrijk.example.org/")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${VAKORA_PACKAGING}/CPackOptions.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${VAKORA_PACKAGING}/DebianGames.cmake)
