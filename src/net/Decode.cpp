@@ -1,0 +1,277 @@
+#include "Protocol.h"
+
+#include "GameState.h"
+#include "TextEncoding.h"
+#include "WireText.h"
+
+#include <limits>
+
+namespace vakora::net {
+namespace {
+
+constexpr std::int64_t MaxStep = std::numeric_limits<std::int64_t>::max();
+// Log lines quote at most this much of what a peer sent.
+constexpr std::size_t QuoteBytes = 40;
+
+std::string Quoted(std::string_view text)
+{
+    const std::size_t length = Utf8PrefixLength(text, QuoteBytes);
+    return '"' + std::string(text.substr(0, length)) + (length < text.size() ? "...\"" : "\"");
+}
+
+bool IsKey(std::string_view key)
+{
+    if (key.empty())
+        return false;
+    for (const char c : key) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
+            return false;
+    }
+    return true;
+}
+
+Decoded Refused(DecodeFault fault, std::string reason)
+{
+    Decoded decoded;
+    decoded.fault = fault;
+    decoded.reason = std::move(reason);
+    return decoded;
+}
+
+// Turns the values of a message's keys into fields. After the first fault
+// the rest give defaults, and the message is thrown away.
+class FieldReader {
+public:
+    FieldReader(const wire::KindRule& rule, const std::array<std::string_view, wire::MaxKeys>& values)
+        : rule_(rule), values_(values)
+    {
+    }
+
+    std::int64_t Number(std::string_view key, std::int64_t low, std::int64_t high)
+    {
+        if (Failed())
+            return low;
+        const std::string_view value = Value(key);
+        const std::optional<std::int64_t> number = wire::ParseDecimal(value);
+        if (!number) {
+            Fail(DecodeFault::BadNumber, key, Quoted(value) + " is not a decimal integer");
+            return low;
+        }
+        if (*number < low || *number > high) {
+            Fail(DecodeFault::OutOfRange, key,
+                 std::to_string(*number) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+            return low;
+        }
+        return *number;
+    }
+
+    std::string Text(std::string_view key)
+    {
+        std::string text;
+        if (!Failed() && !wire::UnescapeText(Value(key), text))
+            Fail(DecodeFault::BadEscape, key, "bad escape in " + Quoted(Value(key)));
+        return text;
+    }
+
+    template <typename Enum, std::size_t N>
+    Enum Word(std::string_view key, const std::array<std::string_view, N>& words)
+    {
+        if (Failed())
+            return Enum{};
+        for (std::size_t i = 0; i < N; ++i) {
+            if (words[i] == Value(key))
+                return static_cast<Enum>(i);
+        }
+        Fail(DecodeFault::BadValue, key, Quoted(Value(key)) + " is not one of its words");
+        return Enum{};
+    }
+
+    std::string Code(std::string_view key)
+    {
+        if (!Failed() && !IsInvitationCode(Value(key)))
+            Fail(DecodeFault::BadValue, key, Quoted(Value(key)) + " is not an invitation code");
+        return std::string(Value(key));
+    }
+
+    std::uint64_t Id(std::string_view key)
+    {
+        if (Failed())
+            return 0;
+        const std::optional<std::uint64_t> id = wire::ParseId(Value(key));
+        if (!id)
+            Fail(DecodeFault::BadValue, key, Quoted(Value(key)) + " is not 16 hexadecimal digits");
+        return id.value_or(0);
+    }
+
+    ViewCall Call(std::string_view key)
+    {
+        ViewCall call;
+        if (Failed())
+            return call;
+        const DecodeFault fault = wire::ParseCall(Value(key), call);
+        if (fault != DecodeFault::None)
+            Fail(fault, key, Quoted(Value(key)) + " is not a view call");
+        return call;
+    }
+
+    bool Failed() const { return fault_ != DecodeFault::None; }
+    Decoded Failure() { return Refused(fault_, std::move(reason_)); }
+
+private:
+    std::string_view Value(std::string_view key) const
+    {
+        for (std::size_t i = 0; i < wire::MaxKeys; ++i) {
+            if (rule_.keys[i] == key)
+                return values_[i];
+        }
+        return {};
+    }
+
+    void Fail(DecodeFault fault, std::string_view key, const std::string& why)
+    {
+        fault_ = fault;
+        reason_ = std::string(rule_.name) + ' ' + std::string(key) + ": " + why;
+    }
+
+    const wire::KindRule& rule_;
+    const std::array<std::string_view, wire::MaxKeys>& values_;
+    DecodeFault fault_ = DecodeFault::None;
+    std::string reason_;
+};
+
+NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view payload)
+{
+    constexpr std::int64_t noResult = static_cast<int>(ModalResult::None);
+    constexpr std::int64_t lastResult = static_cast<int>(ModalResult::No);
+    // Braced lists evaluate in order, so the first bad key is the one reported.
+    switch (type) {
+    case MessageType::Hello:
+        return Hello{in.Number("format", 0, MaxStep), in.Code("code"), in.Text("name")};
+    case MessageType::Welcome:
+        return Welcome{static_cast<int>(in.Number("seat", 1, MaxPlayers)), in.Number("step", 0, MaxStep),
+                       std::string(payload)};
+    case MessageType::Refuse:
+        return Refuse{in.Word<RefuseReason>("reason", wire::RefuseWords), in.Text("text")};
+    case MessageType::Step:
+        return Step{in.Number("n", 0, MaxStep), in.Call("call")};
+    case MessageType::Ask:
+        return Ask{in.Id("id"), in.Number("step", 0, MaxStep), static_cast<int>(in.Number("seat", 1, MaxPlayers)),
+                   in.Word<Question>("question", wire::QuestionWords), in.Number("may", 0, 1) == 1};
+    case MessageType::Answer:
+        return Answer{in.Id("id"), in.Number("step", 0, MaxStep),
+                      static_cast<ModalResult>(in.Number("result", noResult, lastResult))};
+    case MessageType::Press:
+        return Press{in.Number("step", 0, MaxStep), in.Word<PressedButton>("button", wire::ButtonWords)};
+    case MessageType::Resync:
+        break;
+    }
+    return Resync{};
+}
+
+// The kind the first line names, or nothing and the refusal. A peer that
+// speaks another protocol is told so whatever else its line holds.
+std::optional<MessageType> ReadHeader(std::string_view header, Decoded& refusal)
+{
+    const std::size_t magicEnd = header.find(' ');
+    if (header.substr(0, magicEnd) != ProtocolMagic) {
+        refusal = Refused(DecodeFault::WrongMagic, "not a message of this game");
+        return std::nullopt;
+    }
+    const std::string_view afterMagic = magicEnd == std::string_view::npos ? "" : header.substr(magicEnd + 1);
+    const std::size_t versionEnd = afterMagic.find(' ');
+    const std::optional<std::int64_t> version = wire::ParseDecimal(afterMagic.substr(0, versionEnd));
+    if (!version) {
+        refusal = Refused(DecodeFault::BadHeader, "no protocol number on the first line");
+        return std::nullopt;
+    }
+    if (*version != ProtocolVersion) {
+        refusal = Refused(DecodeFault::VersionMismatch, "peer speaks protocol " + std::to_string(*version));
+        refusal.peerVersion = *version;
+        return std::nullopt;
+    }
+    if (wire::HasControlCharacter(header)) {
+        refusal = Refused(DecodeFault::ControlCharacter, "control character on line 1");
+        return std::nullopt;
+    }
+    if (versionEnd == std::string_view::npos) {
+        refusal = Refused(DecodeFault::BadHeader, "no kind on the first line");
+        return std::nullopt;
+    }
+    const std::string_view kind = afterMagic.substr(versionEnd + 1);
+    for (std::size_t k = 0; k < wire::KindRules.size(); ++k) {
+        if (wire::KindRules[k].name == kind)
+            return static_cast<MessageType>(k);
+    }
+    refusal = Refused(DecodeFault::UnknownKind, "unknown kind " + Quoted(kind));
+    return std::nullopt;
+}
+
+} // namespace
+
+Decoded Decode(std::string_view body)
+{
+    if (body.size() > MaxBodyBytes)
+        return Refused(DecodeFault::TooBig, std::to_string(body.size()) + " bytes, over the limit");
+    if (!IsValidUtf8(body))
+        return Refused(DecodeFault::NotUtf8, "not UTF-8");
+
+    std::size_t end = body.find('\n');
+    const std::string_view header = body.substr(0, end);
+    Decoded refusal;
+    const std::optional<MessageType> type = ReadHeader(header, refusal);
+    if (!type)
+        return refusal;
+    const wire::KindRule& rule = wire::KindRules[static_cast<std::size_t>(*type)];
+    const std::string name(rule.name);
+
+    std::array<std::string_view, wire::MaxKeys> values{};
+    std::array<bool, wire::MaxKeys> seen{};
+    std::optional<std::string_view> payload;
+    for (int lineNumber = 2; end != std::string_view::npos; ++lineNumber) {
+        const std::size_t start = end + 1;
+        end = body.find('\n', start);
+        const std::string_view line = body.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string where = "line " + std::to_string(lineNumber) + " of " + name;
+        if (line == wire::PayloadLine) {
+            if (!rule.payload)
+                return Refused(DecodeFault::PayloadNotAllowed, where + ": a payload where none belongs");
+            // Encode always writes the newline; without it a body would
+            // have two spellings.
+            if (end == std::string_view::npos)
+                return Refused(DecodeFault::BadLine, where + ": payload line without its newline");
+            payload = body.substr(end + 1);
+            break;
+        }
+        if (wire::HasControlCharacter(line))
+            return Refused(DecodeFault::ControlCharacter, where + ": control character");
+        const std::size_t space = line.find(' ');
+        const std::string_view key = line.substr(0, space);
+        if (space == std::string_view::npos || !IsKey(key))
+            return Refused(DecodeFault::BadLine, where + ": not a key and a value");
+        std::size_t k = 0;
+        while (k < wire::MaxKeys && rule.keys[k] != key)
+            ++k;
+        if (k == wire::MaxKeys)
+            return Refused(DecodeFault::UnknownKey, where + ": unknown key " + Quoted(key));
+        if (seen[k])
+            return Refused(DecodeFault::RepeatedKey, where + ": repeated key " + Quoted(key));
+        seen[k] = true;
+        values[k] = line.substr(space + 1);
+    }
+    for (std::size_t k = 0; k < wire::MaxKeys; ++k) {
+        if (!rule.keys[k].empty() && !seen[k])
+            return Refused(DecodeFault::MissingKey, name + " without key " + Quoted(rule.keys[k]));
+    }
+    if (rule.payload && !payload)
+        return Refused(DecodeFault::MissingKey, name + " without its payload");
+
+    FieldReader in(rule, values);
+    NetMessage message = ReadMessage(*type, in, payload.value_or(""));
+    if (in.Failed())
+        return in.Failure();
+    Decoded decoded;
+    decoded.message = std::move(message);
+    return decoded;
+}
+
+} // namespace vakora::net

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "View.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vakora::net {
+
+// The game messages the copies of the game send each other as chat bodies:
+// a first line "vakora-straatrijk <protocol> <kind>", then "key value" lines
+// and, for a welcome, the saved game after a "payload" line.
+constexpr std::string_view ProtocolMagic = "vakora-straatrijk";
+constexpr std::int64_t ProtocolVersion = 1;
+// Larger bodies are refused before anything else is looked at.
+constexpr std::size_t MaxBodyBytes = 64 * 1024;
+
+enum class MessageType { Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync };
+
+// One call of the host's view, for the joiners' boards to repeat. Arguments
+// hold no control characters but newlines.
+struct ViewCall {
+    std::string name; // letters only
+    std::vector<std::string> args;
+
+    friend bool operator==(const ViewCall&, const ViewCall&) = default;
+};
+constexpr std::size_t MaxCallNameLength = 40;
+constexpr std::size_t MaxCallArgs = 8;
+constexpr std::size_t MaxCallArgBytes = 1024;
+
+// Joiner to host: may I take a seat?
+struct Hello {
+    std::int64_t format = 0; // the joiner's SavedGameVersion
+    std::string code;        // the invitation's one-time code
+    std::string name;        // the player's name as shown
+
+    friend bool operator==(const Hello&, const Hello&) = default;
+};
+
+// Host to joiner: the seat given and the game as it stands.
+struct Welcome {
+    int seat = 1;
+    std::int64_t step = 0;
+    std::string game; // the saved-game text
+
+    friend bool operator==(const Welcome&, const Welcome&) = default;
+};
+
+enum class RefuseReason { Version, Code, Full, Started };
+
+// Host to joiner: no seat, and why.
+struct Refuse {
+    RefuseReason reason = RefuseReason::Full;
+    std::string text; // a Dutch sentence for the player
+
+    friend bool operator==(const Refuse&, const Refuse&) = default;
+};
+
+// Host to room: the next thing the host's board did.
+struct Step {
+    std::int64_t n = 1;
+    ViewCall call;
+
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
+enum class Question { Buy, Street, Repay, Jail };
+
+// Host to joiner: the seat's question; the answer must quote id and step.
+struct Ask {
+    std::uint64_t id = 0;
+    std::int64_t step = 0;
+    int seat = 1;
+    Question question = Question::Buy;
+    bool may = false; // the yes, build or repay answer may be given now
+
+    friend bool operator==(const Ask&, const Ask&) = default;
+};
+
+struct Answer {
+    std::uint64_t id = 0;
+    std::int64_t step = 0;
+    ModalResult result = ModalResult::No;
+
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+enum class PressedButton { Dice, Next, Tick };
+
+struct Press {
+    std::int64_t step = 0;
+    PressedButton button = PressedButton::Dice;
+
+    friend bool operator==(const Press&, const Press&) = default;
+};
+
+// Joiner to host: steps went missing; send a fresh welcome.
+struct Resync {
+    friend bool operator==(const Resync&, const Resync&) = default;
+};
+
+// The alternatives in the order of MessageType.
+using NetMessage = std::variant<Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync>;
+
+MessageType TypeOf(const NetMessage& message);
+// The kind's word on the first line, e.g. "hello".
+std::string_view KindName(MessageType type);
+
+enum class DecodeFault {
+    None,
+    TooBig,
+    NotUtf8,
+    WrongMagic,
+    BadHeader,
+    VersionMismatch, // the peer speaks another protocol: see peerVersion
+    UnknownKind,
+    BadLine,
+    UnknownKey,
+    MissingKey,
+    RepeatedKey,
+    BadNumber,
+    OutOfRange,
+    BadValue,
+    BadEscape,
+    ControlCharacter,
+    PayloadNotAllowed,
+};
+
+struct Decoded {
+    std::optional<NetMessage> message; // set when the body was accepted
+    DecodeFault fault = DecodeFault::None;
+    std::string reason;           // for the log, e.g. "line 3: unknown key \"x\""
+    std::int64_t peerVersion = 0; // with DecodeFault::VersionMismatch
+};
+
+// The body may pass MaxBodyBytes when the texts are huge; the link drops
+// such bodies, so the sender must keep its texts in bounds.
+std::string Encode(const NetMessage& message);
+// Accepts only what Encode writes, but for the order of the keys; anything
+// else comes back with its fault and reason. Never throws.
+Decoded Decode(std::string_view body);
+
+// A view call as the value of a step's "call" line: the name and then each
+// argument after one space, with "\\", "\n" and "\s" (space) escaped.
+std::string EncodeCall(std::string_view name, const std::vector<std::string>& args);
+std::optional<ViewCall> DecodeCall(std::string_view text);
+
+// What the host copies to the friends it invites:
+// "vakora-straatrijk:ROOM@SERVICE?code=CODE".
+struct Invitation {
+    std::string room;    // [a-z0-9-], 1 to 64 characters
+    std::string service; // the chat server's room service, a domain name
+    std::string code;    // the one-time code a hello must repeat
+
+    friend bool operator==(const Invitation&, const Invitation&) = default;
+};
+constexpr std::size_t MinInvitationCode = 16;
+constexpr std::size_t MaxInvitationCode = 64;
+
+std::string InvitationText(const Invitation& invitation);
+// Blanks around the text are dropped, as a chat program may add them.
+std::optional<Invitation> ParseInvitation(std::string_view text);
+// 16 to 64 letters and digits.
+bool IsInvitationCode(std::string_view code);
+
+} // namespace vakora::net

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Protocol.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The words and pieces of a message body, shared by its writer and reader.
+namespace vakora::net::wire {
+
+constexpr std::string_view PayloadLine = "payload";
+constexpr std::size_t MaxKeys = 5;
+
+struct KindRule {
+    std::string_view name;
+    std::array<std::string_view, MaxKeys> keys; // unused places stay empty
+    bool payload = false;
+};
+
+// In the order of MessageType. Every key is required.
+inline constexpr std::array<KindRule, 8> KindRules = {{
+    {"hello", {"format", "code", "name"}},
+    {"welcome", {"seat", "step"}, true},
+    {"refuse", {"reason", "text"}},
+    {"step", {"n", "call"}},
+    {"ask", {"id", "step", "seat", "question", "may"}},
+    {"answer", {"id", "step", "result"}},
+    {"press", {"step", "button"}},
+    {"resync", {}},
+}};
+static_assert(KindRules.size() == std::variant_size_v<NetMessage>);
+
+// Each in the order of its enum.
+inline constexpr std::array<std::string_view, 4> RefuseWords = {"version", "code", "full", "started"};
+inline constexpr std::array<std::string_view, 4> QuestionWords = {"buy", "street", "repay", "jail"};
+inline constexpr std::array<std::string_view, 3> ButtonWords = {"dice", "next", "tick"};
+
+// Bytes below 0x20 and DEL; only the payload may hold them.
+bool HasControlCharacter(std::string_view text);
+
+// "\\" for a backslash and "\n" for a newline.
+std::string EscapeText(std::string_view text);
+// False on any other escape or a backslash at the end.
+bool UnescapeText(std::string_view text, std::string& out);
+
+// Decimal in the int64 range, without "+", leading zeros or "-0", so that
+// each number has one spelling.
+std::optional<std::int64_t> ParseDecimal(std::string_view text);
+
+// Question ids: exactly 16 lower-case hexadecimal digits.
+std::string IdText(std::uint64_t id);
+std::optional<std::uint64_t> ParseId(std::string_view text);
+
+// DecodeFault::None, ControlCharacter, BadEscape or BadValue.
+DecodeFault ParseCall(std::string_view text, ViewCall& call);
+
+} // namespace vakora::net::wire

@@ -1,0 +1,11 @@
+# The game messages between copies of the game: plain C++, no Qt, no gloox.
+# The fuzz build compiles these sources into its fuzzer itself.
+set(VAKORA_PROTOCOL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Decode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Invitation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Protocol.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WireText.cpp
+)
+add_library(vakora_protocol STATIC ${VAKORA_PROTOCOL_SOURCES})
+target_include_directories(vakora_protocol PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(vakora_protocol PUBLIC vakora_setup vakora_rules)

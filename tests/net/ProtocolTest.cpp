@@ -1,0 +1,185 @@
+#include "Protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vakora::net {
+namespace {
+
+const std::string Code = "Ab3dEf6hIj9kLm0p";
+const std::string Head = "vakora-straatrijk 1 ";
+
+TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
+{
+    const std::vector<NetMessage> messages = {
+        Hello{1, Code, "Anne-Marie \\ \"de Vries\"\nuit Zwolle, Düsseldorp"},
+        Welcome{4, 0, "[game]\r\nversion=1\r\npayload\n\\n\xC3\xAB\n"},
+        Welcome{1, 9223372036854775807, ""},
+        Refuse{RefuseReason::Started, "Het spel is al begonnen."},
+        Refuse{RefuseReason::Version, ""},
+        Step{1, ViewCall{"SetMoneyText", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
+        Step{0, ViewCall{"EnableButton", {}}},
+        Step{7, ViewCall{"ShowBanner", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},
+        Ask{0xFFFFFFFFFFFFFFFFULL, 12, 3, Question::Jail, true},
+        Ask{0, 0, 1, Question::Repay, false},
+        Answer{0x0123456789ABCDEFULL, 12, ModalResult::Retry},
+        Press{5, PressedButton::Tick},
+        Resync{},
+    };
+    for (const NetMessage& message : messages) {
+        const std::string body = Encode(message);
+        SCOPED_TRACE(body);
+        const Decoded decoded = Decode(body);
+        EXPECT_EQ(decoded.fault, DecodeFault::None) << decoded.reason;
+        EXPECT_TRUE(decoded.message == message);
+    }
+}
+
+TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
+{
+    EXPECT_EQ(Encode(Ask{0xDEADBEEF, 12, 2, Question::Street, true}),
+              Head + "ask\nid 00000000deadbeef\nstep 12\nseat 2\nquestion street\nmay 1");
+    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\npayload\n[game]\n");
+    EXPECT_EQ(Encode(Step{3, ViewCall{"SetPlayerName", {"1", "Jan de\\Wit", ""}}}),
+              Head + "step\nn 3\ncall SetPlayerName 1 Jan\\sde\\\\Wit ");
+    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb");
+}
+
+TEST(ProtocolTest, KeysMayComeInAnyOrder)
+{
+    const Decoded decoded = Decode(Head + "answer\nresult 6\nstep 4\nid 000000000000002a");
+    ASSERT_TRUE(decoded.message) << decoded.reason;
+    EXPECT_TRUE(*decoded.message == NetMessage(Answer{42, 4, ModalResult::Yes}));
+}
+
+struct RefusedBody {
+    std::string body;
+    DecodeFault fault;
+};
+
+TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
+{
+    const std::string press = Head + "press\nstep 3\nbutton dice";
+    const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
+    const std::string welcome = Head + "welcome\nseat 1\nstep 0\npayload\n";
+    const std::string step = Head + "step\nn 1\ncall ";
+    const std::vector<RefusedBody> cases = {
+        {welcome + std::string(MaxBodyBytes, 'x'), DecodeFault::TooBig},
+        {welcome + std::string(MaxBodyBytes, '\xFF'), DecodeFault::TooBig},
+        {hello + "Jan\xC0\xAF", DecodeFault::NotUtf8},
+        {welcome + "\xED\xA0\x80", DecodeFault::NotUtf8},
+        {"vakora-straatrijX 1 resync", DecodeFault::WrongMagic},
+        {"VAKORA-STRAATRIJK 1 resync", DecodeFault::WrongMagic},
+        {"", DecodeFault::WrongMagic},
+        {"vakora-straatrijk", DecodeFault::BadHeader},
+        {"vakora-straatrijk one resync", DecodeFault::BadHeader},
+        {"vakora-straatrijk 01 resync", DecodeFault::BadHeader},
+        {"vakora-straatrijk 1", DecodeFault::BadHeader},
+        {"vakora-straatrijk 2 hello\nwhatever comes next", DecodeFault::VersionMismatch},
+        {"vakora-straatrijk 0", DecodeFault::VersionMismatch},
+        {Head + "goodbye", DecodeFault::UnknownKind},
+        {Head + "Resync", DecodeFault::UnknownKind},
+        {Head + "resync ", DecodeFault::UnknownKind},
+        {press + "\ncolour red", DecodeFault::UnknownKey},
+        {Head + "resync\nstep 3", DecodeFault::UnknownKey},
+        {Head + "press\nstep 3", DecodeFault::MissingKey},
+        {Head + "welcome\nseat 1\nstep 0", DecodeFault::MissingKey},
+        {press + "\nstep 3", DecodeFault::RepeatedKey},
+        {press + "\n", DecodeFault::BadLine},
+        {press + "\nbutton", DecodeFault::BadLine},
+        {press + "\nButton dice", DecodeFault::BadLine},
+        {Head + "welcome\nseat 1\nstep 0\npayload", DecodeFault::BadLine},
+        {Head + "press\nstep 03\nbutton dice", DecodeFault::BadNumber},
+        {Head + "press\nstep +3\nbutton dice", DecodeFault::BadNumber},
+        {Head + "press\nstep 9223372036854775808\nbutton dice", DecodeFault::BadNumber},
+        {Head + "press\nstep \nbutton dice", DecodeFault::BadNumber},
+        {Head + "press\nstep -1\nbutton dice", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 5\nstep 0\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 0\nstep 0\npayload\n", DecodeFault::OutOfRange},
+        {Head + "answer\nid 000000000000002a\nstep 4\nresult 8", DecodeFault::OutOfRange},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2", DecodeFault::OutOfRange},
+        {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1", DecodeFault::BadValue},
+        {Head + "ask\nid 2a\nstep 4\nseat 1\nquestion buy\nmay 1", DecodeFault::BadValue},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion maybe\nmay 1", DecodeFault::BadValue},
+        {Head + "press\nstep 3\nbutton Dice", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode short\nname Jan", DecodeFault::BadValue},
+        {step, DecodeFault::BadValue},
+        {step + "Set2", DecodeFault::BadValue},
+        {step + "Show 1 2 3 4 5 6 7 8 9", DecodeFault::BadValue},
+        {step + "Show " + std::string(MaxCallArgBytes + 1, 'x'), DecodeFault::BadValue},
+        {step + "Show a\\tb", DecodeFault::BadEscape},
+        {hello + "a\\sb", DecodeFault::BadEscape},
+        {hello + "Jan\\", DecodeFault::BadEscape},
+        {hello + "Jan\tJansen", DecodeFault::ControlCharacter},
+        {press + "\r", DecodeFault::ControlCharacter},
+        {Head + "resync\x7F", DecodeFault::ControlCharacter},
+        {Head + "refuse\nreason full\ntext Vol.\npayload\n", DecodeFault::PayloadNotAllowed},
+        {Head + "resync\npayload\n", DecodeFault::PayloadNotAllowed},
+    };
+    for (const RefusedBody& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 120));
+        const Decoded decoded = Decode(c.body);
+        EXPECT_FALSE(decoded.message);
+        EXPECT_EQ(decoded.fault, c.fault) << decoded.reason;
+        EXPECT_FALSE(decoded.reason.empty());
+    }
+}
+
+TEST(ProtocolTest, AnOtherVersionTellsWhichOne)
+{
+    const Decoded decoded = Decode("vakora-straatrijk 17 hello\nformat 3");
+    EXPECT_EQ(decoded.fault, DecodeFault::VersionMismatch);
+    EXPECT_EQ(decoded.peerVersion, 17);
+}
+
+TEST(ProtocolTest, InvitationsPastedFromAChatAreRead)
+{
+    const Invitation expected{"spel-42", "conference.Example.org", Code};
+    EXPECT_EQ(ParseInvitation(InvitationText(expected)), expected);
+    EXPECT_EQ(ParseInvitation(" \t" + InvitationText(expected) + "\r\n"), expected);
+    EXPECT_EQ(InvitationText(expected), "vakora-straatrijk:spel-42@conference.Example.org?code=" + Code);
+
+    const std::string label(63, 'a');
+    const std::string longestService = label + '.' + label + '.' + label + '.' + std::string(61, 'b');
+    const Invitation longest{std::string(64, 'z'), longestService, std::string(64, '7')};
+    EXPECT_EQ(ParseInvitation(InvitationText(longest)), longest);
+}
+
+TEST(ProtocolTest, InvitationsOfAnyOtherFormAreRefused)
+{
+    const std::string tail = "?code=" + Code;
+    const std::string label(63, 'a');
+    const std::vector<std::string> refused = {
+        "",
+        "vakora-straatrijk:spel@muc.example.org",
+        "vakora-straatrijk:spel@muc.example.org?code=" + Code.substr(1),
+        "vakora-straatrijk:spel@muc.example.org?code=" + Code + "!",
+        "vakora-straatrijk:spel@muc.example.org?code=" + std::string(65, 'a'),
+        "vakora-straatrijk:spel@muc.example.org?code=" + Code + "&x=1",
+        "vakora-straatrijk:@muc.example.org" + tail,
+        "vakora-straatrijk:Spel@muc.example.org" + tail,
+        "vakora-straatrijk:sp el@muc.example.org" + tail,
+        "vakora-straatrijk:" + std::string(65, 'a') + "@muc.example.org" + tail,
+        "vakora-straatrijk:spel@" + tail,
+        "vakora-straatrijk:spel@muc..example.org" + tail,
+        "vakora-straatrijk:spel@.muc.example.org" + tail,
+        "vakora-straatrijk:spel@muc.example.org." + tail,
+        "vakora-straatrijk:spel@-muc.example.org" + tail,
+        "vakora-straatrijk:spel@muc_example.org" + tail,
+        "vakora-straatrijk:spel@" + std::string(64, 'a') + ".org" + tail,
+        "vakora-straatrijk:spel@" + label + '.' + label + '.' + label + '.' + label + tail,
+        "vakora-straatrijk:spel@a@muc.example.org" + tail,
+        "vakora-straatrijk spel@muc.example.org" + tail,
+        "xmpp:spel@muc.example.org" + tail,
+        "vakora-straatrijk:spel@muc.example.org" + tail + " extra",
+        "vakora-straatrijk:spel@muc.example.org\n" + tail,
+    };
+    for (const std::string& text : refused)
+        EXPECT_EQ(ParseInvitation(text), std::nullopt) << text;
+}
+
+} // namespace
+} // namespace vakora::net
