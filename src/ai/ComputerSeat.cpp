@@ -1,5 +1,7 @@
 #include "ComputerSeat.h"
 
+#include "RentRule.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,18 +65,7 @@ std::int32_t RentOnLanding(const GameState& state, int player, int square, int t
     const int owner = OwnerOf(state, square);
     if (owner <= 0 || owner == player || state.StreetInfo[square].Price <= 0)
         return 0;
-    if (IsUtility(square)) {
-        const int other = square == FirstUtilitySquare ? SecondUtilitySquare : FirstUtilitySquare;
-        return throwSum * (state.Ownership[other].Owner == owner ? UtilityRentBoth : UtilityRentOne);
-    }
-    std::int32_t rent = state.RentTable[square][std::clamp(state.Ownership[square].Houses, 0, HotelHouses)];
-    if (IsStation(square)) {
-        for (const int station : StationSquares) {
-            if (state.Ownership[station].Owner == owner)
-                rent = AddMoney(rent, StationRentStep);
-        }
-    }
-    return rent;
+    return RentFor(state, square, owner, throwSum);
 }
 
 std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int square, int reach)

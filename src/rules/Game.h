@@ -33,6 +33,7 @@ public:
     void RepayMortgage();
     void AddHousePicture(int square, int house);
     void AddHotelPicture(int square);
+    // Sets Rent for owner's square after the throw on the dice.
     void ComputeRent(int square, int owner);
     void PayRent(int owner);
     void PayBankRent(int owner);

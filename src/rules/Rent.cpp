@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "RentRule.h"
 
 #include <algorithm>
 
@@ -6,23 +7,7 @@ namespace vakora {
 
 void Game::ComputeRent(int square, int owner)
 {
-    auto& rent = state.Rent;
-    rent = state.RentTable[square][state.Ownership[square].Houses];
-    if (IsStation(square)) {
-        for (const int station : StationSquares) {
-            if (state.Ownership[station].Owner == owner)
-                rent = AddMoney(rent, StationRentStep);
-        }
-    }
-    // A utility's rent is the throw times a rate, by whether the owner has both.
-    const int throwSum = state.Die1 + state.Die2;
-    const auto utilityRent = [&](int other) {
-        return throwSum * (state.Ownership[other].Owner == owner ? UtilityRentBoth : UtilityRentOne);
-    };
-    if (square == FirstUtilitySquare)
-        rent = utilityRent(SecondUtilitySquare);
-    if (square == SecondUtilitySquare)
-        rent = utilityRent(FirstUtilitySquare);
+    state.Rent = RentFor(state, square, owner, state.Die1 + state.Die2);
 }
 
 bool Game::RentCanBePaid(int owner)
