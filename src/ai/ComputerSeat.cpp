@@ -1,5 +1,6 @@
 #include "ComputerSeat.h"
 
+#include "Dice.h"
 #include "RentRule.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace vakora {
 namespace {
 
 constexpr int LowestThrow = 2;
-constexpr int HighestThrow = 10;
+constexpr int HighestThrow = 2 * DieFaces;
 // Money spent on a street is gone for several turns: three throws ahead.
 constexpr int LongReach = 3 * HighestThrow;
 // Houses are what make the others pay; for a house the next throw will do,
@@ -42,10 +43,11 @@ int SquareAhead(int square, int steps)
     return (square - 1 + steps) % SquareCount + 1;
 }
 
-// The chance of a throw of sum with two dice of 1..5.
+// The chance of a throw of sum with two dice of 1..DieFaces: the ways to
+// throw it fall off by one a step from the middle sum, DieFaces + 1.
 double ThrowChance(int sum)
 {
-    return (5 - std::abs(sum - 6)) / 25.0;
+    return (DieFaces - std::abs(sum - (DieFaces + 1))) / double{DieFaces * DieFaces};
 }
 
 int SquaresForSale(const GameState& state)
