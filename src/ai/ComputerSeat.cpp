@@ -1,5 +1,8 @@
 #include "ComputerSeat.h"
 
+#include "Dice.h"
+#include "RentRule.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +13,7 @@ namespace vakora {
 namespace {
 
 constexpr int LowestThrow = 2;
-constexpr int HighestThrow = 10;
+constexpr int HighestThrow = 2 * DieFaces;
 // Money spent on a street is gone for several turns: three throws ahead.
 constexpr int LongReach = 3 * HighestThrow;
 // Houses are what make the others pay; for a house the next throw will do,
@@ -40,10 +43,11 @@ int SquareAhead(int square, int steps)
     return (square - 1 + steps) % SquareCount + 1;
 }
 
-// The chance of a throw of sum with two dice of 1..5.
+// The chance of a throw of sum with two dice of 1..DieFaces: the ways to
+// throw it fall off by one a step from the middle sum, DieFaces + 1.
 double ThrowChance(int sum)
 {
-    return (5 - std::abs(sum - 6)) / 25.0;
+    return (DieFaces - std::abs(sum - (DieFaces + 1))) / double{DieFaces * DieFaces};
 }
 
 int SquaresForSale(const GameState& state)
@@ -63,18 +67,7 @@ std::int32_t RentOnLanding(const GameState& state, int player, int square, int t
     const int owner = OwnerOf(state, square);
     if (owner <= 0 || owner == player || state.StreetInfo[square].Price <= 0)
         return 0;
-    if (IsUtility(square)) {
-        const int other = square == FirstUtilitySquare ? SecondUtilitySquare : FirstUtilitySquare;
-        return throwSum * (state.Ownership[other].Owner == owner ? UtilityRentBoth : UtilityRentOne);
-    }
-    std::int32_t rent = state.RentTable[square][std::clamp(state.Ownership[square].Houses, 0, HotelHouses)];
-    if (IsStation(square)) {
-        for (const int station : StationSquares) {
-            if (state.Ownership[station].Owner == owner)
-                rent = AddMoney(rent, StationRentStep);
-        }
-    }
-    return rent;
+    return RentFor(state, square, owner, throwSum);
 }
 
 std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int square, int reach)

@@ -9,6 +9,18 @@ void Game::ShowMoney(int player)
     view_.SetMoneyText(player, MoneyText(state.PlayerState[player].Money));
 }
 
+void Game::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
+{
+    FillMessage(view_, state.MessageKind, line1, line2, line3);
+}
+
+void Game::Tell(Message kind, const std::string& line1, const std::string& line2, const std::string& line3)
+{
+    state.MessageKind = kind;
+    InsertMessage(line1, line2, line3);
+    view_.ShowModal(FindMessageKind(kind)->dialog);
+}
+
 void Game::Pay(PaymentFor reason, int from, int to, std::int64_t amount)
 {
     const auto move = [&](int account, std::int64_t change) {

@@ -33,9 +33,11 @@ public:
     void RepayMortgage();
     void AddHousePicture(int square, int house);
     void AddHotelPicture(int square);
+    // Sets Rent for owner's square after the throw on the dice.
     void ComputeRent(int square, int owner);
-    void PayRent(int owner);
-    void PayBankRent(int owner);
+    // Rent on a mortgaged street goes to the bank.
+    enum class RentTo { Owner, Bank };
+    void PayRent(int owner, RentTo to);
     void GoBankrupt(int owner);
     bool CheckWinner(); // true when one player is left
 

@@ -29,8 +29,13 @@ constexpr int SecondUtilitySquare = 29;
 constexpr std::array<int, 2> UtilitySquares{FirstUtilitySquare, SecondUtilitySquare};
 
 constexpr int HotelHouses = 5;
+// A jailed player's throws at a double each turn in jail (JailThrowsLeft),
+// and where their JailCount starts counting down.
+constexpr int JailThrows = 3;
 // JailCount of a player jailed during the turn now played.
 constexpr int JailedThisTurn = 4;
+// The double in one turn that sends the player to jail.
+constexpr int DoublesToJail = 3;
 constexpr int StartMoney = 30000;
 
 // What the bank and the pot pay and take, in euro. The dialogs quote these.

@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "Messages.h"
 
 #include <array>
 
@@ -43,18 +43,6 @@ void FillMessage(View& view, Message kind, const std::string& line1, const std::
 std::string EuroText(std::int64_t amount)
 {
     return std::to_string(amount) + " Euro!";
-}
-
-void Game::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
-{
-    FillMessage(view_, state.MessageKind, line1, line2, line3);
-}
-
-void Game::Tell(Message kind, const std::string& line1, const std::string& line2, const std::string& line3)
-{
-    state.MessageKind = kind;
-    InsertMessage(line1, line2, line3);
-    view_.ShowModal(FindMessageKind(kind)->dialog);
 }
 
 } // namespace vakora

@@ -1,7 +1,24 @@
 #include "Game.h"
 #include "Places.h"
 
+#include <array>
+
 namespace vakora {
+
+namespace {
+// Both taxes go into the pot that free parking pays out.
+struct TaxSquare {
+    int square;
+    Message kind;
+    const char* line2;
+    std::int32_t amount;
+    PaymentFor reason;
+};
+constexpr std::array<TaxSquare, 2> TaxSquares{{
+    {IncomeTaxSquare, Message::IncomeTax, "Inkomsten Belasting:", IncomeTaxAmount, PaymentFor::IncomeTax},
+    {ExtraTaxSquare, Message::ExtraTax, "Extra Belasting:", ExtraTaxAmount, PaymentFor::ExtraTax},
+}};
+} // namespace
 
 void Game::PlayThrow()
 {
@@ -28,15 +45,12 @@ void Game::PlayThrow()
     if (state.JailCount[p] != JailedThisTurn)
         PlacePawn();
 
-    if (player.Position == IncomeTaxSquare) {
-        Tell(Message::IncomeTax, "Verdorie", "Inkomsten Belasting:", EuroText(IncomeTaxAmount));
-        Pay(PaymentFor::IncomeTax, p, PotAccount, IncomeTaxAmount);
-        ShowMoney(p);
-    }
-    if (player.Position == ExtraTaxSquare) {
-        Tell(Message::ExtraTax, "Verdorie", "Extra Belasting:", EuroText(ExtraTaxAmount));
-        Pay(PaymentFor::ExtraTax, p, PotAccount, ExtraTaxAmount);
-        ShowMoney(p);
+    for (const auto& tax : TaxSquares) {
+        if (player.Position == tax.square) {
+            Tell(tax.kind, "Verdorie", tax.line2, EuroText(tax.amount));
+            Pay(tax.reason, p, PotAccount, tax.amount);
+            ShowMoney(p);
+        }
     }
     if (player.Position == FreeParkingSquare) {
         state.MessageKind = Message::FreeParking;

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "RentRule.h"
 
 #include <algorithm>
 
@@ -6,23 +7,7 @@ namespace vakora {
 
 void Game::ComputeRent(int square, int owner)
 {
-    auto& rent = state.Rent;
-    rent = state.RentTable[square][state.Ownership[square].Houses];
-    if (IsStation(square)) {
-        for (const int station : StationSquares) {
-            if (state.Ownership[station].Owner == owner)
-                rent = AddMoney(rent, StationRentStep);
-        }
-    }
-    // A utility's rent is the throw times a rate, by whether the owner has both.
-    const int throwSum = state.Die1 + state.Die2;
-    const auto utilityRent = [&](int other) {
-        return throwSum * (state.Ownership[other].Owner == owner ? UtilityRentBoth : UtilityRentOne);
-    };
-    if (square == FirstUtilitySquare)
-        rent = utilityRent(SecondUtilitySquare);
-    if (square == SecondUtilitySquare)
-        rent = utilityRent(FirstUtilitySquare);
+    state.Rent = RentFor(state, square, owner, state.Die1 + state.Die2);
 }
 
 bool Game::RentCanBePaid(int owner)
@@ -34,30 +19,24 @@ bool Game::RentCanBePaid(int owner)
     return false;
 }
 
-void Game::PayRent(int owner)
+void Game::PayRent(int owner, RentTo to)
 {
     if (!RentCanBePaid(owner))
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Tell(Message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!", "Je betaalt ",
-         std::to_string(state.Rent) + " Euro huur");
-    Pay(PaymentFor::Rent, p, owner, state.Rent);
+    const std::string whose = state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!";
+    const std::string rent = std::to_string(state.Rent) + " Euro huur";
+    if (to == RentTo::Owner)
+        Tell(Message::Rent, whose, "Je betaalt ", rent);
+    else
+        Tell(Message::Rent, whose, "Helaas heeft hij een hypotheek op zijn straat!",
+             "Daarom betaal je " + rent + " aan de bank");
+    const int payee = to == RentTo::Owner ? owner : BankAccount;
+    Pay(PaymentFor::Rent, p, payee, state.Rent);
     ShowMoney(p);
-    ShowMoney(owner);
-}
-
-void Game::PayBankRent(int owner)
-{
-    if (!RentCanBePaid(owner))
-        return;
-    const int s = Position();
-    const int p = state.CurrentPlayer;
-    Tell(Message::Rent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
-         "Helaas heeft hij een hypotheek op zijn straat!",
-         "Daarom betaal je " + std::to_string(state.Rent) + " Euro huur aan de bank");
-    Pay(PaymentFor::Rent, p, BankAccount, state.Rent);
-    ShowMoney(p);
+    if (payee != BankAccount)
+        ShowMoney(payee);
 }
 
 void Game::GoBankrupt(int owner)

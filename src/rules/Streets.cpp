@@ -22,9 +22,9 @@ void Game::StreetStep()
                 RepayMortgage();
         } else {
             if (state.Ownership[s].Owner == i)
-                PayRent(i);
+                PayRent(i, RentTo::Owner);
             if (state.Ownership[s].Owner == MortgagedBy(i))
-                PayBankRent(i);
+                PayRent(i, RentTo::Bank);
         }
     }
 }

@@ -68,7 +68,7 @@ void Game::FreePhase()
 
     if (state.Die1 == state.Die2) {
         state.DoublesCount += 1;
-        if (state.DoublesCount == 3) {
+        if (state.DoublesCount == DoublesToJail) {
             view_.FillDialog(DialogId::Notice, "Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "",
                              "Derde Dubbel!");
             view_.ShowModal(DialogId::Notice);
@@ -112,9 +112,9 @@ void Game::PressNext()
 
     const int c = state.JailCount[p];
     if (c > 0 && c < JailedThisTurn)
-        state.JailThrowsLeft = 3;
+        state.JailThrowsLeft = JailThrows;
     else if (c == JailedThisTurn)
-        state.JailCount[p] = 3; // jailed during the last turn; JailThrowsLeft stays
+        state.JailCount[p] = JailThrows; // jailed during the last turn; JailThrowsLeft stays
 
     view_.EnableButton(TurnButton::Dice, true);
     view_.EnableButton(TurnButton::Next, false);
