@@ -48,7 +48,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(WindowFont());
     move(144, 37);
     CreateControls();
     CreateMenu();

@@ -2,10 +2,7 @@
 
 #include "Fonts.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -19,38 +16,17 @@ constexpr QSize DesignedSize(342, 173);
 constexpr int LineMargin = 16;
 } // namespace
 
-QPixmap StandardGlyph(QStyle::StandardPixmap which)
-{
-    // Qt's own pictures, read directly: the style would first read the icon
-    // theme's index, some 5 ms at start-up, and then hand out these same ones.
-    const char* name = nullptr;
-    switch (which) {
-    case QStyle::SP_DialogYesButton: name = "yes"; break;
-    case QStyle::SP_DialogNoButton: name = "no"; break;
-    case QStyle::SP_DialogOkButton: name = "ok"; break;
-    case QStyle::SP_DialogCancelButton: name = "cancel"; break;
-    default: break;
-    }
-    if (name) {
-        QPixmap glyph(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-16.png")
-                          .arg(QLatin1String(name)));
-        if (!glyph.isNull())
-            return glyph;
-    }
-    return QApplication::style()->standardIcon(which).pixmap(16, 16);
-}
-
 MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
-    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : GameDialog({.name = layout.name,
+                  .title = nullptr,
+                  .size = DesignedSize,
+                  .position = layout.screenPosition,
+                  .fixedSize = true,
+                  .colour = DialogColour,
+                  .escCloses = false},
+                 parent),
+      screenPosition_(layout.screenPosition)
 {
-    setObjectName(QString::fromLatin1(layout.name));
-    screenPosition_ = layout.screenPosition;
-    setFixedSize(DesignedSize);
-    move(screenPosition_);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
-    Paint(this, DialogColour);
-
     const QFont lineFont = GameFont(QString::fromLatin1(layout.labelFont), 19, true);
     for (int i = 0; i < 3; ++i) {
         auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.labelPositions[i],
@@ -62,13 +38,12 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
     }
     int n = 1;
     for (const auto& b : buttons) {
-        auto* button = new PictureButton(this, QStringLiteral("BitBtn%1").arg(n++), b.bounds, QString::fromUtf8(b.caption),
-                                   b.glyph, b.modalResult);
+        PictureButton* button = AddButton(QStringLiteral("BitBtn%1").arg(n++), b.bounds,
+                                          QString::fromUtf8(b.caption), b.glyph, b.modalResult);
         if (b.isDefault)
             SetDefaultButton(button);
         if (b.isCancel)
             cancel_ = button;
-        connect(button, &QPushButton::clicked, this, [this, button] { done(button->ModalResult()); });
         buttons_.push_back(button);
         buttonPositions_.push_back(b.bounds.topLeft());
     }

@@ -3,9 +3,7 @@
 #include "GameDialog.h"
 #include "Widgets.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QStyle>
 
 #include <array>
 #include <vector>
@@ -55,7 +53,5 @@ private:
     std::vector<QPoint> buttonPositions_;
     PictureButton* cancel_ = nullptr;
 };
-
-QPixmap StandardGlyph(QStyle::StandardPixmap which);
 
 } // namespace vakora::ui

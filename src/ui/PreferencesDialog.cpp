@@ -3,17 +3,14 @@
 #include "Fonts.h"
 #include "GameState.h"
 #include "IoError.h"
-#include "MessageDialog.h"
 #include "Modal.h"
 #include "Preferences.h"
 #include "Widgets.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QShowEvent>
 #include <QSlider>
 #include <QValidator>
 
@@ -47,15 +44,16 @@ public:
 } // namespace
 
 PreferencesDialog::PreferencesDialog(const SettingsLocation& settings, QWidget* parent)
-    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : GameDialog({.name = "Form3",
+                  .title = "Form3",
+                  .size = {342, 423},
+                  .position = {280, 158},
+                  .fixedSize = true,
+                  .colour = std::nullopt,
+                  .escCloses = false},
+                 parent),
       settings_(settings)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Form3"));
-    setFixedSize(342, 423);
-    move(280, 158);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
     CreateControls();
 }
 
@@ -148,17 +146,15 @@ void PreferencesDialog::CreateControls()
         checkBoxes_.at(n - 1) = computer;
     }
 
-    okButton_ = new PictureButton(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
-                           StandardGlyph(QStyle::SP_DialogOkButton));
+    okButton_ = AddButton(QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
+                          StandardGlyph(QStyle::SP_DialogOkButton));
     SetDefaultButton(okButton_);
     connect(okButton_, &QPushButton::clicked, this, &PreferencesDialog::PressOk);
 
     QPixmap abortGlyph = StandardGlyph(QStyle::SP_DialogAbortButton);
     if (abortGlyph.isNull())
         abortGlyph = StandardGlyph(QStyle::SP_DialogCancelButton);
-    abortButton_ = new PictureButton(this, QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
-                           3);
-    connect(abortButton_, &QPushButton::clicked, this, &PreferencesDialog::PressAbort);
+    abortButton_ = AddButton(QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph, 3);
 
     setTabOrder(okButton_, abortButton_);
     QWidget* previous = abortButton_;
@@ -171,7 +167,6 @@ void PreferencesDialog::CreateControls()
 
     SetIndicators();
 }
-
 
 void PreferencesDialog::BeforeShowing()
 {
@@ -230,7 +225,5 @@ void PreferencesDialog::PressOk()
     if (Store(true))
         done(4);
 }
-
-void PreferencesDialog::PressAbort() { done(abortButton_->ModalResult()); }
 
 } // namespace vakora::ui

@@ -39,7 +39,7 @@ public slots:
     void BeforeShowing() override;
     void CountChanged();
     void PressOk();
-    void PressAbort();
+
 private:
     void CreateControls();
     void SetIndicators();
