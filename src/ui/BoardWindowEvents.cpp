@@ -63,16 +63,16 @@ void BoardWindow::OpenPreferences()
 {
     Guard([this] {
         const int result = RunMenuWindow(preferencesDialog());
-        if (result == 1) {
+        if (result == PreferencesDialog::NamesStoredResult) {
             RefreshPlayerNames(game_, settings_);
-        } else if (result == 4) {
+        } else if (result == PreferencesDialog::CountChangedResult) {
             StopComputer();
             game_.state.PlayerCount = ReadPlayerCount(settings_);
             RestartGame(game_, settings_, true);
             NewGameStarted();
         }
         // The seats as stored count from now on.
-        if (result == 1 || result == 4)
+        if (result == PreferencesDialog::NamesStoredResult || result == PreferencesDialog::CountChangedResult)
             ReadSeatKinds();
     });
 }

@@ -154,7 +154,8 @@ void PreferencesDialog::CreateControls()
     QPixmap abortGlyph = StandardGlyph(QStyle::SP_DialogAbortButton);
     if (abortGlyph.isNull())
         abortGlyph = StandardGlyph(QStyle::SP_DialogCancelButton);
-    abortButton_ = AddButton(QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph, 3);
+    abortButton_ = AddButton(QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
+                             AbortResult);
 
     setTabOrder(okButton_, abortButton_);
     QWidget* previous = abortButton_;
@@ -214,7 +215,7 @@ void PreferencesDialog::PressOk()
     // nothing was stored, the choice stays open to try again.
     if (ReadStoredPlayerCount(settings_) == countSlider_->value()) {
         if (Store(false))
-            done(1);
+            done(NamesStoredResult);
         return;
     }
     QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Wil je het speel herstarten?"),
@@ -223,7 +224,7 @@ void PreferencesDialog::PressOk()
     if (RunModal(confirm) != QMessageBox::Yes)
         return;
     if (Store(true))
-        done(4);
+        done(CountChangedResult);
 }
 
 } // namespace vakora::ui

@@ -248,7 +248,7 @@ TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
         const ui::PreferencesDialog& prefs = form->preferencesDialog();
         seen.push_back({&dialog, prefs.CountSlider()->value(), prefs.NameEdit(1)->text().toStdString()});
         dialog.hide();
-        return 3; // Abort
+        return ui::PreferencesDialog::AbortResult;
     };
     for (const auto& [count, name] : {std::pair{3, "Anneke"}, std::pair{2, "Bram"}}) {
         WritePlayerCount(SettingsIn(folder.Folder()), count);

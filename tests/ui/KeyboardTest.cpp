@@ -183,24 +183,26 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
         return text;
     };
     using K = std::vector<Qt::Key>;
+    constexpr int NamesStored = ui::PreferencesDialog::NamesStoredResult;
+    constexpr int Aborted = ui::PreferencesDialog::AbortResult;
     struct Case {
         K keys;
         int result;
         std::string stored;
     };
     const Case cases[] = {
-        {K{Qt::Key_Return}, 1, kinds("")},
-        {K{Qt::Key_Space}, 1, kinds("")},
-        {K{Qt::Key_Tab, Qt::Key_Return}, 3, ""}, // Abort: nothing written
-        {K{Qt::Key_Tab, Qt::Key_Space}, 3, ""},
-        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1, kinds("")}, // in a name box: the default button
+        {K{Qt::Key_Return}, NamesStored, kinds("")},
+        {K{Qt::Key_Space}, NamesStored, kinds("")},
+        {K{Qt::Key_Tab, Qt::Key_Return}, Aborted, ""}, // nothing written
+        {K{Qt::Key_Tab, Qt::Key_Space}, Aborted, ""},
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, NamesStored, kinds("")}, // in a name box: the default button
         {K{Qt::Key_Escape}, StillOpen, ""},
         // Each seat's Computer box follows its name box; Space ticks it, Enter still means OK.
-        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, 1, kinds("1")},
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, NamesStored, kinds("1")},
         {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space,
            Qt::Key_Return},
-         1, kinds("")},
-        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, 1, kinds("4")},
+         NamesStored, kinds("")},
+        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, NamesStored, kinds("4")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
@@ -242,7 +244,7 @@ TEST(KeyboardTest, TheRestartQuestionAnswersTheFocusedButton)
         bool stored;
     };
     const Case cases[] = {
-        {{Qt::Key_Return}, 4, true},
+        {{Qt::Key_Return}, ui::PreferencesDialog::CountChangedResult, true},
         {{Qt::Key_Tab, Qt::Key_Return}, StillOpen, false}, // Cancel
         {{Qt::Key_Tab, Qt::Key_Space}, StillOpen, false},
     };
