@@ -19,6 +19,11 @@
 
 namespace vakora::ui {
 
+namespace {
+// The point of the board that full-screen mode puts at the screen's centre.
+constexpr QPoint FullScreenCentre{310, 360};
+} // namespace
+
 // The buttons are a person's: during a computer's turn they do nothing.
 void BoardWindow::PressDice()
 {
@@ -102,7 +107,7 @@ void BoardWindow::ToggleFullScreen()
     if (toFull) {
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
-        fullscreenOffset_ = {screen.width() / 2 - 310, screen.height() / 2 - 360};
+        fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         board_->setMinimumSize(0, 0);
         board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -116,7 +121,7 @@ void BoardWindow::ToggleFullScreen()
         for (QWidget* control : BoardControls())
             control->move(control->pos() - fullscreenOffset_);
         fullscreenOffset_ = {};
-        board_->setFixedSize(780, 700);
+        board_->setFixedSize(BoardSize);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         adjustSize();
     }

@@ -27,14 +27,14 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
                  parent),
       screenPosition_(layout.screenPosition)
 {
-    const QFont lineFont = GameFont(QString::fromLatin1(layout.labelFont), 19, true);
-    for (int i = 0; i < 3; ++i) {
-        auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.labelPositions[i],
+    const QFont lineFont = GameFont(QString::fromLatin1(layout.lineFont), 19, true);
+    for (int i = 0; i < LineCount; ++i) {
+        auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.linePositions[i],
                                 QStringLiteral("Label%1").arg(i + 1), lineFont);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, ToQColor(LineColour));
         label->setPalette(palette);
-        labels_[i] = label;
+        lines_[i] = label;
     }
     int n = 1;
     for (const auto& b : buttons) {
@@ -69,7 +69,7 @@ void MessageDialog::SetLine(int line, const QString& text)
 void MessageDialog::FitLines()
 {
     int right = 0;
-    for (const QLabel* label : labels_)
+    for (const QLabel* label : lines_)
         right = std::max(right, label->x() + label->width());
     // Equal growth on both sides keeps the window and its row of buttons
     // centred where they were designed; the lines keep their left margins.

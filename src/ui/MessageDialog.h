@@ -16,6 +16,8 @@ namespace vakora::ui {
 class MessageDialog : public GameDialog {
     Q_OBJECT
 public:
+    static constexpr int LineCount = 3;
+
     struct Button {
         const char* caption;
         QRect bounds;
@@ -27,15 +29,15 @@ public:
     struct Layout {
         const char* name;
         QPoint screenPosition;
-        const char* labelFont;
-        std::array<QPoint, 3> labelPositions;
+        const char* lineFont;
+        std::array<QPoint, LineCount> linePositions;
     };
 
     MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent = nullptr);
 
     void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
     void SetLine(int line, const QString& text);
-    QLabel* Line(int line) const { return labels_.at(line - 1); }
+    QLabel* Line(int line) const { return lines_.at(line - 1); }
     PictureButton* NumberedButton(int n) const { return buttons_.at(n - 1); }
     // The button that ends the window with this result; null when none does.
     PictureButton* ButtonFor(int modalResult) const;
@@ -48,7 +50,7 @@ private:
     void FitLines();
 
     QPoint screenPosition_;
-    std::array<QLabel*, 3> labels_{};
+    std::array<QLabel*, LineCount> lines_{};
     std::vector<PictureButton*> buttons_;
     std::vector<QPoint> buttonPositions_;
     PictureButton* cancel_ = nullptr;

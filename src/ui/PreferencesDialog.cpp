@@ -117,7 +117,7 @@ void PreferencesDialog::CreateControls()
     auto* validator = new NameValidator(this);
     for (int n = 1; n <= MaxPlayers; ++n) {
         const int top = 10 + 30 * (n - 1);
-        const Colour dark = PlayerColours.at(n + 7); // the seat's dark shade
+        const Colour dark = SeatShade(n, Shade::Dark);
 
         QLabel* caption = MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n), {0, top, 100, 20}, dark);
         caption->setTextFormat(Qt::PlainText);
@@ -140,8 +140,8 @@ void PreferencesDialog::CreateControls()
 
         // On the strip beside the name, inside the part the window shows.
         auto* computer = new SeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {228, top, 90, 20},
-                                           QStringLiteral("Computer"), PlayerColours.at(n - 1),
-                                           PlayerColours.at(n + 3), dark);
+                                           QStringLiteral("Computer"), SeatShade(n, Shade::Light),
+                                           SeatShade(n, Shade::Medium), dark);
         computer->setFont(captionFont);
         checkBoxes_.at(n - 1) = computer;
     }

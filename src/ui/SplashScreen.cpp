@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vakora::ui {
 
@@ -23,6 +24,7 @@ struct Letter {
 constexpr Letter Letters[] = {
     {"V", {64, 144}}, {"A", {112, 168}}, {"K", {136, 152}}, {"O", {208, 136}}, {"R", {256, 152}}, {"A", {304, 120}},
 };
+static_assert(std::size(Letters) == SplashScreen::LetterCount);
 } // namespace
 
 QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
@@ -41,7 +43,7 @@ SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
     picture_->installEventFilter(this);
 
     const QFont font = GameFont(QStringLiteral("Arial Black"), 64, true);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LetterCount; ++i) {
         QLabel* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), Letters[i].at,
                                   QString::fromLatin1(Letters[i].caption), font);
         label->resize(label->width(), LetterHeight);
@@ -49,7 +51,7 @@ SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
         palette.setColor(QPalette::WindowText, ToQColor(LetterColour));
         label->setPalette(palette);
         label->installEventFilter(this);
-        labels_[i] = label;
+        letters_[i] = label;
     }
 }
 
@@ -97,7 +99,7 @@ bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);
     // The title and every letter bring the board back as the window does.
-    if (watched == picture_ || std::find(labels_.begin(), labels_.end(), watched) != labels_.end()) {
+    if (watched == picture_ || std::find(letters_.begin(), letters_.end(), watched) != letters_.end()) {
         ShowBoard();
         return true;
     }

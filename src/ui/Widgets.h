@@ -14,6 +14,9 @@ namespace vakora::ui {
 
 QColor ToQColor(Colour colour);
 
+// A seat's shade as every game starts with it.
+constexpr Colour SeatShade(int seat, Shade shade) { return PlayerColours.at(ShadeIndex(seat, shade) - 1); }
+
 // Sets a widget's background to a solid colour.
 void Paint(QWidget* widget, Colour colour);
 
