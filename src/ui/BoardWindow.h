@@ -207,14 +207,14 @@ private:
     // Holds the computer while a window of the menu is open.
     class MenuWindow {
     public:
-        explicit MenuWindow(BoardWindow& form);
+        explicit MenuWindow(BoardWindow& board);
         ~MenuWindow();
         MenuWindow(const MenuWindow&) = delete;
         MenuWindow& operator=(const MenuWindow&) = delete;
 
     private:
-        BoardWindow& form_;
-        bool was_;
+        BoardWindow& board_;
+        bool wasOpen_;
     };
 
     // --- TurnButtons

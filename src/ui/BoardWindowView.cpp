@@ -118,7 +118,7 @@ void BoardWindow::SetDialogLine(DialogId dialog, int line, const std::string& te
 
 void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
 {
-    Dialog(dialog).NumberedButton(button)->setEnabled(enabled);
+    Dialog(dialog).ButtonAt(button)->setEnabled(enabled);
 }
 
 ModalResult BoardWindow::ShowModal(DialogId dialog)

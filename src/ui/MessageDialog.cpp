@@ -11,7 +11,8 @@ namespace vakora::ui {
 namespace {
 constexpr Colour DialogColour = 0x0000FF;
 constexpr Colour LineColour = 0x00FFFF;
-constexpr QSize DesignedSize(342, 173);
+// Before a long line widens it.
+constexpr QSize BaseSize(342, 173);
 // Room kept right of the widest line: the smallest left margin of a line.
 constexpr int LineMargin = 16;
 } // namespace
@@ -19,7 +20,7 @@ constexpr int LineMargin = 16;
 MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
     : GameDialog({.name = layout.name,
                   .title = nullptr,
-                  .size = DesignedSize,
+                  .size = BaseSize,
                   .position = layout.screenPosition,
                   .fixedSize = true,
                   .colour = DialogColour,
@@ -72,9 +73,9 @@ void MessageDialog::FitLines()
     for (const QLabel* label : lines_)
         right = std::max(right, label->x() + label->width());
     // Equal growth on both sides keeps the window and its row of buttons
-    // centred where they were designed; the lines keep their left margins.
-    const int grow = std::max(0, right + LineMargin - DesignedSize.width() + 1) / 2;
-    setFixedSize(DesignedSize.width() + 2 * grow, DesignedSize.height());
+    // centred where they were laid out; the lines keep their left margins.
+    const int grow = std::max(0, right + LineMargin - BaseSize.width() + 1) / 2;
+    setFixedSize(BaseSize.width() + 2 * grow, BaseSize.height());
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->move(buttonPositions_[i] + QPoint(grow, 0));
 

@@ -12,7 +12,7 @@ namespace vakora::ui {
 
 // One of the three small red message windows: three yellow lines and a row
 // of buttons, each ending the window with its modal result. A line wider
-// than the window widens it, equally to both sides of its designed place.
+// than the window widens it, equally to both sides of where it was laid out.
 class MessageDialog : public GameDialog {
     Q_OBJECT
 public:
@@ -38,7 +38,8 @@ public:
     void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
     void SetLine(int line, const QString& text);
     QLabel* Line(int line) const { return lines_.at(line - 1); }
-    PictureButton* NumberedButton(int n) const { return buttons_.at(n - 1); }
+    // The row's n-th button, counted from 1 at the left.
+    PictureButton* ButtonAt(int n) const { return buttons_.at(n - 1); }
     // The button that ends the window with this result; null when none does.
     PictureButton* ButtonFor(int modalResult) const;
 

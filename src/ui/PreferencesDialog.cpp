@@ -61,18 +61,18 @@ void PreferencesDialog::CreateControls()
 {
     const Colour face = FromQColor(palette().color(QPalette::Button));
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(0, 0, width(), 86);
-    image->setAlignment(Qt::AlignCenter);
-    image->setAttribute(Qt::WA_TranslucentBackground);
-    image->setPixmap(TransparentPicture(QImage(QStringLiteral(":/art/prefs-banner.png"))));
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(0, 0, width(), 86);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setAttribute(Qt::WA_TranslucentBackground);
+    banner->setPixmap(TransparentPicture(QImage(QStringLiteral(":/art/prefs-banner.png"))));
 
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(-4, 88, 360, 2);
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("Bevel1"));
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    divider->setGeometry(-4, 88, 360, 2);
 
     auto* title = new QLabel(QStringLiteral("Preferences:"), this);
     title->setObjectName(QStringLiteral("Label1"));

@@ -32,7 +32,7 @@ QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
 SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(QString::fromLatin1(Name));
     setFixedSize(688, 453);
     move(122, 140);
     Paint(this, SplashColour);

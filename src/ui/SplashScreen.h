@@ -24,6 +24,8 @@ public:
 
     QLabel* Picture() const { return picture_; }
     static constexpr int LetterCount = 6;
+    // Its objectName, by which the start-up probe knows it.
+    static constexpr const char* Name = "Form8";
 
     // The letters, 1..LetterCount.
     QLabel* Letter(int n) const { return letters_.at(n - 1); }

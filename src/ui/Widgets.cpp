@@ -164,7 +164,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, QRect bounds,
 {
     setObjectName(name);
     setGeometry(bounds);
-    // Enter presses the button that has the focus; in a dialog the designed
+    // Enter presses the button that has the focus; in a dialog the default
     // default keeps that role only while no other button has the focus.
     setAutoDefault(true);
 }

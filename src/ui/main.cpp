@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "Modal.h"
 #include "BoardWindow.h"
+#include "SplashScreen.h"
 
 #include <QApplication>
 
@@ -58,18 +59,18 @@ int main(int argc, char* argv[])
     }
 
     using namespace vakora::ui;
-    BoardWindow form1(folder, settings);
-    if (!form1.SetupError().empty()) {
-        std::cerr << "vakora-straatrijk: " << form1.SetupError() << '\n';
+    BoardWindow board(folder, settings);
+    if (!board.SetupError().empty()) {
+        std::cerr << "vakora-straatrijk: " << board.SetupError() << '\n';
         return 1;
     }
     // The game in progress is kept when the session ends, however it ends.
-    form1.SetAutosavePath(vakora::AutosavePath());
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form1, [&form1] { form1.AutosaveOnClose(); });
+    board.SetAutosavePath(vakora::AutosavePath());
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &board, [&board] { board.AutosaveOnClose(); });
     if (line.openFile)
-        form1.OpenAtStart(*line.openFile);
+        board.OpenAtStart(*line.openFile);
     // The board is mapped first; the splash takes its place at the first tick.
-    InstallStartupProbe(&form1, QStringLiteral("Form8"));
-    form1.show();
+    InstallStartupProbe(&board, QString::fromLatin1(SplashScreen::Name));
+    board.show();
     return QApplication::exec();
 }

@@ -334,20 +334,20 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    auto* panel3 = dialog.findChild<QWidget*>(QStringLiteral("Panel3"));
-    auto* panel2 = dialog.findChild<QWidget*>(QStringLiteral("Panel2"));
-    ASSERT_TRUE(panel3 && panel2);
-    EXPECT_EQ(panel3->geometry(), QRect(8, 128, 321, 105));
-    EXPECT_EQ(dialog.CountSlider()->parentWidget(), panel3);
+    auto* countPanel = dialog.findChild<QWidget*>(QStringLiteral("Panel3"));
+    auto* namePanel = dialog.findChild<QWidget*>(QStringLiteral("Panel2"));
+    ASSERT_TRUE(countPanel && namePanel);
+    EXPECT_EQ(countPanel->geometry(), QRect(8, 128, 321, 105));
+    EXPECT_EQ(dialog.CountSlider()->parentWidget(), countPanel);
     EXPECT_EQ(dialog.CountSlider()->geometry(), QRect(8, 52, 297, 45));
     EXPECT_EQ(dialog.Indicator(4)->geometry(), QRect(232, 16, 25, 25));
-    EXPECT_EQ(dialog.NameEdit(3)->parentWidget(), panel2);
+    EXPECT_EQ(dialog.NameEdit(3)->parentWidget(), namePanel);
     EXPECT_EQ(dialog.NameEdit(3)->geometry(), QRect(100, 70, 120, 20));
     EXPECT_EQ(dialog.AbortButton()->geometry(), QRect(176, 376, 75, 25));
-    auto* label6 = panel2->findChild<QLabel*>(QStringLiteral("Label6"));
-    ASSERT_NE(label6, nullptr);
-    EXPECT_EQ(label6->text(), QStringLiteral("Speler 3 naam: "));
-    EXPECT_EQ(label6->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
+    auto* caption3 = namePanel->findChild<QLabel*>(QStringLiteral("Label6"));
+    ASSERT_NE(caption3, nullptr);
+    EXPECT_EQ(caption3->text(), QStringLiteral("Speler 3 naam: "));
+    EXPECT_EQ(caption3->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
 
     QList<QWidget*> order;
     QWidget* w = dialog.OkButton();
