@@ -33,10 +33,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     text_->setObjectName(QStringLiteral("RichEdit1"));
     text_->setGeometry(0, 0, 294, 393);
     text_->setFrameStyle(QFrame::NoFrame);
-    // The note is white, not the window's grey it would inherit.
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
-    text_->setPalette(palette);
+    PaintTextArea(text_);
     text_->setAcceptRichText(false);
     text_->setPlainText(AboutText());
     text_->setReadOnly(true);

@@ -120,14 +120,6 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect bounds)
     return bevel;
 }
 
-void SetTextColour(QWidget* widget, Colour colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    palette.setColor(QPalette::Text, ToQColor(colour));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 void BoardWindow::CreateControls()

@@ -38,6 +38,13 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
 }
 
+void PaintTextArea(QWidget* area)
+{
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
+    area->setPalette(palette);
+}
+
 GameDialog::GameDialog(const DialogShape& shape, QWidget* parent)
     : QDialog(parent, shape.fixedSize ? FixedSizeFlags : Qt::WindowFlags{}), escCloses_(shape.escCloses)
 {

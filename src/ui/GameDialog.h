@@ -18,6 +18,9 @@ class PictureButton;
 constexpr Colour ButtonFace = 0xF0F0F0;
 constexpr Colour TextAreaColour = 0xFFFFFF;
 
+// A text area in the white of text areas, not in its window's colour.
+void PaintTextArea(QWidget* area);
+
 // How a dialog stands on the screen when it is made.
 struct DialogShape {
     const char* name;            // its objectName

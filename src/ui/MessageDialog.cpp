@@ -32,9 +32,7 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
     for (int i = 0; i < LineCount; ++i) {
         auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.linePositions[i],
                                 QStringLiteral("Label%1").arg(i + 1), lineFont);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(LineColour));
-        label->setPalette(palette);
+        SetTextColour(label, LineColour);
         lines_[i] = label;
     }
     int n = 1;

@@ -17,6 +17,8 @@
 namespace vakora::ui {
 
 namespace {
+constexpr Colour CaptionColour = 0xFFFFFF;
+
 Colour FromQColor(const QColor& c)
 {
     return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 | static_cast<Colour>(c.blue()) << 16;
@@ -124,9 +126,7 @@ void PreferencesDialog::CreateControls()
         caption->setText(QStringLiteral("Speler %1 naam: ").arg(n));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(captionFont);
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        caption->setPalette(palette);
+        SetTextColour(caption, CaptionColour);
 
         auto* edit = new QLineEdit(QString::fromStdString(DefaultPlayerName(n)), namePanel);
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));

@@ -172,9 +172,7 @@ RulesWindow::RulesWindow(const std::string& folder, const SettingsLocation& sett
     browser_ = new RulesBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
     // A page without a colour of its own is white, not the window's grey.
-    QPalette palette = browser_->palette();
-    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
-    browser_->setPalette(palette);
+    PaintTextArea(browser_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -47,9 +47,7 @@ SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
         QLabel* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), Letters[i].at,
                                   QString::fromLatin1(Letters[i].caption), font);
         label->resize(label->width(), LetterHeight);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(LetterColour));
-        label->setPalette(palette);
+        SetTextColour(label, LetterColour);
         label->installEventFilter(this);
         letters_[i] = label;
     }

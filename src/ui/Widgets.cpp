@@ -27,6 +27,14 @@ void Paint(QWidget* widget, Colour colour)
     widget->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* widget, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
 BevelPanel::BevelPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel)
     : QWidget(parent), colour_(colour), caption_(name), bevel_(bevel)
 {

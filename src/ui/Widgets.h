@@ -19,6 +19,8 @@ constexpr Colour SeatShade(int seat, Shade shade) { return PlayerColours.at(Shad
 
 // Sets a widget's background to a solid colour.
 void Paint(QWidget* widget, Colour colour);
+// Sets the colour a widget's text is drawn in.
+void SetTextColour(QWidget* widget, Colour colour);
 
 // A panel: solid colour, a 1-px bevel and a centred one-line caption.
 class BevelPanel : public QWidget {
