@@ -1,10 +1,7 @@
 #include "AboutDialog.h"
 
-#include "Fonts.h"
-#include "MessageDialog.h"
 #include "Widgets.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QTextEdit>
 
@@ -21,32 +18,29 @@ QString AboutText()
 }
 } // namespace
 
-AboutDialog::AboutDialog(QWidget* parent) : GameDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent)
+    : GameDialog({.name = "Form7",
+                  .title = "Form7",
+                  .size = {292, 423},
+                  .position = {192, 107},
+                  .fixedSize = false,
+                  .colour = ButtonFace,
+                  .escCloses = true},
+                 parent)
 {
-    setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Form7"));
-    resize(292, 423);
-    move(192, 107);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
-    Paint(this, ButtonFace);
-
     // No layout: the note keeps its place and size when the window is resized.
     text_ = new QTextEdit(this);
     text_->setObjectName(QStringLiteral("RichEdit1"));
     text_->setGeometry(0, 0, 294, 393);
     text_->setFrameStyle(QFrame::NoFrame);
-    // The note is white, not the window's grey it would inherit.
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
-    text_->setPalette(palette);
+    PaintTextArea(text_);
     text_->setAcceptRichText(false);
     text_->setPlainText(AboutText());
     text_->setReadOnly(true);
 
-    okButton_ = new PictureButton(this, QStringLiteral("BitBtn1"), QRect(113, 396, 75, 25), QStringLiteral("OK"),
-                           StandardGlyph(QStyle::SP_DialogOkButton), 1);
+    okButton_ = AddButton(QStringLiteral("BitBtn1"), {113, 396, 75, 25}, QStringLiteral("OK"),
+                          StandardGlyph(QStyle::SP_DialogOkButton), 1);
     SetDefaultButton(okButton_);
-    connect(okButton_, &QPushButton::clicked, this, [this] { done(okButton_->ModalResult()); });
 
     picture_ = MakePicture(this, QStringLiteral("Image1"), QPoint(215, 398),
                           TransparentPicture(QImage(QStringLiteral(":/art/title-small.png"))));

@@ -2,8 +2,6 @@
 
 #include "GameDialog.h"
 
-#include <string>
-
 class QLabel;
 class QTextEdit;
 
@@ -20,10 +18,6 @@ public:
     QTextEdit* Text() const { return text_; }
     PictureButton* OkButton() const { return okButton_; }
     QLabel* Picture() const { return picture_; }
-
-public slots:
-    // Esc closes the window as its close box does.
-    void reject() override { done(CloseBoxResult); }
 
 private:
     QTextEdit* text_ = nullptr;

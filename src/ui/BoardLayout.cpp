@@ -82,27 +82,29 @@ constexpr Corner Corners[] = {
     {31, 0x804000, {29, {70, 10, 10, 70}}, {30, {0, 0, 80, 10}}},
 };
 
+// The panel inside the ring of squares, which holds the turn banner.
+constexpr int CentrePanel = SquareCount + 1;
+
 struct BannerBand {
     int label;
     QRect bounds;
-    Colour colour;
+    Shade shade;
 };
 
-// The turn banner: three frame bands in player 1's colours at first.
+// The turn banner: three frame bands in the shades of the seat to play.
 constexpr BannerBand BannerBands[] = {
-    {51, {7, 7, 538, 23}, 0x008000},  {52, {10, 4, 23, 532}, 0x008000}, {53, {507, 4, 23, 532}, 0x008000},
-    {54, {7, 510, 526, 23}, 0x008000}, {55, {10, 4, 520, 6}, 0x57B326}, {56, {1, 536, 538, 3}, 0x88DC5A},
-    {57, {4, 4, 6, 532}, 0x57B326},   {58, {536, 4, 3, 532}, 0x88DC5A}, {59, {1, 4, 3, 532}, 0x88DC5A},
-    {60, {530, 4, 6, 532}, 0x57B326}, {61, {1, 1, 538, 3}, 0x88DC5A},   {62, {10, 530, 520, 6}, 0x57B326},
+    {51, {7, 7, 538, 23}, Shade::Dark},     {52, {10, 4, 23, 532}, Shade::Dark},
+    {53, {507, 4, 23, 532}, Shade::Dark},   {54, {7, 510, 526, 23}, Shade::Dark},
+    {55, {10, 4, 520, 6}, Shade::Medium},   {56, {1, 536, 538, 3}, Shade::Light},
+    {57, {4, 4, 6, 532}, Shade::Medium},    {58, {536, 4, 3, 532}, Shade::Light},
+    {59, {1, 4, 3, 532}, Shade::Light},     {60, {530, 4, 6, 532}, Shade::Medium},
+    {61, {1, 1, 538, 3}, Shade::Light},     {62, {10, 530, 520, 6}, Shade::Medium},
 };
+// The band that carries the banner's text.
+constexpr int BannerTextBand = 51;
 
-struct MoneyFieldPlace {
-    QPoint at;
-    Colour colour;
-};
-
-constexpr MoneyFieldPlace MoneyFields[] = {
-    {{700, 320}, 0x008000}, {{700, 360}, 0x804000}, {{700, 400}, 0x01EBFE}, {{700, 440}, 0x0000B9}};
+// Each seat's money field, in the seat's dark shade.
+constexpr QPoint MoneyFieldPlaces[] = {{700, 320}, {700, 360}, {700, 400}, {700, 440}};
 
 // Pawns in the order made, with their places in the start square.
 constexpr std::pair<int, int> PawnPlaces[] = {{2, 15}, {3, 30}, {4, 45}, {1, 0}};
@@ -118,27 +120,19 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect bounds)
     return bevel;
 }
 
-void SetTextColour(QWidget* widget, Colour colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    palette.setColor(QPalette::Text, ToQColor(colour));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 void BoardWindow::CreateControls()
 {
     board_ = new QWidget(this);
     board_->setObjectName(QStringLiteral("Board"));
-    board_->setFixedSize(780, 700);
+    board_->setFixedSize(BoardSize);
     Paint(board_, WindowColour);
     setCentralWidget(board_);
 
     const QFont diceFont = GameFont(QStringLiteral("Haettenschweiler"), 32, true);
-    MakeLabel(board_, QStringLiteral("Label31"), {710, 56}, QStringLiteral("0"), diceFont);
-    MakeLabel(board_, QStringLiteral("Label32"), {760, 56}, QStringLiteral("0"), diceFont);
+    dieLabels_ = {MakeLabel(board_, QStringLiteral("Label31"), {710, 56}, QStringLiteral("0"), diceFont),
+                  MakeLabel(board_, QStringLiteral("Label32"), {760, 56}, QStringLiteral("0"), diceFont)};
     MakeBevel(board_, "Bevel1", {700, 50, 80, 50})->setCursor(Qt::PointingHandCursor);
     MakeBevel(board_, "Bevel2", {700, 105, 80, 80});
     MakeBevel(board_, "Bevel3", {700, 190, 80, 80});
@@ -166,22 +160,23 @@ void BoardWindow::CreateControls()
     plus->setGeometry(734, 56, 20, 36);
     plus->setFont(GameFont(QStringLiteral("Haettenschweiler"), 27));
 
-    auto* centre = new BevelPanel(board_, QStringLiteral("Panel41"), {80, 80, 540, 540}, BoardColor, BevelPanel::Bevel::Lowered);
+    auto* centre = new BevelPanel(board_, Name("Panel", CentrePanel), {80, 80, 540, 540}, BoardColor,
+                                  BevelPanel::Bevel::Lowered);
     centre->SetCaption({});
     const QFont bannerFont = GameFont(QStringLiteral("Georgia"), 19);
     for (const auto& band : BannerBands) {
-        QLabel* label = MakeBand(centre, Name("Label", band.label), band.bounds, band.colour);
+        QLabel* label = MakeBand(centre, Name("Label", band.label), band.bounds, SeatShade(1, band.shade));
         label->setFont(bannerFont);
         label->setAlignment(Qt::AlignCenter);
         SetTextColour(label, Navy);
     }
-    centre->findChild<QLabel*>(QStringLiteral("Label51"))->setText(QStringLiteral("Speler 1 aan de beurt."));
+    SetBanner(QStringLiteral("Speler 1 aan de beurt."),
+              {SeatShade(1, Shade::Dark), SeatShade(1, Shade::Medium), SeatShade(1, Shade::Light)});
 
     const QFont nameFont = GameFont(QStringLiteral("Tahoma"), 11, true);
     for (int p = 1; p <= MaxPlayers; ++p) {
-        const auto& field = MoneyFields[p - 1];
-        auto* edit = new MoneyField(board_, Name("LabeledEdit", p), QRect(field.at, QSize(80, 21)));
-        Paint(edit, field.colour);
+        auto* edit = new MoneyField(board_, Name("LabeledEdit", p), QRect(MoneyFieldPlaces[p - 1], QSize(80, 21)));
+        Paint(edit, SeatShade(p, Shade::Dark));
         edit->EditLabel()->setFont(nameFont);
         edit->EditLabel()->setTextFormat(Qt::PlainText);
         SetPlayerName(p, "Speler" + std::to_string(p) + " $$");
@@ -199,6 +194,18 @@ void BoardWindow::CreateControls()
         QStringLiteral("Klik om de dobbelstenen te laten rollen en klik nog eens om ze te stoppen (toets R)."));
     nextButton_->setToolTip(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
     CreateKeys();
+}
+
+void BoardWindow::SetBanner(const QString& text, const BannerColours& colours)
+{
+    const BevelPanel* centre = Square(CentrePanel);
+    for (const auto& band : BannerBands) {
+        auto* label = centre->findChild<QLabel*>(Name("Label", band.label));
+        Paint(label, band.shade == Shade::Dark ? colours.dark
+                     : band.shade == Shade::Medium ? colours.medium : colours.light);
+        if (band.label == BannerTextBand)
+            label->setText(text);
+    }
 }
 
 void BoardWindow::CreateKeys()

@@ -33,6 +33,12 @@
 namespace vakora::ui {
 
 namespace {
+// The dice show new faces at every tick while they roll.
+constexpr int DiceTickMs = 100;
+// The board is mapped and painted first; the splash takes its place at the
+// first tick.
+constexpr int SplashDelayMs = 10;
+
 template <typename Window, typename... Args>
 Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 {
@@ -48,7 +54,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(WindowFont());
     move(144, 37);
     CreateControls();
     CreateMenu();
@@ -57,11 +63,11 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     diceTimer_.setObjectName(QStringLiteral("Timer1"));
-    diceTimer_.setInterval(100);
+    diceTimer_.setInterval(DiceTickMs);
     connect(&diceTimer_, &QTimer::timeout, this, &BoardWindow::DiceTick);
     board_->installEventFilter(this);
     splashTimer_.setObjectName(QStringLiteral("Timer2"));
-    splashTimer_.setInterval(10);
+    splashTimer_.setInterval(SplashDelayMs);
     connect(&splashTimer_, &QTimer::timeout, this, &BoardWindow::ShowSplash);
     computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_.setSingleShot(true);

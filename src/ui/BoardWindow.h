@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <future>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ class NoticeDialog;
 class RulesWindow;
 class AboutDialog;
 class SplashScreen;
+
+// The board's area: the ring of squares and the column beside it.
+constexpr QSize BoardSize{780, 700};
 
 // The windows the board opens. Each is made on its first use, so that the
 // board shows sooner, and then lives as long as the board: a dialog keeps
@@ -168,6 +172,8 @@ private:
     void CreateMenu();
     void CreateKeys();
     void SetUpGame();
+    // The turn banner's text, and its bands in the shades of the seat to play.
+    void SetBanner(const QString& text, const BannerColours& colours);
     MessageDialog& Dialog(DialogId dialog);
     // Runs a handler; an error is shown in a box and the handler abandoned.
     template <typename Handler>
@@ -201,14 +207,14 @@ private:
     // Holds the computer while a window of the menu is open.
     class MenuWindow {
     public:
-        explicit MenuWindow(BoardWindow& form);
+        explicit MenuWindow(BoardWindow& board);
         ~MenuWindow();
         MenuWindow(const MenuWindow&) = delete;
         MenuWindow& operator=(const MenuWindow&) = delete;
 
     private:
-        BoardWindow& form_;
-        bool was_;
+        BoardWindow& board_;
+        bool wasOpen_;
     };
 
     // --- TurnButtons
@@ -248,6 +254,7 @@ private:
     std::future<QImage> splashTitle_;
 
     QWidget* board_ = nullptr;
+    std::array<QLabel*, 2> dieLabels_{};
     PictureButton* diceButton_ = nullptr;
     PictureButton* nextButton_ = nullptr;
     QAction* fullScreenAction_ = nullptr;

@@ -19,6 +19,11 @@
 
 namespace vakora::ui {
 
+namespace {
+// The point of the board that full-screen mode puts at the screen's centre.
+constexpr QPoint FullScreenCentre{310, 360};
+} // namespace
+
 // The buttons are a person's: during a computer's turn they do nothing.
 void BoardWindow::PressDice()
 {
@@ -63,16 +68,16 @@ void BoardWindow::OpenPreferences()
 {
     Guard([this] {
         const int result = RunMenuWindow(preferencesDialog());
-        if (result == 1) {
+        if (result == PreferencesDialog::NamesStoredResult) {
             RefreshPlayerNames(game_, settings_);
-        } else if (result == 4) {
+        } else if (result == PreferencesDialog::CountChangedResult) {
             StopComputer();
             game_.state.PlayerCount = ReadPlayerCount(settings_);
             RestartGame(game_, settings_, true);
             NewGameStarted();
         }
         // The seats as stored count from now on.
-        if (result == 1 || result == 4)
+        if (result == PreferencesDialog::NamesStoredResult || result == PreferencesDialog::CountChangedResult)
             ReadSeatKinds();
     });
 }
@@ -102,7 +107,7 @@ void BoardWindow::ToggleFullScreen()
     if (toFull) {
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
-        fullscreenOffset_ = {screen.width() / 2 - 310, screen.height() / 2 - 360};
+        fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         board_->setMinimumSize(0, 0);
         board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -116,7 +121,7 @@ void BoardWindow::ToggleFullScreen()
         for (QWidget* control : BoardControls())
             control->move(control->pos() - fullscreenOffset_);
         fullscreenOffset_ = {};
-        board_->setFixedSize(780, 700);
+        board_->setFixedSize(BoardSize);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         adjustSize();
     }

@@ -165,16 +165,16 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-BoardWindow::MenuWindow::MenuWindow(BoardWindow& form) : form_(form), was_(form.menuWindowOpen_)
+BoardWindow::MenuWindow::MenuWindow(BoardWindow& board) : board_(board), wasOpen_(board.menuWindowOpen_)
 {
-    form_.menuWindowOpen_ = true;
+    board_.menuWindowOpen_ = true;
 }
 
 BoardWindow::MenuWindow::~MenuWindow()
 {
-    form_.menuWindowOpen_ = was_;
-    if (!was_)
-        form_.ScheduleComputer();
+    board_.menuWindowOpen_ = wasOpen_;
+    if (!wasOpen_)
+        board_.ScheduleComputer();
 }
 
 } // namespace vakora::ui

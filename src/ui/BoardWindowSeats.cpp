@@ -16,6 +16,10 @@
 namespace vakora::ui {
 
 namespace {
+// A computer kept from acting looks again after its pace, but never sooner
+// than this.
+constexpr int RetryAtLeastMs = 100;
+
 // A small screen on its stand, light with a dark outline, so that it shows
 // on every seat's colour.
 QIcon ComputerIcon()
@@ -124,7 +128,7 @@ void BoardWindow::ComputerStep()
     const bool splash = splashTimer_.isActive() || (windows_.splashScreen && windows_.splashScreen->isVisible());
     if (computerActing_ || menuWindowOpen_ || splash || StartFilesPending() || !isVisible() ||
         QApplication::activeModalWidget()) {
-        computerTimer_.start(std::max(pace_, 100));
+        computerTimer_.start(std::max(pace_, RetryAtLeastMs));
         return;
     }
     computerActing_ = true;

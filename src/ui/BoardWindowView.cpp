@@ -96,24 +96,14 @@ void BoardWindow::SetDiceTimer(bool running)
 
 void BoardWindow::ShowDice(int die1, int die2)
 {
-    for (const auto& [name, value] : {std::pair{"Label31", die1}, std::pair{"Label32", die2}}) {
-        auto* label = board_->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        label->setText(QString::number(value));
-        label->adjustSize();
+    const int faces[] = {die1, die2};
+    for (std::size_t i = 0; i < dieLabels_.size(); ++i) {
+        dieLabels_[i]->setText(QString::number(faces[i]));
+        dieLabels_[i]->adjustSize();
     }
 }
 
-void BoardWindow::ShowBanner(const std::string& text, const BannerColours& colours)
-{
-    auto band = [this](int n) { return Square(41)->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
-    band(51)->setText(Q(text));
-    for (const int n : {51, 52, 53, 54})
-        Paint(band(n), colours.dark);
-    for (const int n : {55, 57, 60, 62})
-        Paint(band(n), colours.medium);
-    for (const int n : {58, 61, 59, 56})
-        Paint(band(n), colours.light);
-}
+void BoardWindow::ShowBanner(const std::string& text, const BannerColours& colours) { SetBanner(Q(text), colours); }
 
 void BoardWindow::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
                         const std::string& line3, const std::string& caption)
@@ -128,7 +118,7 @@ void BoardWindow::SetDialogLine(DialogId dialog, int line, const std::string& te
 
 void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
 {
-    Dialog(dialog).NumberedButton(button)->setEnabled(enabled);
+    Dialog(dialog).ButtonAt(button)->setEnabled(enabled);
 }
 
 ModalResult BoardWindow::ShowModal(DialogId dialog)

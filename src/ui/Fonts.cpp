@@ -107,4 +107,6 @@ QFont GameFont(const QString& family, int pixelHeight, bool bold)
     return font;
 }
 
+QFont WindowFont() { return GameFont(QStringLiteral("MS Sans Serif"), 11); }
+
 } // namespace vakora::ui

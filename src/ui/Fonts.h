@@ -16,4 +16,7 @@ void InitResources();
 // A font of a laid-out family at a pixel height.
 QFont GameFont(const QString& family, int pixelHeight, bool bold = false);
 
+// The font every window starts from; its controls may have their own.
+QFont WindowFont();
+
 } // namespace vakora::ui

@@ -1,5 +1,9 @@
 #include "GameDialog.h"
 
+#include "Fonts.h"
+#include "Widgets.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -8,7 +12,69 @@
 
 namespace vakora::ui {
 
-GameDialog::GameDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+namespace {
+constexpr Qt::WindowFlags FixedSizeFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+} // namespace
+
+QPixmap StandardGlyph(QStyle::StandardPixmap which)
+{
+    // Qt's own pictures, read directly: the style would first read the icon
+    // theme's index, some 5 ms at start-up, and then hand out these same ones.
+    const char* name = nullptr;
+    switch (which) {
+    case QStyle::SP_DialogYesButton: name = "yes"; break;
+    case QStyle::SP_DialogNoButton: name = "no"; break;
+    case QStyle::SP_DialogOkButton: name = "ok"; break;
+    case QStyle::SP_DialogCancelButton: name = "cancel"; break;
+    default: break;
+    }
+    if (name) {
+        QPixmap glyph(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-16.png")
+                          .arg(QLatin1String(name)));
+        if (!glyph.isNull())
+            return glyph;
+    }
+    return QApplication::style()->standardIcon(which).pixmap(16, 16);
+}
+
+void PaintTextArea(QWidget* area)
+{
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
+    area->setPalette(palette);
+}
+
+GameDialog::GameDialog(const DialogShape& shape, QWidget* parent)
+    : QDialog(parent, shape.fixedSize ? FixedSizeFlags : Qt::WindowFlags{}), escCloses_(shape.escCloses)
+{
+    setObjectName(QString::fromLatin1(shape.name));
+    if (shape.title)
+        setWindowTitle(QString::fromUtf8(shape.title));
+    if (shape.fixedSize)
+        setFixedSize(shape.size);
+    else
+        resize(shape.size);
+    move(shape.position);
+    setFont(WindowFont());
+    if (shape.colour)
+        Paint(this, *shape.colour);
+}
+
+void GameDialog::reject()
+{
+    if (escCloses_)
+        done(CloseBoxResult);
+}
+
+PictureButton* GameDialog::AddButton(const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
+                                     int modalResult)
+{
+    auto* button = new PictureButton(this, name, bounds, caption, glyph, modalResult);
+    if (modalResult != 0)
+        connect(button, &QPushButton::clicked, this, [this, button] { done(button->ModalResult()); });
+    return button;
+}
 
 void GameDialog::SetDefaultButton(QPushButton* button)
 {

@@ -2,10 +2,7 @@
 
 #include "Fonts.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -14,61 +11,38 @@ namespace vakora::ui {
 namespace {
 constexpr Colour DialogColour = 0x0000FF;
 constexpr Colour LineColour = 0x00FFFF;
-constexpr QSize DesignedSize(342, 173);
+// Before a long line widens it.
+constexpr QSize BaseSize(342, 173);
 // Room kept right of the widest line: the smallest left margin of a line.
 constexpr int LineMargin = 16;
 } // namespace
 
-QPixmap StandardGlyph(QStyle::StandardPixmap which)
-{
-    // Qt's own pictures, read directly: the style would first read the icon
-    // theme's index, some 5 ms at start-up, and then hand out these same ones.
-    const char* name = nullptr;
-    switch (which) {
-    case QStyle::SP_DialogYesButton: name = "yes"; break;
-    case QStyle::SP_DialogNoButton: name = "no"; break;
-    case QStyle::SP_DialogOkButton: name = "ok"; break;
-    case QStyle::SP_DialogCancelButton: name = "cancel"; break;
-    default: break;
-    }
-    if (name) {
-        QPixmap glyph(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-16.png")
-                          .arg(QLatin1String(name)));
-        if (!glyph.isNull())
-            return glyph;
-    }
-    return QApplication::style()->standardIcon(which).pixmap(16, 16);
-}
-
 MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
-    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : GameDialog({.name = layout.name,
+                  .title = nullptr,
+                  .size = BaseSize,
+                  .position = layout.screenPosition,
+                  .fixedSize = true,
+                  .colour = DialogColour,
+                  .escCloses = false},
+                 parent),
+      screenPosition_(layout.screenPosition)
 {
-    setObjectName(QString::fromLatin1(layout.name));
-    screenPosition_ = layout.screenPosition;
-    setFixedSize(DesignedSize);
-    move(screenPosition_);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
-    Paint(this, DialogColour);
-
-    const QFont lineFont = GameFont(QString::fromLatin1(layout.labelFont), 19, true);
-    for (int i = 0; i < 3; ++i) {
-        auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.labelPositions[i],
+    const QFont lineFont = GameFont(QString::fromLatin1(layout.lineFont), 19, true);
+    for (int i = 0; i < LineCount; ++i) {
+        auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.linePositions[i],
                                 QStringLiteral("Label%1").arg(i + 1), lineFont);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(LineColour));
-        label->setPalette(palette);
-        labels_[i] = label;
+        SetTextColour(label, LineColour);
+        lines_[i] = label;
     }
     int n = 1;
     for (const auto& b : buttons) {
-        auto* button = new PictureButton(this, QStringLiteral("BitBtn%1").arg(n++), b.bounds, QString::fromUtf8(b.caption),
-                                   b.glyph, b.modalResult);
+        PictureButton* button = AddButton(QStringLiteral("BitBtn%1").arg(n++), b.bounds,
+                                          QString::fromUtf8(b.caption), b.glyph, b.modalResult);
         if (b.isDefault)
             SetDefaultButton(button);
         if (b.isCancel)
             cancel_ = button;
-        connect(button, &QPushButton::clicked, this, [this, button] { done(button->ModalResult()); });
         buttons_.push_back(button);
         buttonPositions_.push_back(b.bounds.topLeft());
     }
@@ -94,12 +68,12 @@ void MessageDialog::SetLine(int line, const QString& text)
 void MessageDialog::FitLines()
 {
     int right = 0;
-    for (const QLabel* label : labels_)
+    for (const QLabel* label : lines_)
         right = std::max(right, label->x() + label->width());
     // Equal growth on both sides keeps the window and its row of buttons
-    // centred where they were designed; the lines keep their left margins.
-    const int grow = std::max(0, right + LineMargin - DesignedSize.width() + 1) / 2;
-    setFixedSize(DesignedSize.width() + 2 * grow, DesignedSize.height());
+    // centred where they were laid out; the lines keep their left margins.
+    const int grow = std::max(0, right + LineMargin - BaseSize.width() + 1) / 2;
+    setFixedSize(BaseSize.width() + 2 * grow, BaseSize.height());
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->move(buttonPositions_[i] + QPoint(grow, 0));
 

@@ -3,9 +3,7 @@
 #include "GameDialog.h"
 #include "Widgets.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QStyle>
 
 #include <array>
 #include <vector>
@@ -14,10 +12,12 @@ namespace vakora::ui {
 
 // One of the three small red message windows: three yellow lines and a row
 // of buttons, each ending the window with its modal result. A line wider
-// than the window widens it, equally to both sides of its designed place.
+// than the window widens it, equally to both sides of where it was laid out.
 class MessageDialog : public GameDialog {
     Q_OBJECT
 public:
+    static constexpr int LineCount = 3;
+
     struct Button {
         const char* caption;
         QRect bounds;
@@ -29,16 +29,17 @@ public:
     struct Layout {
         const char* name;
         QPoint screenPosition;
-        const char* labelFont;
-        std::array<QPoint, 3> labelPositions;
+        const char* lineFont;
+        std::array<QPoint, LineCount> linePositions;
     };
 
     MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent = nullptr);
 
     void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
     void SetLine(int line, const QString& text);
-    QLabel* Line(int line) const { return labels_.at(line - 1); }
-    PictureButton* NumberedButton(int n) const { return buttons_.at(n - 1); }
+    QLabel* Line(int line) const { return lines_.at(line - 1); }
+    // The row's n-th button, counted from 1 at the left.
+    PictureButton* ButtonAt(int n) const { return buttons_.at(n - 1); }
     // The button that ends the window with this result; null when none does.
     PictureButton* ButtonFor(int modalResult) const;
 
@@ -50,12 +51,10 @@ private:
     void FitLines();
 
     QPoint screenPosition_;
-    std::array<QLabel*, 3> labels_{};
+    std::array<QLabel*, LineCount> lines_{};
     std::vector<PictureButton*> buttons_;
     std::vector<QPoint> buttonPositions_;
     PictureButton* cancel_ = nullptr;
 };
-
-QPixmap StandardGlyph(QStyle::StandardPixmap which);
 
 } // namespace vakora::ui

@@ -3,23 +3,22 @@
 #include "Fonts.h"
 #include "GameState.h"
 #include "IoError.h"
-#include "MessageDialog.h"
 #include "Modal.h"
 #include "Preferences.h"
 #include "Widgets.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QShowEvent>
 #include <QSlider>
 #include <QValidator>
 
 namespace vakora::ui {
 
 namespace {
+constexpr Colour CaptionColour = 0xFFFFFF;
+
 Colour FromQColor(const QColor& c)
 {
     return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 | static_cast<Colour>(c.blue()) << 16;
@@ -47,15 +46,16 @@ public:
 } // namespace
 
 PreferencesDialog::PreferencesDialog(const SettingsLocation& settings, QWidget* parent)
-    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : GameDialog({.name = "Form3",
+                  .title = "Form3",
+                  .size = {342, 423},
+                  .position = {280, 158},
+                  .fixedSize = true,
+                  .colour = std::nullopt,
+                  .escCloses = false},
+                 parent),
       settings_(settings)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Form3"));
-    setFixedSize(342, 423);
-    move(280, 158);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
     CreateControls();
 }
 
@@ -63,18 +63,18 @@ void PreferencesDialog::CreateControls()
 {
     const Colour face = FromQColor(palette().color(QPalette::Button));
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(0, 0, width(), 86);
-    image->setAlignment(Qt::AlignCenter);
-    image->setAttribute(Qt::WA_TranslucentBackground);
-    image->setPixmap(TransparentPicture(QImage(QStringLiteral(":/art/prefs-banner.png"))));
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(0, 0, width(), 86);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setAttribute(Qt::WA_TranslucentBackground);
+    banner->setPixmap(TransparentPicture(QImage(QStringLiteral(":/art/prefs-banner.png"))));
 
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(-4, 88, 360, 2);
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("Bevel1"));
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    divider->setGeometry(-4, 88, 360, 2);
 
     auto* title = new QLabel(QStringLiteral("Preferences:"), this);
     title->setObjectName(QStringLiteral("Label1"));
@@ -119,16 +119,14 @@ void PreferencesDialog::CreateControls()
     auto* validator = new NameValidator(this);
     for (int n = 1; n <= MaxPlayers; ++n) {
         const int top = 10 + 30 * (n - 1);
-        const Colour dark = PlayerColours.at(n + 7); // the seat's dark shade
+        const Colour dark = SeatShade(n, Shade::Dark);
 
         QLabel* caption = MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n), {0, top, 100, 20}, dark);
         caption->setTextFormat(Qt::PlainText);
         caption->setText(QStringLiteral("Speler %1 naam: ").arg(n));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(captionFont);
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        caption->setPalette(palette);
+        SetTextColour(caption, CaptionColour);
 
         auto* edit = new QLineEdit(QString::fromStdString(DefaultPlayerName(n)), namePanel);
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));
@@ -142,23 +140,22 @@ void PreferencesDialog::CreateControls()
 
         // On the strip beside the name, inside the part the window shows.
         auto* computer = new SeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {228, top, 90, 20},
-                                           QStringLiteral("Computer"), PlayerColours.at(n - 1),
-                                           PlayerColours.at(n + 3), dark);
+                                           QStringLiteral("Computer"), SeatShade(n, Shade::Light),
+                                           SeatShade(n, Shade::Medium), dark);
         computer->setFont(captionFont);
         checkBoxes_.at(n - 1) = computer;
     }
 
-    okButton_ = new PictureButton(this, QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
-                           StandardGlyph(QStyle::SP_DialogOkButton));
+    okButton_ = AddButton(QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
+                          StandardGlyph(QStyle::SP_DialogOkButton));
     SetDefaultButton(okButton_);
     connect(okButton_, &QPushButton::clicked, this, &PreferencesDialog::PressOk);
 
     QPixmap abortGlyph = StandardGlyph(QStyle::SP_DialogAbortButton);
     if (abortGlyph.isNull())
         abortGlyph = StandardGlyph(QStyle::SP_DialogCancelButton);
-    abortButton_ = new PictureButton(this, QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
-                           3);
-    connect(abortButton_, &QPushButton::clicked, this, &PreferencesDialog::PressAbort);
+    abortButton_ = AddButton(QStringLiteral("BitBtn2"), {176, 376, 75, 25}, QStringLiteral("Abort"), abortGlyph,
+                             AbortResult);
 
     setTabOrder(okButton_, abortButton_);
     QWidget* previous = abortButton_;
@@ -171,7 +168,6 @@ void PreferencesDialog::CreateControls()
 
     SetIndicators();
 }
-
 
 void PreferencesDialog::BeforeShowing()
 {
@@ -219,7 +215,7 @@ void PreferencesDialog::PressOk()
     // nothing was stored, the choice stays open to try again.
     if (ReadStoredPlayerCount(settings_) == countSlider_->value()) {
         if (Store(false))
-            done(1);
+            done(NamesStoredResult);
         return;
     }
     QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Wil je het speel herstarten?"),
@@ -228,9 +224,7 @@ void PreferencesDialog::PressOk()
     if (RunModal(confirm) != QMessageBox::Yes)
         return;
     if (Store(true))
-        done(4);
+        done(CountChangedResult);
 }
-
-void PreferencesDialog::PressAbort() { done(abortButton_->ModalResult()); }
 
 } // namespace vakora::ui

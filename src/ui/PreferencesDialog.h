@@ -16,13 +16,18 @@ class PictureButton;
 class SeatCheckBox;
 
 // The preferences dialog: player count, names and which seats the computer
-// plays. Results: 1 names and seat kinds stored (the board takes them over
-// in the running game), 4 count changed (the board restarts), 3 Abort,
-// 2 the close box. A write that fails keeps the dialog open, unless a write
-// before it went through: then the board has to follow the file.
+// plays. A write that fails keeps the dialog open, unless a write before it
+// went through: then the board has to follow the file.
 class PreferencesDialog : public GameDialog {
     Q_OBJECT
 public:
+    // Its results, besides CloseBoxResult. Names and seat kinds stored: the
+    // board takes them over in the running game.
+    static constexpr int NamesStoredResult = 1;
+    static constexpr int AbortResult = 3;
+    // The count was stored too: the board restarts.
+    static constexpr int CountChangedResult = 4;
+
     explicit PreferencesDialog(const SettingsLocation& settings, QWidget* parent = nullptr);
 
     QSlider* CountSlider() const { return countSlider_; }
@@ -39,7 +44,7 @@ public slots:
     void BeforeShowing() override;
     void CountChanged();
     void PressOk();
-    void PressAbort();
+
 private:
     void CreateControls();
     void SetIndicators();

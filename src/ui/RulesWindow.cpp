@@ -1,17 +1,14 @@
 #include "RulesWindow.h"
 
 #include "DataFiles.h"
-#include "Fonts.h"
 #include "IniFile.h"
 #include "Preferences.h"
 #include "Widgets.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QShowEvent>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
@@ -162,21 +159,20 @@ bool RulesBrowser::RemotePageShown() const
 }
 
 RulesWindow::RulesWindow(const std::string& folder, const SettingsLocation& settings, QWidget* parent)
-    : GameDialog(parent), folder_(folder), settings_(settings)
+    : GameDialog({.name = "Form6",
+                  .title = "Vakora Straatrijk regels (in het Duits)",
+                  .size = {392, 473},
+                  .position = {371, 132},
+                  .fixedSize = false,
+                  .colour = ButtonFace,
+                  .escCloses = true},
+                 parent),
+      folder_(folder), settings_(settings)
 {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
-    resize(392, 473);
-    move(371, 132);
-    setFont(GameFont(QStringLiteral("MS Sans Serif"), 11));
-    Paint(this, ButtonFace);
-
     browser_ = new RulesBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
     // A page without a colour of its own is white, not the window's grey.
-    QPalette palette = browser_->palette();
-    palette.setColor(QPalette::Base, ToQColor(TextAreaColour));
-    browser_->setPalette(palette);
+    PaintTextArea(browser_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -193,6 +189,5 @@ QString RulesWindow::RulesAddress() const
 }
 
 void RulesWindow::BeforeShowing() { browser_->Navigate(RulesAddress(), QString::fromStdString(folder_)); }
-
 
 } // namespace vakora::ui

@@ -67,8 +67,6 @@ public:
 
 public slots:
     void BeforeShowing() override;
-    // Esc closes the window as its close box does.
-    void reject() override { done(CloseBoxResult); }
 
 private:
     std::string folder_;

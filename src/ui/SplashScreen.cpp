@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vakora::ui {
 
@@ -23,6 +24,7 @@ struct Letter {
 constexpr Letter Letters[] = {
     {"V", {64, 144}}, {"A", {112, 168}}, {"K", {136, 152}}, {"O", {208, 136}}, {"R", {256, 152}}, {"A", {304, 120}},
 };
+static_assert(std::size(Letters) == SplashScreen::LetterCount);
 } // namespace
 
 QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
@@ -30,7 +32,7 @@ QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
 SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(QString::fromLatin1(Name));
     setFixedSize(688, 453);
     move(122, 140);
     Paint(this, SplashColour);
@@ -41,15 +43,13 @@ SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
     picture_->installEventFilter(this);
 
     const QFont font = GameFont(QStringLiteral("Arial Black"), 64, true);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LetterCount; ++i) {
         QLabel* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), Letters[i].at,
                                   QString::fromLatin1(Letters[i].caption), font);
         label->resize(label->width(), LetterHeight);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(LetterColour));
-        label->setPalette(palette);
+        SetTextColour(label, LetterColour);
         label->installEventFilter(this);
-        labels_[i] = label;
+        letters_[i] = label;
     }
 }
 
@@ -97,7 +97,7 @@ bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);
     // The title and every letter bring the board back as the window does.
-    if (watched == picture_ || std::find(labels_.begin(), labels_.end(), watched) != labels_.end()) {
+    if (watched == picture_ || std::find(letters_.begin(), letters_.end(), watched) != letters_.end()) {
         ShowBoard();
         return true;
     }

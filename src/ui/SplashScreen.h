@@ -23,8 +23,12 @@ public:
     explicit SplashScreen(QWidget* board, QWidget* parent = nullptr, QImage title = {});
 
     QLabel* Picture() const { return picture_; }
-    // The letters, 1..6.
-    QLabel* Letter(int n) const { return labels_.at(n - 1); }
+    static constexpr int LetterCount = 6;
+    // Its objectName, by which the start-up probe knows it.
+    static constexpr const char* Name = "Form8";
+
+    // The letters, 1..LetterCount.
+    QLabel* Letter(int n) const { return letters_.at(n - 1); }
     // Hides the splash and brings the board forward, as a click does.
     void ShowBoard();
 
@@ -38,7 +42,7 @@ protected:
 private:
     QWidget* board_;
     QLabel* picture_ = nullptr;
-    std::array<QLabel*, 6> labels_{};
+    std::array<QLabel*, LetterCount> letters_{};
 };
 
 } // namespace vakora::ui

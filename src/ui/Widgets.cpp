@@ -27,6 +27,14 @@ void Paint(QWidget* widget, Colour colour)
     widget->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* widget, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
 BevelPanel::BevelPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel)
     : QWidget(parent), colour_(colour), caption_(name), bevel_(bevel)
 {
@@ -164,7 +172,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, QRect bounds,
 {
     setObjectName(name);
     setGeometry(bounds);
-    // Enter presses the button that has the focus; in a dialog the designed
+    // Enter presses the button that has the focus; in a dialog the default
     // default keeps that role only while no other button has the focus.
     setAutoDefault(true);
 }

@@ -14,8 +14,13 @@ namespace vakora::ui {
 
 QColor ToQColor(Colour colour);
 
+// A seat's shade as every game starts with it.
+constexpr Colour SeatShade(int seat, Shade shade) { return PlayerColours.at(ShadeIndex(seat, shade) - 1); }
+
 // Sets a widget's background to a solid colour.
 void Paint(QWidget* widget, Colour colour);
+// Sets the colour a widget's text is drawn in.
+void SetTextColour(QWidget* widget, Colour colour);
 
 // A panel: solid colour, a 1-px bevel and a centred one-line caption.
 class BevelPanel : public QWidget {

@@ -11,6 +11,7 @@
 #include "BoardWindow.h"
 #include "Fonts.h"
 #include "Modal.h"
+#include "SplashScreen.h"
 
 #include <QApplication>
 
@@ -70,7 +71,7 @@ int main(int argc, char* argv[])
     if (line.openFile)
         board.OpenAtStart(*line.openFile);
     // The board is mapped first; the splash takes its place at the first tick.
-    InstallStartupProbe(&board, QStringLiteral("Form8"));
+    InstallStartupProbe(&board, QString::fromLatin1(SplashScreen::Name));
     board.show();
     return QApplication::exec();
 }

@@ -78,6 +78,26 @@ TEST_F(BoardTest, BoardOpensOnPlayerOnesTurn)
     EXPECT_EQ(form.DiceTimer()->interval(), 100);
 }
 
+// The banner's bands and the money fields wear the seats' shades.
+TEST_F(BoardTest, BannerAndMoneyFieldsWearTheSeatsShades)
+{
+    struct Case {
+        QWidget* widget;
+        Colour colour;
+    };
+    auto band = [&](int n) { return form.Square(41)->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
+    const Case cases[] = {
+        {band(51), 0x008000}, {band(54), 0x008000}, {band(55), 0x57B326}, {band(62), 0x57B326},
+        {band(56), 0x88DC5A}, {band(61), 0x88DC5A}, {form.MoneyFieldOf(1), 0x008000},
+        {form.MoneyFieldOf(2), 0x804000}, {form.MoneyFieldOf(3), 0x01EBFE}, {form.MoneyFieldOf(4), 0x0000B9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        EXPECT_EQ(c.widget->palette().color(QPalette::Window), ui::ToQColor(c.colour));
+    }
+    EXPECT_EQ(band(51)->text(), QStringLiteral("Speler 1 aan de beurt."));
+}
+
 TEST_F(BoardTest, FileMenuShowsItsCommands)
 {
     QStringList shown;
@@ -248,7 +268,7 @@ TEST(BoardFilesTest, ThePreferencesDialogReadsTheFileAtEveryShowing)
         const ui::PreferencesDialog& prefs = form->preferencesDialog();
         seen.push_back({&dialog, prefs.CountSlider()->value(), prefs.NameEdit(1)->text().toStdString()});
         dialog.hide();
-        return 3; // Abort
+        return ui::PreferencesDialog::AbortResult;
     };
     for (const auto& [count, name] : {std::pair{3, "Anneke"}, std::pair{2, "Bram"}}) {
         WritePlayerCount(SettingsIn(folder.Folder()), count);

@@ -1,5 +1,6 @@
 #include "../setup/TempFolder.h"
 #include "Preferences.h"
+#include "PreferencesDialog.h"
 #include "UiFixture.h"
 #include "Widgets.h"
 
@@ -139,14 +140,14 @@ TEST_F(ComputerTurnTest, ASeatChangesHandsFromItsNextAction)
 
     // The person leaves: a computer takes over the turn in progress.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, true);
-    modals.Answer(1); // Preferences: OK
+    modals.Answer(ui::PreferencesDialog::NamesStoredResult); // OK
     form->OpenPreferences();
     EXPECT_TRUE(Marked(*form, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000));
 
     // And a person takes the seat back.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, false);
-    modals.Answer(1);
+    modals.Answer(ui::PreferencesDialog::NamesStoredResult);
     form->OpenPreferences();
     EXPECT_FALSE(Marked(*form, 2));
     EXPECT_EQ(form->PlayerName(2), "Speler 2");

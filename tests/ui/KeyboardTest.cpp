@@ -55,8 +55,8 @@ TEST(KeyboardTest, EnterAndSpacePressTheFocusedButtonOfEachDialog)
     ui::QuestionDialog questionDialog;
     ui::StreetDialog streetDialog;
     ui::NoticeDialog noticeDialog;
-    ui::AboutDialog form7;
-    ui::RulesWindow form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
+    ui::AboutDialog aboutDialog;
+    ui::RulesWindow rulesWindow(ExecutableFolder(), SettingsIn(ExecutableFolder()));
     using K = std::vector<Qt::Key>;
     constexpr Qt::Key Tab = Qt::Key_Tab, BackTab = Qt::Key_Backtab, Enter = Qt::Key_Return, Space = Qt::Key_Space,
                       Keypad = Qt::Key_Enter, Esc = Qt::Key_Escape;
@@ -83,11 +83,11 @@ TEST(KeyboardTest, EnterAndSpacePressTheFocusedButtonOfEachDialog)
         {&noticeDialog, K{Space}, 1},
         {&noticeDialog, K{Tab, Enter}, 1},
         {&noticeDialog, K{Esc}, StillOpen},
-        {&form7, K{Enter}, 1},
-        {&form7, K{Space}, 1},
-        {&form7, K{Tab, Enter}, 1}, // the note has the focus: the default button keeps its role
-        {&form7, K{Esc}, 2},
-        {&form6, K{Esc}, 2},
+        {&aboutDialog, K{Enter}, 1},
+        {&aboutDialog, K{Space}, 1},
+        {&aboutDialog, K{Tab, Enter}, 1}, // the note has the focus: the default button keeps its role
+        {&aboutDialog, K{Esc}, 2},
+        {&rulesWindow, K{Esc}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog->objectName().toStdString() + ": " + Keys(c.keys));
@@ -102,11 +102,11 @@ TEST(KeyboardTest, EachShowingStartsOnTheDefaultOrTheFirstButtonThatCanBePressed
     EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Tab, Qt::Key_Return}), 7);
     EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Return}), 6) << "not the button used last time";
 
-    questionDialog.NumberedButton(1)->setEnabled(false);
+    questionDialog.ButtonAt(1)->setEnabled(false);
     EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Return}), 7) << "never a disabled default";
     EXPECT_EQ(ResultOfKeys(questionDialog, {Qt::Key_Tab, Qt::Key_Space}), 7) << "Tab passes the disabled button by";
 
-    streetDialog.NumberedButton(1)->setEnabled(false);
+    streetDialog.ButtonAt(1)->setEnabled(false);
     EXPECT_EQ(ResultOfKeys(streetDialog, {Qt::Key_Return}), 4);
     EXPECT_EQ(ResultOfKeys(streetDialog, {Qt::Key_Tab, Qt::Key_Space}), 2);
 }
@@ -138,7 +138,7 @@ TEST(KeyboardTest, AHeldEnterAnswersNoDialogThatItsFirstPressOpened)
     ASSERT_TRUE(Active(noticeDialog));
     noticeDialog.setResult(StillOpen);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(noticeDialog.NumberedButton(1), &repeat);
+    QApplication::sendEvent(noticeDialog.ButtonAt(1), &repeat);
     EXPECT_TRUE(noticeDialog.isVisible());
     Press(Qt::Key_Return);
     EXPECT_FALSE(noticeDialog.isVisible()) << "a fresh press answers";
@@ -157,12 +157,12 @@ TEST(KeyboardTest, TheFocusedButtonShowsAFrame)
             count += QColor(image.pixel(x, 3)) == ring && QColor(image.pixel(x, image.height() - 4)) == ring;
         return count > (image.width() - 16) / 2;
     };
-    ASSERT_TRUE(questionDialog.NumberedButton(1)->hasFocus());
-    EXPECT_TRUE(framed(questionDialog.NumberedButton(1)));
-    EXPECT_FALSE(framed(questionDialog.NumberedButton(2)));
+    ASSERT_TRUE(questionDialog.ButtonAt(1)->hasFocus());
+    EXPECT_TRUE(framed(questionDialog.ButtonAt(1)));
+    EXPECT_FALSE(framed(questionDialog.ButtonAt(2)));
     Press(Qt::Key_Tab);
-    EXPECT_FALSE(framed(questionDialog.NumberedButton(1)));
-    EXPECT_TRUE(framed(questionDialog.NumberedButton(2)));
+    EXPECT_FALSE(framed(questionDialog.ButtonAt(1)));
+    EXPECT_TRUE(framed(questionDialog.ButtonAt(2)));
 }
 
 // --- The preferences dialog, with a settings folder of its own
@@ -183,30 +183,32 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
         return text;
     };
     using K = std::vector<Qt::Key>;
+    constexpr int NamesStored = ui::PreferencesDialog::NamesStoredResult;
+    constexpr int Aborted = ui::PreferencesDialog::AbortResult;
     struct Case {
         K keys;
         int result;
         std::string stored;
     };
     const Case cases[] = {
-        {K{Qt::Key_Return}, 1, kinds("")},
-        {K{Qt::Key_Space}, 1, kinds("")},
-        {K{Qt::Key_Tab, Qt::Key_Return}, 3, ""}, // Abort: nothing written
-        {K{Qt::Key_Tab, Qt::Key_Space}, 3, ""},
-        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1, kinds("")}, // in a name box: the default button
+        {K{Qt::Key_Return}, NamesStored, kinds("")},
+        {K{Qt::Key_Space}, NamesStored, kinds("")},
+        {K{Qt::Key_Tab, Qt::Key_Return}, Aborted, ""}, // nothing written
+        {K{Qt::Key_Tab, Qt::Key_Space}, Aborted, ""},
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, NamesStored, kinds("")}, // in a name box: the default button
         {K{Qt::Key_Escape}, StillOpen, ""},
         // Each seat's Computer box follows its name box; Space ticks it, Enter still means OK.
-        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, 1, kinds("1")},
+        {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, NamesStored, kinds("1")},
         {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space,
            Qt::Key_Return},
-         1, kinds("")},
-        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, 1, kinds("4")},
+         NamesStored, kinds("")},
+        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, NamesStored, kinds("4")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
         TempFolder folder;
-        ui::PreferencesDialog form3(SettingsIn(folder.Folder()));
-        EXPECT_EQ(ResultOfKeys(form3, c.keys), c.result);
+        ui::PreferencesDialog preferencesDialog(SettingsIn(folder.Folder()));
+        EXPECT_EQ(ResultOfKeys(preferencesDialog, c.keys), c.result);
         EXPECT_EQ(Stored(folder), c.stored);
     }
 }
@@ -242,23 +244,23 @@ TEST(KeyboardTest, TheRestartQuestionAnswersTheFocusedButton)
         bool stored;
     };
     const Case cases[] = {
-        {{Qt::Key_Return}, 4, true},
+        {{Qt::Key_Return}, ui::PreferencesDialog::CountChangedResult, true},
         {{Qt::Key_Tab, Qt::Key_Return}, StillOpen, false}, // Cancel
         {{Qt::Key_Tab, Qt::Key_Space}, StillOpen, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
         TempFolder folder;
-        ui::PreferencesDialog form3(SettingsIn(folder.Folder()));
-        ASSERT_TRUE(Active(form3));
-        form3.setResult(StillOpen);
-        form3.CountSlider()->setValue(2);
+        ui::PreferencesDialog preferencesDialog(SettingsIn(folder.Folder()));
+        ASSERT_TRUE(Active(preferencesDialog));
+        preferencesDialog.setResult(StillOpen);
+        preferencesDialog.CountSlider()->setValue(2);
         KeysToModals keys{c.keys};
         Press(Qt::Key_Return);
         EXPECT_EQ(keys.seen, Seen{"Confirm"});
-        EXPECT_EQ(form3.isVisible() ? StillOpen : form3.result(), c.result);
+        EXPECT_EQ(preferencesDialog.isVisible() ? StillOpen : preferencesDialog.result(), c.result);
         EXPECT_EQ(Stored(folder).starts_with("[Players]\nPlayers=2\n"), c.stored);
-        Hide(form3);
+        Hide(preferencesDialog);
     }
 }
 

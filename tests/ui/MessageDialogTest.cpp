@@ -27,7 +27,7 @@ TEST(MessageDialogTest, ButtonsKeysAndCloseBoxGiveTheirResults)
         std::function<void(ui::MessageDialog&)> act;
         int result;
     };
-    auto click = [](int n) { return [n](ui::MessageDialog& d) { d.NumberedButton(n)->click(); }; };
+    auto click = [](int n) { return [n](ui::MessageDialog& d) { d.ButtonAt(n)->click(); }; };
     auto key = [](Qt::Key k) { return [k](ui::MessageDialog& d) { QTest::keyClick(&d, k); }; };
     auto close = [](ui::MessageDialog& d) { d.close(); };
     const Case cases[] = {
@@ -59,10 +59,10 @@ TEST(MessageDialogTest, ControlsSitInTheirPlaces)
     EXPECT_EQ(questionDialog.Line(2)->pos(), QPoint(64, 48));
     EXPECT_EQ(streetDialog.Line(1)->pos(), QPoint(136, 16));
     EXPECT_EQ(noticeDialog.Line(3)->pos(), QPoint(40, 96));
-    EXPECT_EQ(questionDialog.NumberedButton(2)->geometry(), QRect(168, 136, 75, 25));
-    EXPECT_EQ(streetDialog.NumberedButton(3)->geometry(), QRect(240, 136, 90, 25));
-    EXPECT_EQ(streetDialog.NumberedButton(1)->text(), QStringLiteral("Huis &kopen"));
-    EXPECT_EQ(noticeDialog.NumberedButton(1)->geometry(), QRect(138, 136, 75, 25));
+    EXPECT_EQ(questionDialog.ButtonAt(2)->geometry(), QRect(168, 136, 75, 25));
+    EXPECT_EQ(streetDialog.ButtonAt(3)->geometry(), QRect(240, 136, 90, 25));
+    EXPECT_EQ(streetDialog.ButtonAt(1)->text(), QStringLiteral("Huis &kopen"));
+    EXPECT_EQ(noticeDialog.ButtonAt(1)->geometry(), QRect(138, 136, 75, 25));
 }
 
 TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
@@ -81,7 +81,7 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
     modals.Answer([&](QDialog& shown) {
         EXPECT_EQ(&shown, &questionDialog);
         EXPECT_EQ(questionDialog.Line(3)->text(), QStringLiteral("drie"));
-        EXPECT_FALSE(questionDialog.NumberedButton(1)->isEnabled());
+        EXPECT_FALSE(questionDialog.ButtonAt(1)->isEnabled());
         return 7;
     });
     EXPECT_EQ(form.ShowModal(DialogId::Question), ModalResult::No);
@@ -89,13 +89,13 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
     EXPECT_EQ(questionDialog.windowTitle(), QStringLiteral("Hypotheek terug betalen?"));
     EXPECT_EQ(questionDialog.Line(1)->text(), QStringLiteral("een"));
     EXPECT_TRUE(questionDialog.Line(2)->text().isEmpty());
-    EXPECT_FALSE(questionDialog.NumberedButton(1)->isEnabled());
+    EXPECT_FALSE(questionDialog.ButtonAt(1)->isEnabled());
     EXPECT_EQ(ResultOf(questionDialog, [&] { QTest::keyClick(&questionDialog, Qt::Key_Return); }), 7)
         << "Enter presses the button that has the focus, never a disabled default";
     questionDialog.hide();
 
     form.EnableDialogButton(DialogId::Question, 1, true);
-    EXPECT_TRUE(questionDialog.NumberedButton(1)->isEnabled());
+    EXPECT_TRUE(questionDialog.ButtonAt(1)->isEnabled());
     EXPECT_EQ(&form.questionDialog(), &questionDialog) << "made once";
 }
 
@@ -105,7 +105,7 @@ TEST_F(BoardTest, DialogsKeepTextsAndDisabledButtonsUntilEnabled)
 namespace vakora::testing {
 namespace {
 
-constexpr int DesignedWidth = 342;
+constexpr int BaseWidth = 342;
 
 // Every line shows whole, with room to spare at the right edge.
 void ExpectReadable(const ui::MessageDialog& d)
@@ -142,30 +142,30 @@ TEST(MessageDialogTest, ALongLineWidensTheWindowAroundItsPlace)
     for (const auto& c : cases) {
         ui::MessageDialog& d = *c.dialog;
         SCOPED_TRACE(d.objectName().toStdString() + ": " + c.line1.toStdString() + " / " + c.line2.toStdString());
-        const QPoint designedPlace = d.pos();
-        std::vector<QPoint> designedButtons;
+        const QPoint laidOutPlace = d.pos();
+        std::vector<QPoint> laidOutButtons;
         for (int n = 1; d.findChild<ui::PictureButton*>(QStringLiteral("BitBtn%1").arg(n)); ++n)
-            designedButtons.push_back(d.NumberedButton(n)->pos());
-        const std::array<QPoint, 3> designedLines{d.Line(1)->pos(), d.Line(2)->pos(), d.Line(3)->pos()};
+            laidOutButtons.push_back(d.ButtonAt(n)->pos());
+        const std::array<QPoint, 3> laidOutLines{d.Line(1)->pos(), d.Line(2)->pos(), d.Line(3)->pos()};
 
         d.Fill(c.line1, c.line2, c.line3, QStringLiteral("Titel"));
         ExpectReadable(d);
-        const int grow = (d.width() - DesignedWidth) / 2;
+        const int grow = (d.width() - BaseWidth) / 2;
         EXPECT_GE(grow, 0);
-        EXPECT_EQ(d.width(), DesignedWidth + 2 * grow) << "equally to both sides";
+        EXPECT_EQ(d.width(), BaseWidth + 2 * grow) << "equally to both sides";
         EXPECT_EQ(d.height(), 173);
-        EXPECT_EQ(d.pos(), designedPlace - QPoint(grow, 0)) << "centred where it was designed";
+        EXPECT_EQ(d.pos(), laidOutPlace - QPoint(grow, 0)) << "centred where it was laid out";
         for (int n = 1; n <= 3; ++n)
-            EXPECT_EQ(d.Line(n)->pos(), designedLines[n - 1]) << "lines keep their left margins";
-        for (std::size_t i = 0; i < designedButtons.size(); ++i)
-            EXPECT_EQ(d.NumberedButton(int(i) + 1)->pos(), designedButtons[i] + QPoint(grow, 0))
+            EXPECT_EQ(d.Line(n)->pos(), laidOutLines[n - 1]) << "lines keep their left margins";
+        for (std::size_t i = 0; i < laidOutButtons.size(); ++i)
+            EXPECT_EQ(d.ButtonAt(int(i) + 1)->pos(), laidOutButtons[i] + QPoint(grow, 0))
                 << "the buttons stay where they were on the screen";
 
         d.Fill(QStringLiteral("een"), QStringLiteral("twee"), QString(), QStringLiteral("Titel"));
-        EXPECT_EQ(d.size(), QSize(DesignedWidth, 173)) << "short lines again: the designed size";
-        EXPECT_EQ(d.pos(), designedPlace);
-        for (std::size_t i = 0; i < designedButtons.size(); ++i)
-            EXPECT_EQ(d.NumberedButton(int(i) + 1)->pos(), designedButtons[i]);
+        EXPECT_EQ(d.size(), QSize(BaseWidth, 173)) << "short lines again: the base size";
+        EXPECT_EQ(d.pos(), laidOutPlace);
+        for (std::size_t i = 0; i < laidOutButtons.size(); ++i)
+            EXPECT_EQ(d.ButtonAt(int(i) + 1)->pos(), laidOutButtons[i]);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
     ui::NoticeDialog& noticeDialog = form.noticeDialog();
     EXPECT_EQ(noticeDialog.Line(1)->text(), QStringLiteral("Anneke van der Berg-Smit is de winner!!"));
     ExpectReadable(noticeDialog);
-    EXPECT_GT(noticeDialog.width(), DesignedWidth);
+    EXPECT_GT(noticeDialog.width(), BaseWidth);
 }
 
 } // namespace

@@ -16,6 +16,10 @@
 namespace vakora::testing {
 
 constexpr int StillOpen = -1;
+constexpr int NamesStored = ui::PreferencesDialog::NamesStoredResult;
+constexpr int CountChanged = ui::PreferencesDialog::CountChangedResult;
+constexpr int Aborted = ui::PreferencesDialog::AbortResult;
+constexpr int CloseBox = ui::PreferencesDialog::CloseBoxResult;
 
 // Each test gets its own settings folder and answers the dialog's boxes.
 class PreferencesTest : public ::testing::Test {

@@ -30,7 +30,7 @@ TEST_F(PreferencesTest, FirstStartShowsDefaultsAndStoresNamesAndSeatKinds)
             EXPECT_EQ(dialog.NameEdit(n)->text(), QStringLiteral("Speler %1").arg(n));
         dialog.OkButton()->click();
     });
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(result, NamesStored);
     EXPECT_TRUE(modals.titles.empty()) << "an unchanged count asks nothing";
     EXPECT_EQ(Stored(),
               "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n" + PersonsOnly);
@@ -47,9 +47,9 @@ TEST_F(PreferencesTest, OnlyAChangedCountAsksToRestart)
     };
     const char* names = "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n";
     const Case cases[] = {
-        {"4 to 2, Yes", {2}, QMessageBox::Yes, 4, "[Players]\nPlayers=2\n"},
-        {"4 to 2 and back", {2, 4}, 0, 1, ""},
-        {"4 to 3 by the keyboard, Yes", {}, QMessageBox::Yes, 4, "[Players]\nPlayers=3\n"},
+        {"4 to 2, Yes", {2}, QMessageBox::Yes, CountChanged, "[Players]\nPlayers=2\n"},
+        {"4 to 2 and back", {2, 4}, 0, NamesStored, ""},
+        {"4 to 3 by the keyboard, Yes", {}, QMessageBox::Yes, CountChanged, "[Players]\nPlayers=3\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,7 +91,7 @@ TEST_F(PreferencesTest, CancelKeepsTheChoiceOpenAndAbortDropsIt)
     EXPECT_EQ(dialog.NameEdit(2)->text(), QStringLiteral("Bert"));
     EXPECT_EQ(Stored(), before);
 
-    EXPECT_EQ(ResultOf(dialog, [&] { dialog.AbortButton()->click(); }), 3);
+    EXPECT_EQ(ResultOf(dialog, [&] { dialog.AbortButton()->click(); }), Aborted);
     EXPECT_EQ(Stored(), before);
 
     dialog.open();
@@ -106,7 +106,7 @@ TEST_F(PreferencesTest, AnEmptiedNameStaysEmpty)
                   dialog.NameEdit(2)->clear();
                   dialog.OkButton()->click();
               }),
-              1);
+              NamesStored);
     EXPECT_EQ(IniDocument::Parse(Stored()).ReadString("Playernames", "name2", "missing"), "");
     dialog.open();
     EXPECT_EQ(dialog.NameEdit(2)->text(), QString()) << "not the default name again";
@@ -137,7 +137,7 @@ TEST_F(PreferencesTest, ANameCannotAddKeysOrSections)
                           << "the box shows what will be stored";
                       dialog.OkButton()->click();
                   }),
-                  1);
+                  NamesStored);
         const IniDocument stored = IniDocument::Parse(Stored());
         ASSERT_EQ(stored.Sections().size(), 3u) << Stored();
         EXPECT_EQ(stored.ReadInteger("Players", "Players", 0), 3);
@@ -188,7 +188,7 @@ TEST_F(PreferencesTest, AFailedWriteIsShownAndKeepsTheChoice)
         EXPECT_EQ(error, QString::fromStdString("Unable to write to " + c.folder + PreferencesFileName + "."));
         EXPECT_EQ(dialog.CountSlider()->value(), c.count);
         EXPECT_EQ(dialog.NameEdit(3)->text(), QStringLiteral("Cor"));
-        EXPECT_EQ(ResultOf(dialog, [&] { dialog.AbortButton()->click(); }), 3);
+        EXPECT_EQ(ResultOf(dialog, [&] { dialog.AbortButton()->click(); }), Aborted);
     }
 }
 
@@ -207,12 +207,12 @@ TEST_F(PreferencesTest, AFailureAfterAStoredWriteStillEndsTheDialog)
     // A 930-character name still fits in the file, but the seat kinds after it do not.
     const std::string fits(930, 'x');
     const Case cases[] = {
-        {"same count, name 3 fails", 4, 3, 2000, 1,
+        {"same count, name 3 fails", 4, 3, 2000, NamesStored,
          "[Players]\nPlayers=4\n[Playernames]\nname1=Anna\nname2=Speler 2\n"},
-        {"new count, name 1 fails", 2, 1, 2000, 4, "[Players]\nPlayers=2\n"},
-        {"new count, name 4 fails", 3, 4, 2000, 4,
+        {"new count, name 1 fails", 2, 1, 2000, CountChanged, "[Players]\nPlayers=2\n"},
+        {"new count, name 4 fails", 3, 4, 2000, CountChanged,
          "[Players]\nPlayers=3\n[Playernames]\nname1=Anna\nname2=Speler 2\nname3=Speler 3\n"},
-        {"same count, seat kind 1 fails", 4, 2, 930, 1,
+        {"same count, seat kind 1 fails", 4, 2, 930, NamesStored,
          "[Players]\nPlayers=4\n[Playernames]\nname1=Anna\nname2=" + fits + "\nname3=Speler 3\nname4=Speler 4\n"},
     };
     for (const auto& c : cases) {
@@ -250,7 +250,7 @@ TEST_F(PreferencesTest, OwnSettingsStartFromTheShippedOnes)
                   dialog.NameEdit(2)->setText(QStringLiteral("Bert"));
                   dialog.OkButton()->click();
               }),
-              1);
+              NamesStored);
     EXPECT_EQ(Stored(), shipped) << "the shipped settings are never written";
     std::ifstream in(own, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
@@ -279,7 +279,7 @@ TEST_F(PreferencesTest, AHandEditedCountShowsAtTheNearestEnd)
         });
         // The question comes exactly when the board's count would change.
         EXPECT_EQ(modals.titles.size(), c.asks ? 1u : 0u);
-        EXPECT_EQ(result, c.asks ? 4 : 1);
+        EXPECT_EQ(result, c.asks ? CountChanged : NamesStored);
         const std::string expected = c.asks ? std::to_string(c.shown) : c.stored;
         EXPECT_EQ(IniDocument::Parse(Stored()).ReadString("Players", "Players", ""), expected);
     }
@@ -296,9 +296,9 @@ TEST_F(PreferencesTest, KeysAndCloseBoxGiveTheirResults)
     const Case cases[] = {
         {"Esc", [](ui::PreferencesDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, StillOpen, false},
         {"Esc in a name", [](ui::PreferencesDialog& d) { QTest::keyClick(d.NameEdit(2), Qt::Key_Escape); }, StillOpen, false},
-        {"Enter in a name", [](ui::PreferencesDialog& d) { QTest::keyClick(d.NameEdit(2), Qt::Key_Return); }, 1, true},
-        {"close box", [](ui::PreferencesDialog& d) { d.close(); }, 2, false},
-        {"Abort", [](ui::PreferencesDialog& d) { d.AbortButton()->click(); }, 3, false},
+        {"Enter in a name", [](ui::PreferencesDialog& d) { QTest::keyClick(d.NameEdit(2), Qt::Key_Return); }, NamesStored, true},
+        {"close box", [](ui::PreferencesDialog& d) { d.close(); }, CloseBox, false},
+        {"Abort", [](ui::PreferencesDialog& d) { d.AbortButton()->click(); }, Aborted, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,20 +334,20 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    auto* panel3 = dialog.findChild<QWidget*>(QStringLiteral("Panel3"));
-    auto* panel2 = dialog.findChild<QWidget*>(QStringLiteral("Panel2"));
-    ASSERT_TRUE(panel3 && panel2);
-    EXPECT_EQ(panel3->geometry(), QRect(8, 128, 321, 105));
-    EXPECT_EQ(dialog.CountSlider()->parentWidget(), panel3);
+    auto* countPanel = dialog.findChild<QWidget*>(QStringLiteral("Panel3"));
+    auto* namePanel = dialog.findChild<QWidget*>(QStringLiteral("Panel2"));
+    ASSERT_TRUE(countPanel && namePanel);
+    EXPECT_EQ(countPanel->geometry(), QRect(8, 128, 321, 105));
+    EXPECT_EQ(dialog.CountSlider()->parentWidget(), countPanel);
     EXPECT_EQ(dialog.CountSlider()->geometry(), QRect(8, 52, 297, 45));
     EXPECT_EQ(dialog.Indicator(4)->geometry(), QRect(232, 16, 25, 25));
-    EXPECT_EQ(dialog.NameEdit(3)->parentWidget(), panel2);
+    EXPECT_EQ(dialog.NameEdit(3)->parentWidget(), namePanel);
     EXPECT_EQ(dialog.NameEdit(3)->geometry(), QRect(100, 70, 120, 20));
     EXPECT_EQ(dialog.AbortButton()->geometry(), QRect(176, 376, 75, 25));
-    auto* label6 = panel2->findChild<QLabel*>(QStringLiteral("Label6"));
-    ASSERT_NE(label6, nullptr);
-    EXPECT_EQ(label6->text(), QStringLiteral("Speler 3 naam: "));
-    EXPECT_EQ(label6->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
+    auto* caption3 = namePanel->findChild<QLabel*>(QStringLiteral("Label6"));
+    ASSERT_NE(caption3, nullptr);
+    EXPECT_EQ(caption3->text(), QStringLiteral("Speler 3 naam: "));
+    EXPECT_EQ(caption3->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
 
     QList<QWidget*> order;
     QWidget* w = dialog.OkButton();

@@ -26,7 +26,7 @@ TEST_F(SeatKindsDialogTest, ATickedBoxIsStoredWithTheNames)
         int result;
     };
     // Only a box changed is still a store the board has to follow.
-    const Case cases[] = {{"same count", 4, 1}, {"new count, Yes", 2, 4}};
+    const Case cases[] = {{"same count", 4, NamesStored}, {"new count, Yes", 2, CountChanged}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(path);
@@ -63,7 +63,7 @@ TEST_F(SeatKindsDialogTest, EachShowingStartsFromTheStoredKinds)
                   dialog.ComputerBox(3)->setChecked(true);
                   dialog.AbortButton()->click();
               }),
-              3);
+              Aborted);
     EXPECT_EQ(Stored(), before) << "Abort writes nothing";
 
     EXPECT_EQ(ResultOf(dialog, [&] {
@@ -72,7 +72,7 @@ TEST_F(SeatKindsDialogTest, EachShowingStartsFromTheStoredKinds)
                   dialog.ComputerBox(1)->setChecked(false);
                   dialog.OkButton()->click();
               }),
-              1);
+              NamesStored);
     EXPECT_EQ(Stored(), "[Computer]\nplayer1=0\nplayer2=0\nplayer3=0\nplayer4=1\npace=50\n"
                         "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n")
         << "the pace is kept";

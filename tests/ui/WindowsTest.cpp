@@ -136,32 +136,32 @@ bool WaitLoaded(ui::RulesBrowser& browser)
 
 TEST(AboutWindowTest, ControlsSitInTheirPlaces)
 {
-    ui::AboutDialog form7;
-    EXPECT_EQ(form7.objectName(), QStringLiteral("Form7"));
-    EXPECT_EQ(form7.windowTitle(), QStringLiteral("Form7"));
-    EXPECT_EQ(form7.size(), QSize(292, 423));
-    EXPECT_EQ(form7.pos(), QPoint(192, 107));
-    EXPECT_EQ(form7.Text()->geometry(), QRect(0, 0, 294, 393));
-    EXPECT_EQ(form7.Text()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
-    EXPECT_EQ(form7.OkButton()->geometry(), QRect(113, 396, 75, 25));
-    EXPECT_EQ(form7.OkButton()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(form7.Picture()->geometry(), QRect(215, 398, 74, 20));
-    EXPECT_FALSE(form7.Picture()->pixmap().isNull());
+    ui::AboutDialog aboutDialog;
+    EXPECT_EQ(aboutDialog.objectName(), QStringLiteral("Form7"));
+    EXPECT_EQ(aboutDialog.windowTitle(), QStringLiteral("Form7"));
+    EXPECT_EQ(aboutDialog.size(), QSize(292, 423));
+    EXPECT_EQ(aboutDialog.pos(), QPoint(192, 107));
+    EXPECT_EQ(aboutDialog.Text()->geometry(), QRect(0, 0, 294, 393));
+    EXPECT_EQ(aboutDialog.Text()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
+    EXPECT_EQ(aboutDialog.OkButton()->geometry(), QRect(113, 396, 75, 25));
+    EXPECT_EQ(aboutDialog.OkButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(aboutDialog.Picture()->geometry(), QRect(215, 398, 74, 20));
+    EXPECT_FALSE(aboutDialog.Picture()->pixmap().isNull());
 
-    EXPECT_TRUE(form7.Text()->toPlainText().startsWith(QStringLiteral("Dit spel is een heel eenvoudige")));
-    EXPECT_TRUE(form7.Text()->toPlainText().contains(QStringLiteral("\nveel plezier ermee\n")));
-    EXPECT_TRUE(form7.Text()->toPlainText().contains(QStringLiteral("De makers van Vakora Straatrijk")));
+    EXPECT_TRUE(aboutDialog.Text()->toPlainText().startsWith(QStringLiteral("Dit spel is een heel eenvoudige")));
+    EXPECT_TRUE(aboutDialog.Text()->toPlainText().contains(QStringLiteral("\nveel plezier ermee\n")));
+    EXPECT_TRUE(aboutDialog.Text()->toPlainText().contains(QStringLiteral("De makers van Vakora Straatrijk")));
 
-    form7.show();
-    form7.resize(500, 640);
-    EXPECT_EQ(form7.Text()->geometry(), QRect(0, 0, 294, 393)) << "the note does not follow the window";
+    aboutDialog.show();
+    aboutDialog.resize(500, 640);
+    EXPECT_EQ(aboutDialog.Text()->geometry(), QRect(0, 0, 294, 393)) << "the note does not follow the window";
 }
 
 TEST(AboutWindowTest, TheNoteCannotBeEdited)
 {
-    ui::AboutDialog form7;
-    form7.show();
-    QTextEdit* note = form7.Text();
+    ui::AboutDialog aboutDialog;
+    aboutDialog.show();
+    QTextEdit* note = aboutDialog.Text();
     const QString before = note->toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("geplakt"));
 
@@ -180,8 +180,8 @@ TEST(AboutWindowTest, TheNoteCannotBeEdited)
 
 TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
 {
-    ui::RulesWindow form6(ExecutableFolder(), SettingsIn(ExecutableFolder()));
-    ui::AboutDialog form7;
+    ui::RulesWindow rulesWindow(ExecutableFolder(), SettingsIn(ExecutableFolder()));
+    ui::AboutDialog aboutDialog;
     struct Case {
         QDialog* dialog;
         const char* what;
@@ -189,12 +189,12 @@ TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
         int result;
     };
     const Case cases[] = {
-        {&form7, "OK", [&] { form7.OkButton()->click(); }, 1},
-        {&form7, "Enter in the note", [&] { QTest::keyClick(form7.Text(), Qt::Key_Return); }, 1},
-        {&form7, "Esc", [&] { QTest::keyClick(&form7, Qt::Key_Escape); }, 2},
-        {&form7, "close box", [&] { form7.close(); }, 2},
-        {&form6, "Esc", [&] { QTest::keyClick(form6.Browser(), Qt::Key_Escape); }, 2},
-        {&form6, "close box", [&] { form6.close(); }, 2},
+        {&aboutDialog, "OK", [&] { aboutDialog.OkButton()->click(); }, 1},
+        {&aboutDialog, "Enter in the note", [&] { QTest::keyClick(aboutDialog.Text(), Qt::Key_Return); }, 1},
+        {&aboutDialog, "Esc", [&] { QTest::keyClick(&aboutDialog, Qt::Key_Escape); }, 2},
+        {&aboutDialog, "close box", [&] { aboutDialog.close(); }, 2},
+        {&rulesWindow, "Esc", [&] { QTest::keyClick(rulesWindow.Browser(), Qt::Key_Escape); }, 2},
+        {&rulesWindow, "close box", [&] { rulesWindow.close(); }, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog->objectName().toStdString() + " " + c.what);
@@ -220,29 +220,29 @@ protected:
     {
         WriteFile(folder + QString::fromLatin1(PreferencesFileName), "[Rules]\nAddress=" + address.toUtf8() + "\n");
     }
-    std::unique_ptr<ui::RulesWindow> OpenedForm()
+    std::unique_ptr<ui::RulesWindow> OpenedWindow()
     {
-        auto form = std::make_unique<ui::RulesWindow>(folder.toStdString(), SettingsIn(folder.toStdString()));
-        form->show();
-        return form;
+        auto window = std::make_unique<ui::RulesWindow>(folder.toStdString(), SettingsIn(folder.toStdString()));
+        window->show();
+        return window;
     }
 };
 
 TEST_F(RulesWindowTest, FillsTheWindowWithThePage)
 {
-    ui::RulesWindow form6(folder.toStdString(), SettingsIn(folder.toStdString()));
-    EXPECT_EQ(form6.objectName(), QStringLiteral("Form6"));
-    EXPECT_EQ(form6.windowTitle(), QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
-    EXPECT_EQ(form6.size(), QSize(392, 473));
-    EXPECT_EQ(form6.pos(), QPoint(371, 132));
-    EXPECT_EQ(form6.Browser()->objectName(), QStringLiteral("WebBrowser1"));
-    EXPECT_EQ(form6.Browser()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
+    ui::RulesWindow rulesWindow(folder.toStdString(), SettingsIn(folder.toStdString()));
+    EXPECT_EQ(rulesWindow.objectName(), QStringLiteral("Form6"));
+    EXPECT_EQ(rulesWindow.windowTitle(), QStringLiteral("Vakora Straatrijk regels (in het Duits)"));
+    EXPECT_EQ(rulesWindow.size(), QSize(392, 473));
+    EXPECT_EQ(rulesWindow.pos(), QPoint(371, 132));
+    EXPECT_EQ(rulesWindow.Browser()->objectName(), QStringLiteral("WebBrowser1"));
+    EXPECT_EQ(rulesWindow.Browser()->palette().color(QPalette::Base), QColor(Qt::white)) << "not the window's grey";
 
-    form6.show();
-    EXPECT_EQ(form6.Browser()->geometry(), form6.rect());
-    form6.resize(600, 700);
+    rulesWindow.show();
+    EXPECT_EQ(rulesWindow.Browser()->geometry(), rulesWindow.rect());
+    rulesWindow.resize(600, 700);
     QApplication::processEvents();
-    EXPECT_EQ(form6.Browser()->geometry(), QRect(0, 0, 600, 700));
+    EXPECT_EQ(rulesWindow.Browser()->geometry(), QRect(0, 0, 600, 700));
 }
 
 TEST_F(RulesWindowTest, AddressFromThePreferences)
@@ -275,38 +275,38 @@ TEST_F(RulesWindowTest, AddressFromThePreferences)
         if (c.address)
             SetAddress(*c.address);
 
-        auto form = OpenedForm();
-        const QString text = form->Browser()->toPlainText().trimmed();
+        auto window = OpenedWindow();
+        const QString text = window->Browser()->toPlainText().trimmed();
         if (c.source.isEmpty()) {
             EXPECT_EQ(S(text), S(c.shows)) << "one line, shown as text";
         } else {
             EXPECT_TRUE(text.startsWith(c.shows)) << text.toStdString();
-            EXPECT_EQ(form->Browser()->source(), c.source);
+            EXPECT_EQ(window->Browser()->source(), c.source);
         }
     }
 }
 
 TEST_F(RulesWindowTest, EachShowingOpensTheRulesPageAfresh)
 {
-    auto form = OpenedForm();
-    ui::RulesBrowser* browser = form->Browser();
+    auto window = OpenedWindow();
+    ui::RulesBrowser* browser = window->Browser();
     browser->setSource(QUrl::fromLocalFile(folder + QStringLiteral("andere.html")));
     ASSERT_TRUE(browser->toPlainText().contains(QStringLiteral("Andere Seite")));
-    form->hide();
+    window->hide();
 
-    form->show();
+    window->show();
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Lokale Regeln")));
     EXPECT_EQ(browser->source(), QUrl::fromLocalFile(rules));
     EXPECT_FALSE(browser->isBackwardAvailable()) << "the last showing's pages are no history";
 
-    form->hide();
+    window->hide();
     WriteFile(rules, "<p>Neue Fassung</p>");
-    form->show();
+    window->show();
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Neue Fassung"))) << "the same page is read again";
 
-    form->hide();
+    window->hide();
     QFile::remove(rules);
-    form->show();
+    window->show();
     EXPECT_EQ(S(browser->toPlainText().trimmed()), S(Failure(rules)));
 }
 
@@ -317,17 +317,17 @@ TEST_F(RulesWindowTest, AddressFromThePlayersOwnSettings)
     WriteFile(folder + QStringLiteral("seiten/regeln.html"), "<p>Regeln im Unterordner</p>");
     SetAddress(QStringLiteral("seiten/regeln.html"));
     const QString own = folder + QStringLiteral("config/vakora-straatrijk/preferences.ini");
-    ui::RulesWindow form6(folder.toStdString(),
+    ui::RulesWindow rulesWindow(folder.toStdString(),
                      {own.toStdString(), (folder + QString::fromLatin1(PreferencesFileName)).toStdString()});
-    form6.show();
-    EXPECT_EQ(form6.RulesAddress(), QStringLiteral("seiten/regeln.html"));
-    EXPECT_EQ(form6.Browser()->source(), QUrl::fromLocalFile(folder + QStringLiteral("seiten/regeln.html")));
-    form6.hide();
+    rulesWindow.show();
+    EXPECT_EQ(rulesWindow.RulesAddress(), QStringLiteral("seiten/regeln.html"));
+    EXPECT_EQ(rulesWindow.Browser()->source(), QUrl::fromLocalFile(folder + QStringLiteral("seiten/regeln.html")));
+    rulesWindow.hide();
 
     WriteFile(own, "[Playernames]\nname1=Anna\n");
-    form6.show();
-    EXPECT_EQ(form6.RulesAddress(), QUrl::fromLocalFile(rules).toString()) << "the player's file has none";
-    EXPECT_EQ(form6.Browser()->source(), QUrl::fromLocalFile(rules));
+    rulesWindow.show();
+    EXPECT_EQ(rulesWindow.RulesAddress(), QUrl::fromLocalFile(rules).toString()) << "the player's file has none";
+    EXPECT_EQ(rulesWindow.Browser()->source(), QUrl::fromLocalFile(rules));
 }
 
 TEST_F(RulesWindowTest, RulesFromTheWeb)
@@ -336,13 +336,13 @@ TEST_F(RulesWindowTest, RulesFromTheWeb)
     server.Add("/regels.html", Page("<p>Regeln aus dem Netz</p>"));
     SetAddress(server.Url(QStringLiteral("/regels.html")).toString());
 
-    auto form = OpenedForm();
-    ASSERT_TRUE(WaitLoaded(*form->Browser()));
-    EXPECT_TRUE(form->Browser()->toPlainText().contains(QStringLiteral("Regeln aus dem Netz")));
-    EXPECT_EQ(form->Browser()->source(), server.Url(QStringLiteral("/regels.html")));
+    auto window = OpenedWindow();
+    ASSERT_TRUE(WaitLoaded(*window->Browser()));
+    EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("Regeln aus dem Netz")));
+    EXPECT_EQ(window->Browser()->source(), server.Url(QStringLiteral("/regels.html")));
 }
 
-TEST(WebBrowserTest, TheFetcherIsLoadedFromBesideTheProgram)
+TEST(RulesBrowserTest, TheFetcherIsLoadedFromBesideTheProgram)
 {
     QTemporaryDir empty;
     EXPECT_EQ(ui::LoadPageFetcher(empty.path().toStdString() + "/"), nullptr) << "no module, no fetcher";
@@ -351,7 +351,7 @@ TEST(WebBrowserTest, TheFetcherIsLoadedFromBesideTheProgram)
     EXPECT_FALSE(fetcher->Busy());
 }
 
-TEST(WebBrowserTest, WebPagesAndTheirFailures)
+TEST(RulesBrowserTest, WebPagesAndTheirFailures)
 {
     PageServer server;
     server.Add("/regels.html", Page("<p>Regeln aus dem Netz</p>"));
@@ -390,7 +390,7 @@ TEST(WebBrowserTest, WebPagesAndTheirFailures)
     }
 }
 
-TEST(WebBrowserTest, LinksOnAWebPageLeadFromItsAddress)
+TEST(RulesBrowserTest, LinksOnAWebPageLeadFromItsAddress)
 {
     PageServer server;
     server.Add("/alt.html", Redirect("/neu/eins.html"));
@@ -421,7 +421,7 @@ TEST(WebBrowserTest, LinksOnAWebPageLeadFromItsAddress)
     EXPECT_EQ(S(browser.toPlainText()), "weiter") << "a page fetched before comes from memory";
 }
 
-TEST(WebBrowserTest, ALaterAddressWinsOverAnEarlierOneStillLoading)
+TEST(RulesBrowserTest, ALaterAddressWinsOverAnEarlierOneStillLoading)
 {
     PageServer server;
     server.Add("/langsam.html", Page("<p>Langsame Seite</p>"), 300);
