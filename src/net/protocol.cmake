@@ -5,6 +5,7 @@ set(VAKORA_PROTOCOL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Invitation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Protocol.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WireText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewMirror.cpp
 )
 add_library(vakora_protocol STATIC ${VAKORA_PROTOCOL_SOURCES})
 target_include_directories(vakora_protocol PUBLIC ${CMAKE_CURRENT_LIST_DIR})

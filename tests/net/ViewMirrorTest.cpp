@@ -1,0 +1,155 @@
+#include "GameFixture.h"
+#include "Protocol.h"
+#include "ViewMirror.h"
+
+namespace vakora::testing {
+namespace {
+
+using net::MirroredBoard;
+using net::ViewCall;
+using net::ViewMirror;
+
+// A host's game whose board is mirrored, through the wire format, onto a
+// joiner's board.
+class ViewMirrorTest : public ::testing::Test {
+protected:
+    FakeView hostView;
+    FakeView joinerView;
+    MirroredBoard joinerBoard{joinerView};
+    std::int64_t steps = 0;
+    std::vector<std::string> refused;
+    ViewMirror mirror{hostView, [this](const ViewCall& call) {
+                          const auto decoded = net::Decode(net::Encode(net::Step{++steps, call}));
+                          ASSERT_TRUE(decoded.message) << decoded.reason;
+                          const auto& step = std::get<net::Step>(*decoded.message);
+                          if (!joinerBoard.Apply(step.call))
+                              refused.push_back(step.call.name);
+                      }};
+    ScriptedDice dice;
+    PersonSeat person{mirror};
+    Seats seats{person};
+    Game game{mirror, dice, seats};
+    GameState& s = game.state;
+
+    void SetUp() override
+    {
+        s.PlayerCount = 2;
+        for (int p = 1; p <= 2; ++p) {
+            s.InGame[p] = true;
+            s.PlayerState[p] = {StartSquare, StartMoney};
+        }
+        SetPlayerColours(s);
+        for (int n = 1; n <= SquareCount; ++n)
+            s.StreetNames[n] = "Straat " + std::to_string(n);
+        s.StreetInfo[4] = {1200, 1000, 600};
+        s.RentTable[4] = {100, 200, 300, 400, 500, 900};
+        s.CurrentPlayer = 1;
+        s.DiceStopped = true;
+    }
+
+    void Throw(int die1, int die2)
+    {
+        dice.Push(die1, die2);
+        game.PressDice();
+        game.PressDice();
+    }
+
+    void ExpectSameBoards() const
+    {
+        EXPECT_EQ(joinerView.squareColours, hostView.squareColours);
+        EXPECT_EQ(joinerView.squareCaptions, hostView.squareCaptions);
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(joinerView.pawns[p].square, hostView.pawns[p].square);
+            EXPECT_EQ(joinerView.pawns[p].left, hostView.pawns[p].left);
+            EXPECT_EQ(joinerView.pawns[p].top, hostView.pawns[p].top);
+            EXPECT_EQ(joinerView.pawns[p].visible, hostView.pawns[p].visible);
+        }
+        EXPECT_EQ(joinerView.moneyText, hostView.moneyText);
+        EXPECT_EQ(joinerView.names, hostView.names);
+        EXPECT_EQ(joinerView.diceEnabled, hostView.diceEnabled);
+        EXPECT_EQ(joinerView.nextEnabled, hostView.nextEnabled);
+        EXPECT_EQ(joinerView.diceTimer, hostView.diceTimer);
+        EXPECT_EQ(joinerView.diceShown, hostView.diceShown);
+        EXPECT_EQ(joinerView.bannerText, hostView.bannerText);
+        for (int d = 0; d < 3; ++d) {
+            EXPECT_EQ(joinerView.dialogs[d].lines, hostView.dialogs[d].lines);
+            EXPECT_EQ(joinerView.dialogs[d].caption, hostView.dialogs[d].caption);
+            EXPECT_EQ(joinerView.dialogs[d].enabled, hostView.dialogs[d].enabled);
+        }
+        ASSERT_EQ(joinerView.pictures.size(), hostView.pictures.size());
+    }
+};
+
+TEST_F(ViewMirrorTest, TheJoinersBoardFollowsATurnWithPurchaseHousesRentAndNotices)
+{
+    // Player 1 buys street 4 and, landing on it again, builds; player 2 pays rent.
+    hostView.Answer(DialogId::Question, ModalResult::Yes);
+    Throw(1, 2);
+    game.PressNext();
+    dice.Push(1, 2);
+    game.PressDice();
+    game.PressDice(); // player 2 pays rent on street 4
+    game.PressNext();
+    s.PlayerState[1].Position = StartSquare;
+    hostView.Answer(DialogId::Street, ModalResult::Yes);
+    Throw(1, 2);
+
+    EXPECT_TRUE(hostView.ScriptDone());
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(hostView.pictures.size(), 1u);
+    ExpectSameBoards();
+    // Notices and questions of the host show at the joiner, closing by themselves.
+    ASSERT_FALSE(joinerView.shown.empty());
+    EXPECT_EQ(joinerView.ShownCaptions(), hostView.ShownCaptions());
+    for (const auto& shown : joinerView.shown)
+        EXPECT_TRUE(shown.decided);
+}
+
+TEST_F(ViewMirrorTest, FreedPicturesLeaveTheJoinersBoardToo)
+{
+    std::string error;
+    const PictureHandle house = mirror.AddPicture(4, Building::House, 0, 0, error);
+    mirror.AddPicture(4, Building::House, 15, 0, error);
+    mirror.FreePicture(house);
+    EXPECT_EQ(joinerView.pictures.size(), 1u);
+    EXPECT_EQ(joinerView.pictures.begin()->second.left, 15);
+}
+
+TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
+{
+    FakeView view;
+    MirroredBoard board{view};
+    const ViewCall refused[] = {
+        {"Explode", {}},
+        {"SetMoneyText", {"1"}},
+        {"SetMoneyText", {"5", "10"}},
+        {"SetMoneyText", {"0", "10"}},
+        {"SetMoneyText", {"+1", "10"}},
+        {"SetSquareColour", {"41", "0"}},
+        {"SetSquareColour", {"1", "16777216"}},
+        {"PutPawn", {"1", "1", "99999", "0"}},
+        {"ShowDice", {"6", "1"}},
+        {"ShowPawn", {"1", "yes"}},
+        {"EnableButton", {"start", "1"}},
+        {"SetNextState", {"later"}},
+        {"FillDialog", {"yesno", "a", "b", "c", "d"}},
+        {"SetDialogLine", {"notice", "4", "x"}},
+        {"ShowAnswer", {"notice", "8"}},
+        {"AddPicture", {"1", "castle", "0", "0", "1"}},
+        {"FreePicture", {"0"}},
+    };
+    for (const auto& call : refused) {
+        SCOPED_TRACE(call.name);
+        EXPECT_FALSE(board.Apply(call));
+    }
+    EXPECT_EQ(view.moneyText, (std::array<std::string, 5>{}));
+    EXPECT_TRUE(view.squareColours.empty());
+    EXPECT_TRUE(view.shown.empty());
+    EXPECT_TRUE(view.pictures.empty());
+    // A host's handle the joiner never saw is no fault: nothing to free.
+    EXPECT_TRUE(board.Apply({"FreePicture", {"7"}}));
+}
+
+} // namespace
+} // namespace vakora::testing
