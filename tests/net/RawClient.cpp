@@ -1,0 +1,98 @@
+#include "RawClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace vakora::net {
+
+namespace {
+
+std::string Base64(const std::string& bytes)
+{
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned value = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size())
+            value |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            value |= static_cast<unsigned char>(bytes[i + 2]);
+        out += digits[(value >> 18) & 63];
+        out += digits[(value >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(value >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[value & 63] : '=';
+    }
+    return out;
+}
+
+std::string StreamHeader(const std::string& domain)
+{
+    return "<?xml version='1.0'?><stream:stream to='" + domain
+        + "' xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' version='1.0'>";
+}
+
+} // namespace
+
+RawClient::RawClient(int port, const std::string& user, const std::string& password)
+{
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    timeval timeout{5, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return;
+    Send(StreamHeader("localhost"));
+    if (!Expect("</stream:features>"))
+        return;
+    Send("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>"
+         + Base64(std::string(1, '\0') + user + '\0' + password) + "</auth>");
+    if (!Expect("<success"))
+        return;
+    Send(StreamHeader("localhost"));
+    if (!Expect("</stream:features>"))
+        return;
+    Send("<iq type='set' id='bind'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></iq>");
+    loggedIn_ = Expect("</iq>");
+}
+
+RawClient::~RawClient()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+void RawClient::Send(const std::string& xml)
+{
+    std::size_t sent = 0;
+    while (sent < xml.size()) {
+        const auto n = send(fd_, xml.data() + sent, xml.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+// Reads until marker has come in, and forgets what came before it.
+bool RawClient::Expect(const std::string& marker)
+{
+    for (;;) {
+        const auto found = received_.find(marker);
+        if (found != std::string::npos) {
+            received_.erase(0, found + marker.size());
+            return true;
+        }
+        char buffer[4096];
+        const auto n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return false;
+        received_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+} // namespace vakora::net

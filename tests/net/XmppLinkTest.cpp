@@ -1,0 +1,243 @@
+#include "RawClient.h"
+#include "XmppLink.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vakora::net {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Patience = 10s;
+
+int ServerPort()
+{
+    std::ifstream file(VAKORA_PROSODY_DIR "/port");
+    int port = 0;
+    file >> port;
+    return port;
+}
+
+// The test server's accounts have the password <name>pw.
+LinkOptions Account(const std::string& name, const std::string& domain = "localhost")
+{
+    LinkOptions options;
+    options.address = name + "@" + domain;
+    options.password = name + "pw";
+    options.server = "127.0.0.1:" + std::to_string(ServerPort());
+    return options;
+}
+
+std::string FreshRoom()
+{
+    static int count = 0;
+    return "spel-" + std::to_string(getpid()) + "-" + std::to_string(++count) + "@conference.localhost";
+}
+
+// The next event of that kind, passing over others; a failure ends the wait.
+LinkEvent Await(XmppLink& link, LinkEventKind kind)
+{
+    const auto until = Clock::now() + Patience;
+    while (Clock::now() < until) {
+        const auto event = link.WaitFor(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
+        if (!event || event->kind == kind)
+            return event.value_or(LinkEvent{});
+        if (event->kind == LinkEventKind::Failed) {
+            ADD_FAILURE() << "the link failed: " << event->text;
+            return *event;
+        }
+    }
+    ADD_FAILURE() << "no event of kind " << static_cast<int>(kind);
+    return {};
+}
+
+// A loopback port that takes no connections (bound, not listening), or one
+// that takes them and then never says a word.
+class Socket {
+public:
+    explicit Socket(bool listening)
+        : fd_(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (listening)
+            listen(fd_, 4);
+    }
+    ~Socket() { close(fd_); }
+    std::string Server() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+TEST(XmppLinkTest, HostAndJoinerTalkInTheRoomAndPrivately)
+{
+    const std::string room = FreshRoom();
+    XmppLink host(Account("host"));
+    host.CreateRoom(room, "Ans");
+    Await(host, LinkEventKind::RoomJoined);
+    ASSERT_TRUE(host.SendToRoom("stap 0, van voor de joiner"));
+
+    auto joiner = std::make_unique<XmppLink>(Account("seat2"));
+    joiner->JoinRoom(room, "Bram");
+    const auto hostSeen = Await(*joiner, LinkEventKind::OccupantJoined);
+    EXPECT_EQ(hostSeen.from, "host@localhost") << "everyone sees the others' real addresses";
+    Await(*joiner, LinkEventKind::RoomJoined);
+    const auto joined = Await(host, LinkEventKind::OccupantJoined);
+    EXPECT_EQ(joined.from, "seat2@localhost");
+    EXPECT_EQ(joined.nick, "Bram");
+
+    // The server would close the stream over this byte; the link keeps it back.
+    EXPECT_FALSE(host.SendToRoom("stap \xFF"));
+    ASSERT_TRUE(host.SendToRoom("stap 1"));
+    const auto step = Await(*joiner, LinkEventKind::Message);
+    EXPECT_EQ(step.body, "stap 1") << "the room keeps no old messages";
+    EXPECT_EQ(step.from, "host@localhost");
+    EXPECT_EQ(step.nick, "Ans");
+    EXPECT_FALSE(step.isPrivate);
+
+    joiner->SendToRoom("hallo allemaal");
+    const auto chat = Await(host, LinkEventKind::Message);
+    EXPECT_EQ(chat.body, "hallo allemaal") << "the host does not hear its own echo";
+    EXPECT_EQ(chat.from, "seat2@localhost");
+    EXPECT_FALSE(chat.isPrivate);
+
+    joiner->SendPrivate("host@localhost", "antwoord \xC3\xA9\xC3\xA9n");
+    const auto answer = Await(host, LinkEventKind::Message);
+    EXPECT_EQ(answer.body, "antwoord \xC3\xA9\xC3\xA9n");
+    EXPECT_EQ(answer.from, "seat2@localhost");
+    EXPECT_TRUE(answer.isPrivate);
+
+    host.SendPrivate("seat2@localhost", "welkom\nregel 2");
+    const auto welcome = Await(*joiner, LinkEventKind::Message);
+    EXPECT_EQ(welcome.body, "welkom\nregel 2");
+    EXPECT_EQ(welcome.from, "host@localhost");
+    EXPECT_TRUE(welcome.isPrivate);
+
+    joiner.reset();
+    const auto left = Await(host, LinkEventKind::OccupantLeft);
+    EXPECT_EQ(left.from, "seat2@localhost");
+    EXPECT_EQ(left.nick, "Bram");
+}
+
+TEST(XmppLinkTest, ARoomBelongsToTheHostThatMadeIt)
+{
+    XmppLink stranger(Account("seat3"));
+    stranger.JoinRoom(FreshRoom(), "Cor");
+    EXPECT_EQ(Await(stranger, LinkEventKind::Failed).error, LinkError::Room)
+        << "a joiner does not make the room it enters";
+
+    const std::string room = FreshRoom();
+    XmppLink owner(Account("seat4"));
+    owner.CreateRoom(room, "Dirk");
+    Await(owner, LinkEventKind::RoomJoined);
+    XmppLink host(Account("host"));
+    host.CreateRoom(room, "Ans");
+    EXPECT_EQ(Await(host, LinkEventKind::Failed).error, LinkError::Room)
+        << "a host does not take over a room somebody else owns";
+}
+
+TEST(XmppLinkTest, ADirectMessageArrivesOnceTheLinkIsConnected)
+{
+    XmppLink host(Account("host"));
+    Await(host, LinkEventKind::Connected);
+    XmppLink joiner(Account("seat2"));
+    Await(joiner, LinkEventKind::Connected);
+    host.SendPrivate("seat2@localhost", "welkom");
+    EXPECT_EQ(Await(joiner, LinkEventKind::Message).body, "welkom");
+}
+
+struct ConnectCase {
+    const char* name;
+    LinkOptions options;
+    LinkEventKind kind;
+    LinkError error = LinkError::Other;
+};
+
+TEST(XmppLinkTest, ConnectsOrSaysWhyNot)
+{
+    const Socket closed(false);
+    const Socket silent(true);
+    auto wrongPassword = Account("host");
+    wrongPassword.password = "fout";
+    auto closedPort = Account("host");
+    closedPort.server = closed.Server();
+    auto silentServer = Account("host");
+    silentServer.server = silent.Server();
+    silentServer.connectTimeout = 300ms;
+    auto demandTls = Account("host", "secure.localhost");
+    demandTls.tlsOnLoopback = true;
+    const ConnectCase cases[] = {
+        {"plain on loopback", Account("seat4"), LinkEventKind::Connected},
+        {"TLS on loopback, any certificate", Account("host", "secure.localhost"), LinkEventKind::Connected},
+        {"self-signed certificate where TLS counts", demandTls, LinkEventKind::Failed, LinkError::Tls},
+        {"wrong password", wrongPassword, LinkEventKind::Failed, LinkError::Authentication},
+        {"nothing on the port", closedPort, LinkEventKind::Failed, LinkError::Unreachable},
+        {"a server that never answers", silentServer, LinkEventKind::Failed, LinkError::Unreachable},
+    };
+    for (const auto& c : cases) {
+        XmppLink link(c.options);
+        const auto event = link.WaitFor(Patience);
+        ASSERT_TRUE(event) << c.name;
+        EXPECT_EQ(event->kind, c.kind) << c.name << ": " << event->text;
+        if (c.kind == LinkEventKind::Failed) {
+            EXPECT_EQ(event->error, c.error) << c.name << ": " << event->text;
+        }
+    }
+}
+
+TEST(XmppLinkTest, NeverMakesTheCallerWait)
+{
+    const Socket closed(false);
+    const Socket silent(true);
+    auto closedPort = Account("host");
+    closedPort.server = closed.Server();
+    auto silentServer = Account("host");
+    silentServer.server = silent.Server(); // and the default time limit of 15 s
+
+    auto start = Clock::now();
+    XmppLink refused(closedPort);
+    const auto event = refused.WaitFor(Patience);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->error, LinkError::Unreachable);
+    EXPECT_LT(Clock::now() - start, 2s) << "a closed port is no reason to wait";
+
+    start = Clock::now();
+    {
+        XmppLink stuck(silentServer);
+        EXPECT_FALSE(stuck.Poll());
+        stuck.SendPrivate("seat2@localhost", "wacht");
+    }
+    EXPECT_LT(Clock::now() - start, 3s) << "nor is a server that never answers";
+}
+
+TEST(XmppLinkTest, DropsAnOversizedBodyAndHearsTheNextOne)
+{
+    XmppLink host(Account("host"));
+    Await(host, LinkEventKind::Connected);
+    RawClient rogue(ServerPort(), "rogue", "roguepw");
+    ASSERT_TRUE(rogue.LoggedIn());
+    rogue.Send("<message to='host@localhost' type='chat'><body>" + std::string(MaxChatBodyBytes + 1, 'x')
+               + "</body></message>");
+    rogue.Send("<message to='host@localhost' type='chat'><body>klein</body></message>");
+    const auto message = Await(host, LinkEventKind::Message);
+    EXPECT_EQ(message.body, "klein");
+    EXPECT_EQ(message.from, "rogue@localhost");
+}
+
+} // namespace
+} // namespace vakora::net
