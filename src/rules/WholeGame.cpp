@@ -75,11 +75,12 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
             view.PutPawn(p, square, JailSpot.left, JailSpot.top);
             continue;
         }
-        auto [left, top] = PawnSpot(square);
+        int before = 0;
         for (int other = 1; other < p; ++other) {
             if (s.InGame[other] && s.PlayerState[other].Position == square && s.JailCount[other] == 0)
-                left += PawnSpacing;
+                ++before;
         }
+        const auto [left, top] = PawnSpot(square, before);
         view.PutPawn(p, square, left, top);
     }
 }

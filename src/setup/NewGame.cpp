@@ -1,6 +1,7 @@
 #include "NewGame.h"
 
 #include "DataFiles.h"
+#include "Places.h"
 
 namespace vakora {
 
@@ -74,7 +75,7 @@ void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
         s.JailCount[n] = 0;
         s.InGame[n] = true;
         s.PlayerState[n] = {StartSquare, StartMoney};
-        view.PutPawn(n, StartSquare, 18 * (n - 1), 45);
+        view.PutPawn(n, StartSquare, StartRowSpot(n).left, StartRowSpot(n).top);
         view.ShowPawn(n, true);
         game.ShowMoney(n);
         if (readNames)
@@ -96,7 +97,7 @@ void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
     view.EnableButton(TurnButton::Dice, false);
     s.CurrentPlayer = 0;
     for (int n = 1; n <= MaxPlayers; ++n)
-        view.SetPawnLeft(n, 18 * (n - 1));
+        view.SetPawnLeft(n, StartRowSpot(n).left);
     s.Pot = 0;
     s.DoublesCount = 0;
 
