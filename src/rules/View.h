@@ -62,6 +62,13 @@ struct BannerColours {
     Colour light = 0;  // Label56, Label58, Label59, Label61
 };
 
+// The banner in seat's three shades.
+inline BannerColours SeatBannerColours(const GameState& state, int seat)
+{
+    return {state.ColorTable[ShadeIndex(seat, Shade::Dark)], state.ColorTable[ShadeIndex(seat, Shade::Medium)],
+            state.ColorTable[ShadeIndex(seat, Shade::Light)]};
+}
+
 // Everything the rules ask of the board window. The board implements it with
 // widgets; the tests with a recording fake that answers dialogs from a script.
 class View {

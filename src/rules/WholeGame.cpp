@@ -97,7 +97,7 @@ void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& but
 
     // Before the first Start nobody has had a turn: the banner of a new board.
     if (s.CurrentPlayer == 0) {
-        view.ShowBanner("Speler 1 aan de beurt.", {s.ColorTable[9], s.ColorTable[5], s.ColorTable[1]});
+        view.ShowBanner("Speler 1 aan de beurt.", SeatBannerColours(s, 1));
     } else {
         game.ShowBanner();
     }
