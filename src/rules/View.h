@@ -22,6 +22,10 @@ enum class DialogId { Question, Street, Notice };
 // The two buttons of the right-hand column.
 enum class TurnButton { Dice /* DiceButton */, Next /* NextButton */ };
 
+// What the Next button does when pressed: hand the turn on, or give a new
+// game its first turn. The board shows it as the button's caption.
+enum class NextButtonState { Next, Start };
+
 enum class Building { House, Hotel };
 
 // The accounts money moves between, besides the seats 1..4.
@@ -90,7 +94,7 @@ public:
     virtual void SetPlayerName(int player, const std::string& name) = 0;
 
     virtual void EnableButton(TurnButton button, bool enabled) = 0;
-    virtual void SetNextCaption(const std::string& caption) = 0;
+    virtual void SetNextState(NextButtonState state) = 0;
     virtual void SetDiceTimer(bool running) = 0;
     virtual void ShowDice(int die1, int die2) = 0;
     virtual void ShowBanner(const std::string& text, const BannerColours& colours) = 0;

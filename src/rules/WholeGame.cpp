@@ -103,7 +103,7 @@ void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& but
     }
     view.ShowDice(s.Die1, s.Die2);
     view.SetDiceTimer(!s.DiceStopped);
-    view.SetNextCaption(buttons.nextCaption);
+    view.SetNextState(buttons.nextState);
     view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
     view.EnableButton(TurnButton::Next, buttons.nextEnabled);
 }

@@ -12,7 +12,7 @@ namespace vakora {
 struct BoardButtons {
     bool diceEnabled = true;
     bool nextEnabled = false;
-    std::string nextCaption = "&Next"; // or "&Start"
+    NextButtonState nextState = NextButtonState::Next;
 
     friend bool operator==(const BoardButtons&, const BoardButtons&) = default;
 };

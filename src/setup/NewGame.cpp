@@ -92,7 +92,7 @@ void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
     // Dice left rolling would carry a throw of the old game into the new one.
     view.SetDiceTimer(false);
     s.DiceStopped = true;
-    view.SetNextCaption("&Start");
+    view.SetNextState(NextButtonState::Start);
     view.EnableButton(TurnButton::Next, true);
     view.EnableButton(TurnButton::Dice, false);
     s.CurrentPlayer = 0;

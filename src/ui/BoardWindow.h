@@ -127,7 +127,7 @@ public:
     std::string PlayerName(int player) const override;
     void SetPlayerName(int player, const std::string& name) override;
     void EnableButton(TurnButton button, bool enabled) override;
-    void SetNextCaption(const std::string& caption) override;
+    void SetNextState(NextButtonState state) override;
     void SetDiceTimer(bool running) override;
     void ShowDice(int die1, int die2) override;
     void ShowBanner(const std::string& text, const BannerColours& colours) override;
@@ -250,6 +250,7 @@ private:
     QWidget* board_ = nullptr;
     PictureButton* diceButton_ = nullptr;
     PictureButton* nextButton_ = nullptr;
+    NextButtonState nextState_ = NextButtonState::Next; // as the button is made
     QAction* fullScreenAction_ = nullptr;
     QTimer diceTimer_;
     QTimer splashTimer_;

@@ -72,12 +72,12 @@ TEST_F(SavedGameTest, GameWaitingForStartAndGameOver)
     start.state.CurrentPlayer = 0;
     start.state.JailCount = {};
     start.state.PlayerState[3].Position = 1;
-    start.buttons = {false, true, "&Start"};
+    start.buttons = {false, true, NextButtonState::Start};
     ExpectSameGame(ParseSavedGame(SavedGameText(start), path), start);
 
     SavedGame over = SampleGame();
     over.state.InGame[3] = false;
-    over.buttons = {false, false, "&Next"};
+    over.buttons = {false, false, NextButtonState::Next};
     ExpectSameGame(ParseSavedGame(SavedGameText(over), path), over);
 }
 

@@ -43,7 +43,7 @@ protected:
     void ExpectFreshGame(int players)
     {
         EXPECT_EQ(s.CurrentPlayer, 0);
-        EXPECT_EQ(view.nextCaption, "&Start");
+        EXPECT_EQ(view.nextState, NextButtonState::Start);
         EXPECT_TRUE(view.nextEnabled);
         EXPECT_FALSE(view.diceEnabled);
         EXPECT_EQ(s.Pot, 0);
@@ -180,7 +180,7 @@ TEST_F(NewGameTest, RestartBringsEveryoneBack)
     // Start asks no jail question (an unscripted question fails the test).
     game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 1);
-    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_EQ(view.nextState, NextButtonState::Next);
     EXPECT_TRUE(view.diceEnabled);
 }
 

@@ -59,7 +59,7 @@ public:
     std::array<std::string, 5> names{"", "Speler 1", "Speler 2", "Speler 3", "Speler 4"};
     bool diceEnabled = true;
     bool nextEnabled = false;
-    std::string nextCaption = "&Next";
+    NextButtonState nextState = NextButtonState::Next;
     bool diceTimer = false;
     std::pair<int, int> diceShown{0, 0};
     std::string bannerText = "Speler 1 aan de beurt.";
@@ -101,7 +101,7 @@ public:
     {
         (button == TurnButton::Dice ? diceEnabled : nextEnabled) = enabled;
     }
-    void SetNextCaption(const std::string& caption) override { nextCaption = caption; }
+    void SetNextState(NextButtonState state) override { nextState = state; }
     void SetDiceTimer(bool running) override { diceTimer = running; }
     void ShowDice(int die1, int die2) override { diceShown = {die1, die2}; }
     void ShowBanner(const std::string& text, const BannerColours& colours) override
