@@ -184,6 +184,8 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    // The names the settings give seats 1..players; the other seats keep theirs.
+    PlayerNames SettingsNames(int players) const;
     void MakeComputerSeats();
     // After each Start and Next: the game so far is kept.
     void Autosave();

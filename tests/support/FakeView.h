@@ -72,6 +72,15 @@ public:
 
     DialogState& Dialog(DialogId d) { return dialogs[static_cast<int>(d)]; }
 
+    // The names shown, to hand to a new game that keeps them.
+    Indexed<std::string, 1, MaxPlayers> ShownNames() const
+    {
+        Indexed<std::string, 1, MaxPlayers> shown;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            shown[p] = names[static_cast<std::size_t>(p)];
+        return shown;
+    }
+
     // Captions of the dialogs shown so far, in order.
     std::vector<std::string> ShownCaptions() const
     {

@@ -1,6 +1,5 @@
 #include "NewGame.h"
 
-#include "DataFiles.h"
 #include "Places.h"
 
 namespace vakora {
@@ -31,45 +30,52 @@ void FreeBuildingPictures(GameState& s, View& view)
         s.HouseImages[square].Fill(0);
     }
 }
+
+void PutBoardData(GameState& s, const BoardData& data)
+{
+    s.StreetNames = data.streetNames;
+    s.StreetInfo = data.streetInfo;
+    s.RentTable = data.rentTable;
+    SetPlayerColours(s);
+}
 } // namespace
 
-void SetUpFirstGame(Game& game, const std::string& folder, const SettingsLocation& settings)
+void StartFirstGame(Game& game, const BoardData& data, int players, const PlayerNames& names)
 {
     auto& s = game.state;
     View& view = game.view();
 
     s.DoublesCount = 0;
-    s.PlayerCount = ReadPlayerCount(settings);
+    s.PlayerCount = players;
     ShowMoneyFields(view, s.PlayerCount);
     for (int n = 1; n <= MaxPlayers; ++n)
         view.ShowPawn(n, n <= s.PlayerCount);
     for (int n = 1; n <= s.PlayerCount; ++n) {
         s.JailCount[n] = 0;
         s.InGame[n] = true;
-        view.SetPlayerName(n, ReadPlayerName(settings, n));
+        view.SetPlayerName(n, names[n]);
     }
-    SetPlayerColours(s);
+    PutBoardData(s, data);
     s.Pot = 0;
     s.DiceStopped = true;
-
-    LoadRentTable(s, folder);
 
     for (int n = 1; n <= s.PlayerCount; ++n) {
         s.PlayerState[n] = {StartSquare, StartMoney};
         game.ShowMoney(n);
     }
     s.CurrentPlayer = 1;
-    LoadStreetNames(s, &view, folder);
-    LoadStreetInfo(s, folder);
-    for (int n = 1; n <= SquareCount; ++n)
+    for (int n = 1; n <= SquareCount; ++n) {
+        view.SetSquareCaption(n, s.StreetNames[n]);
         s.Ownership[n] = {};
+    }
 }
 
-void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
+void StartNewGame(Game& game, int players, const PlayerNames& names)
 {
     auto& s = game.state;
     View& view = game.view();
 
+    s.PlayerCount = players;
     ShowMoneyFields(view, s.PlayerCount);
     for (int n = 1; n <= s.PlayerCount; ++n) {
         s.JailCount[n] = 0;
@@ -78,8 +84,7 @@ void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
         view.PutPawn(n, StartSquare, StartRowSpot(n).left, StartRowSpot(n).top);
         view.ShowPawn(n, true);
         game.ShowMoney(n);
-        if (readNames)
-            view.SetPlayerName(n, ReadPlayerName(settings, n));
+        view.SetPlayerName(n, names[n]);
     }
     for (int square = 1; square <= SquareCount; ++square) {
         if (!IsCorner(square)) // the corners keep their colours
@@ -107,10 +112,16 @@ void RestartGame(Game& game, const SettingsLocation& settings, bool readNames)
         s.Ownership[square] = {};
 }
 
-void RefreshPlayerNames(Game& game, const SettingsLocation& settings)
+void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNames& names)
+{
+    PutBoardData(game.state, data);
+    StartNewGame(game, players, names);
+}
+
+void RenamePlayers(Game& game, const PlayerNames& names)
 {
     for (int n = 1; n <= game.state.PlayerCount; ++n)
-        game.view().SetPlayerName(n, ReadPlayerName(settings, n));
+        game.view().SetPlayerName(n, names[n]);
 }
 
 } // namespace vakora
