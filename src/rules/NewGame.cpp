@@ -5,31 +5,6 @@
 namespace vakora {
 
 namespace {
-void ShowMoneyFields(View& view, int count)
-{
-    for (int n = 1; n <= MaxPlayers; ++n)
-        view.ShowMoneyField(n, n <= count);
-}
-
-// Frees every building picture by the slots' invariant, then forgets them.
-void FreeBuildingPictures(GameState& s, View& view)
-{
-    for (int h = 1; h < HotelHouses; ++h) {
-        for (int square = 1; square <= SquareCount; ++square) {
-            if (s.Ownership[square].Houses != h)
-                continue;
-            for (int k = 1; k <= h; ++k) {
-                if (s.HouseImages[square][k] != 0)
-                    view.FreePicture(s.HouseImages[square][k]);
-            }
-        }
-    }
-    for (int square = 1; square <= SquareCount; ++square) {
-        if (s.Ownership[square].Houses == HotelHouses && s.HouseImages[square][HotelHouses] != 0)
-            view.FreePicture(s.HouseImages[square][HotelHouses]);
-        s.HouseImages[square].Fill(0);
-    }
-}
 
 void PutBoardData(GameState& s, const BoardData& data)
 {
@@ -38,78 +13,48 @@ void PutBoardData(GameState& s, const BoardData& data)
     s.RentTable = data.rentTable;
     SetPlayerColours(s);
 }
+
+void SeatPlayers(GameState& s, int players)
+{
+    s.PlayerCount = players;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        s.InGame[p] = p <= players;
+        if (p > players)
+            continue;
+        s.JailCount[p] = 0;
+        s.PlayerState[p] = {StartSquare, StartMoney};
+    }
+    for (int square = 1; square <= SquareCount; ++square)
+        s.Ownership[square] = {};
+    s.Pot = 0;
+    s.DoublesCount = 0;
+    // Dice left rolling would carry a throw of the old game into the new one.
+    s.DiceStopped = true;
+}
+
 } // namespace
 
 void StartFirstGame(Game& game, const BoardData& data, int players, const PlayerNames& names)
 {
-    auto& s = game.state;
-    View& view = game.view();
-
-    s.DoublesCount = 0;
-    s.PlayerCount = players;
-    ShowMoneyFields(view, s.PlayerCount);
-    for (int n = 1; n <= MaxPlayers; ++n)
-        view.ShowPawn(n, n <= s.PlayerCount);
-    for (int n = 1; n <= s.PlayerCount; ++n) {
-        s.JailCount[n] = 0;
-        s.InGame[n] = true;
-        view.SetPlayerName(n, names[n]);
-    }
-    PutBoardData(s, data);
-    s.Pot = 0;
-    s.DiceStopped = true;
-
-    for (int n = 1; n <= s.PlayerCount; ++n) {
-        s.PlayerState[n] = {StartSquare, StartMoney};
-        game.ShowMoney(n);
-    }
-    s.CurrentPlayer = 1;
-    for (int n = 1; n <= SquareCount; ++n) {
-        view.SetSquareCaption(n, s.StreetNames[n]);
-        s.Ownership[n] = {};
-    }
+    PutBoardData(game.state, data);
+    SeatPlayers(game.state, players);
+    game.state.CurrentPlayer = 1;
+    ShowWholeGameOnNewBoard(game, names, {true, false, NextButtonState::Next});
 }
 
 void StartNewGame(Game& game, int players, const PlayerNames& names)
 {
-    auto& s = game.state;
-    View& view = game.view();
-
-    s.PlayerCount = players;
-    ShowMoneyFields(view, s.PlayerCount);
-    for (int n = 1; n <= s.PlayerCount; ++n) {
-        s.JailCount[n] = 0;
-        s.InGame[n] = true;
-        s.PlayerState[n] = {StartSquare, StartMoney};
-        view.PutPawn(n, StartSquare, StartRowSpot(n).left, StartRowSpot(n).top);
-        view.ShowPawn(n, true);
-        game.ShowMoney(n);
-        view.SetPlayerName(n, names[n]);
+    SeatPlayers(game.state, players);
+    game.state.CurrentPlayer = 0;
+    PawnPlaces startRow;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        startRow[p] = StartRowSpot(p);
+        // The hidden pawns of seats left out line up too: a saved game
+        // keeps their places.
+        if (p > players)
+            game.view().SetPawnLeft(p, startRow[p].left);
     }
-    for (int square = 1; square <= SquareCount; ++square) {
-        if (!IsCorner(square)) // the corners keep their colours
-            view.SetSquareColour(square, BoardColor);
-    }
-    for (int n = s.PlayerCount + 1; n <= MaxPlayers; ++n) {
-        view.ShowPawn(n, false);
-        s.InGame[n] = false;
-    }
-    // Dice left rolling would carry a throw of the old game into the new one.
-    view.SetDiceTimer(false);
-    s.DiceStopped = true;
-    view.SetNextState(NextButtonState::Start);
-    view.EnableButton(TurnButton::Next, true);
-    view.EnableButton(TurnButton::Dice, false);
-    s.CurrentPlayer = 0;
-    for (int n = 1; n <= MaxPlayers; ++n)
-        view.SetPawnLeft(n, StartRowSpot(n).left);
-    s.Pot = 0;
-    s.DoublesCount = 0;
-
-    // Reads the house counts, so it comes before the ownership is cleared.
-    FreeBuildingPictures(s, view);
-    for (int square = 1; square <= SquareCount; ++square)
-        s.Ownership[square] = {};
+    ShowWholeGame(game, names, {false, true, NextButtonState::Start}, &startRow);
 }
 
 void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNames& names)
@@ -120,8 +65,8 @@ void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNa
 
 void RenamePlayers(Game& game, const PlayerNames& names)
 {
-    for (int n = 1; n <= game.state.PlayerCount; ++n)
-        game.view().SetPlayerName(n, names[n]);
+    for (int p = 1; p <= game.state.PlayerCount; ++p)
+        game.view().SetPlayerName(p, names[p]);
 }
 
 } // namespace vakora

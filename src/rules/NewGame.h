@@ -12,6 +12,7 @@ void StartFirstGame(Game& game, const BoardData& data, int players, const Player
 
 // A new game with the same data: the Start button has to be pressed first.
 // Seats left out keep the money and square an earlier, larger game left.
+// The old game's pictures leave the board.
 void StartNewGame(Game& game, int players, const PlayerNames& names);
 // The same with the data of another board.
 void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNames& names);

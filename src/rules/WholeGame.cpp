@@ -6,6 +6,8 @@ namespace vakora {
 
 namespace {
 
+// By what the slots hold, not by the house counts: a new game clears the
+// counts before its show.
 void FreeAllPictures(GameState& s, View& view)
 {
     for (auto& slots : s.HouseImages) {
@@ -50,7 +52,7 @@ void ShowSquares(GameState& s, View& view)
         view.ShowError(error + ".");
 }
 
-void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
+void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places, bool movePawns)
 {
     const GameState& s = game.state;
     View& view = game.view();
@@ -65,6 +67,8 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
             game.ShowMoney(p);
         else
             view.SetMoneyText(p, "eruit");
+        if (!movePawns)
+            continue;
 
         const int square = s.PlayerState[p].Position;
         if (places) {
@@ -85,15 +89,14 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
     }
 }
 
-} // namespace
-
-void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places)
+void ShowGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places,
+              bool movePawns)
 {
     GameState& s = game.state;
     View& view = game.view();
     FreeAllPictures(s, view);
     ShowSquares(s, view);
-    ShowPlayers(game, names, places);
+    ShowPlayers(game, names, places, movePawns);
 
     // Before the first Start nobody has had a turn: the banner of a new board.
     if (s.CurrentPlayer == 0) {
@@ -106,6 +109,18 @@ void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& but
     view.SetNextState(buttons.nextState);
     view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
     view.EnableButton(TurnButton::Next, buttons.nextEnabled);
+}
+
+} // namespace
+
+void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places)
+{
+    ShowGame(game, names, buttons, places, true);
+}
+
+void ShowWholeGameOnNewBoard(Game& game, const PlayerNames& names, const BoardButtons& buttons)
+{
+    ShowGame(game, names, buttons, nullptr, false);
 }
 
 void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons,

@@ -81,6 +81,17 @@ TEST_F(SavedGameTest, GameWaitingForStartAndGameOver)
     ExpectSameGame(ParseSavedGame(SavedGameText(over), path), over);
 }
 
+// Files saved before name the Next button's state by its caption.
+TEST_F(SavedGameTest, TheNextButtonIsKeptByItsCaption)
+{
+    for (const auto& [state, line] : {std::pair{NextButtonState::Next, "\nnextcaption=&Next\n"},
+                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"}}) {
+        SavedGame game = SampleGame();
+        game.buttons.nextState = state;
+        EXPECT_NE(SavedGameText(game).find(line), std::string::npos) << line;
+    }
+}
+
 // The file is meant to be read by people too: one section a seat and a square.
 TEST_F(SavedGameTest, TextIsTheSettingsForm)
 {

@@ -235,6 +235,18 @@ TEST_F(NewGameTest, RestartStopsRollingDice)
     }
 }
 
+TEST_F(NewGameTest, RestartShowsTheBannerOfANewBoard)
+{
+    Create();
+    game.PressNext();
+    ASSERT_EQ(view.bannerText, "Speler 2 aan de beurt.");
+    Restart();
+    EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
+    EXPECT_EQ(view.bannerColours.dark, PlayerColours[8]);
+    EXPECT_EQ(view.bannerColours.medium, PlayerColours[4]);
+    EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
+}
+
 TEST_F(NewGameTest, FirstDoubleAfterARestartCountsAsTheFirst)
 {
     Create();

@@ -78,6 +78,13 @@ TEST_F(BoardTest, BoardOpensOnPlayerOnesTurn)
     EXPECT_EQ(form.DiceTimer()->interval(), 100);
 }
 
+TEST_F(BoardTest, TheFirstBoardStacksThePawnsAsMade)
+{
+    // 15 px apart they overlap: pawn 1, made last, covers pawn 2's edge.
+    const QObjectList stack = form.Square(1)->children();
+    EXPECT_GT(stack.indexOf(form.Pawn(1)), stack.indexOf(form.Pawn(2)));
+}
+
 TEST_F(BoardTest, FileMenuShowsItsCommands)
 {
     QStringList shown;
