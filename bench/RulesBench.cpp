@@ -3,6 +3,7 @@
 // computer player takes over one decision.
 #include "BasisSeat.h"
 #include "ComputerSeat.h"
+#include "DataFiles.h"
 #include "FakeView.h"
 #include "Game.h"
 #include "NewGame.h"
@@ -37,10 +38,8 @@ struct Table {
 
     Table(unsigned seed, int players) : dice(seed)
     {
-        SetUpFirstGame(game, DataFolder, SettingsIn(DataFolder));
-        game.state.PlayerCount = players;
         // Leaves Start to press, so that every turn begins with Next.
-        RestartGame(game, {}, false);
+        StartNewGame(game, ReadBoardData(DataFolder), players, view.ShownNames());
     }
 
     // Next, then the dice button (and one timer tick while the dice roll)
@@ -60,7 +59,7 @@ struct Table {
         view.payments.clear();
         // Both buttons off: one player is left.
         if (!view.nextEnabled || ++turnsThisGame == MaxTurnsPerGame) {
-            RestartGame(game, {}, false);
+            StartNewGame(game, game.state.PlayerCount, view.ShownNames());
             ++games;
             turnsThisGame = 0;
         }

@@ -35,8 +35,8 @@ void CheckPlayable(const SavedGame& game)
         for (const PictureHandle picture : s.HouseImages[n])
             FUZZ_CHECK(picture == 0);
     }
-    const auto& caption = game.buttons.nextCaption;
-    FUZZ_CHECK(caption == "&Next" || caption == "&Start");
+    const NextButtonState next = game.buttons.nextState;
+    FUZZ_CHECK(next == NextButtonState::Next || next == NextButtonState::Start);
 }
 
 } // namespace

@@ -37,8 +37,7 @@ void Game::Pay(PaymentFor reason, int from, int to, std::int64_t amount)
 void Game::ShowBanner()
 {
     const int p = state.CurrentPlayer;
-    view_.ShowBanner("Speler " + std::to_string(p) + " aan de beurt.",
-                     {state.ColorTable[p + 8], state.ColorTable[p + 4], state.ColorTable[p]});
+    view_.ShowBanner("Speler " + std::to_string(p) + " aan de beurt.", SeatBannerColours(state, p));
 }
 
 } // namespace vakora

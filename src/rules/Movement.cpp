@@ -82,12 +82,13 @@ void Game::PlacePawn()
 {
     const int p = state.CurrentPlayer;
     const int square = state.PlayerState[p].Position;
-    auto [left, top] = PawnSpot(square);
-    // Pawns on one square stand side by side; seats out of the game count too.
+    // Seats out of the game count too.
+    int others = 0;
     for (int i = 1; i <= state.PlayerCount; ++i) {
         if (i != p && state.PlayerState[i].Position == square)
-            left += PawnSpacing;
+            ++others;
     }
+    const auto [left, top] = PawnSpot(square, others);
     view_.PutPawn(p, square, left, top);
 }
 

@@ -4,7 +4,8 @@
 
 namespace vakora {
 
-Spot PawnSpot(int square)
+namespace {
+Spot FirstPawnSpot(int square)
 {
     if (square == StartSquare || square == JailSquare)
         return {31, 40};
@@ -17,6 +18,13 @@ Spot PawnSpot(int square)
     if (square < GoToJailSquare)
         return {21, 30};
     return {31, 15};
+}
+} // namespace
+
+Spot PawnSpot(int square, int pawnsBefore)
+{
+    const Spot first = FirstPawnSpot(square);
+    return {first.left + PawnSpacing * pawnsBefore, first.top};
 }
 
 // Houses stand 15 px apart along the edge that faces the middle of the board.

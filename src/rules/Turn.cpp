@@ -90,7 +90,7 @@ void Game::FreePhase()
 
 void Game::PressNext()
 {
-    view_.SetNextCaption("&Next");
+    view_.SetNextState(NextButtonState::Next);
     state.DoublesCount = 0;
 
     const int next = NextPlayer(state);

@@ -22,6 +22,10 @@ enum class DialogId { Question, Street, Notice };
 // The two buttons of the right-hand column.
 enum class TurnButton { Dice /* DiceButton */, Next /* NextButton */ };
 
+// What the Next button does when pressed: hand the turn on, or give a new
+// game its first turn. The board shows it as the button's caption.
+enum class NextButtonState { Next, Start };
+
 enum class Building { House, Hotel };
 
 // The accounts money moves between, besides the seats 1..4.
@@ -62,6 +66,13 @@ struct BannerColours {
     Colour light = 0;  // Label56, Label58, Label59, Label61
 };
 
+// The banner in seat's three shades.
+inline BannerColours SeatBannerColours(const GameState& state, int seat)
+{
+    return {state.ColorTable[ShadeIndex(seat, Shade::Dark)], state.ColorTable[ShadeIndex(seat, Shade::Medium)],
+            state.ColorTable[ShadeIndex(seat, Shade::Light)]};
+}
+
 // Everything the rules ask of the board window. The board implements it with
 // widgets; the tests with a recording fake that answers dialogs from a script.
 class View {
@@ -83,7 +94,7 @@ public:
     virtual void SetPlayerName(int player, const std::string& name) = 0;
 
     virtual void EnableButton(TurnButton button, bool enabled) = 0;
-    virtual void SetNextCaption(const std::string& caption) = 0;
+    virtual void SetNextState(NextButtonState state) = 0;
     virtual void SetDiceTimer(bool running) = 0;
     virtual void ShowDice(int die1, int die2) = 0;
     virtual void ShowBanner(const std::string& text, const BannerColours& colours) = 0;

@@ -6,6 +6,8 @@ namespace vakora {
 
 namespace {
 
+// By what the slots hold, not by the house counts: a new game clears the
+// counts before its show.
 void FreeAllPictures(GameState& s, View& view)
 {
     for (auto& slots : s.HouseImages) {
@@ -50,7 +52,7 @@ void ShowSquares(GameState& s, View& view)
         view.ShowError(error + ".");
 }
 
-void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
+void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places, bool movePawns)
 {
     const GameState& s = game.state;
     View& view = game.view();
@@ -65,6 +67,8 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
             game.ShowMoney(p);
         else
             view.SetMoneyText(p, "eruit");
+        if (!movePawns)
+            continue;
 
         const int square = s.PlayerState[p].Position;
         if (places) {
@@ -75,36 +79,48 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places)
             view.PutPawn(p, square, JailSpot.left, JailSpot.top);
             continue;
         }
-        auto [left, top] = PawnSpot(square);
+        int before = 0;
         for (int other = 1; other < p; ++other) {
             if (s.InGame[other] && s.PlayerState[other].Position == square && s.JailCount[other] == 0)
-                left += PawnSpacing;
+                ++before;
         }
+        const auto [left, top] = PawnSpot(square, before);
         view.PutPawn(p, square, left, top);
     }
+}
+
+void ShowGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places,
+              bool movePawns)
+{
+    GameState& s = game.state;
+    View& view = game.view();
+    FreeAllPictures(s, view);
+    ShowSquares(s, view);
+    ShowPlayers(game, names, places, movePawns);
+
+    // Before the first Start nobody has had a turn: the banner of a new board.
+    if (s.CurrentPlayer == 0) {
+        view.ShowBanner("Speler 1 aan de beurt.", SeatBannerColours(s, 1));
+    } else {
+        game.ShowBanner();
+    }
+    view.ShowDice(s.Die1, s.Die2);
+    view.SetDiceTimer(!s.DiceStopped);
+    view.SetNextState(buttons.nextState);
+    view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
+    view.EnableButton(TurnButton::Next, buttons.nextEnabled);
 }
 
 } // namespace
 
 void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places)
 {
-    GameState& s = game.state;
-    View& view = game.view();
-    FreeAllPictures(s, view);
-    ShowSquares(s, view);
-    ShowPlayers(game, names, places);
+    ShowGame(game, names, buttons, places, true);
+}
 
-    // Before the first Start nobody has had a turn: the banner of a new board.
-    if (s.CurrentPlayer == 0) {
-        view.ShowBanner("Speler 1 aan de beurt.", {s.ColorTable[9], s.ColorTable[5], s.ColorTable[1]});
-    } else {
-        game.ShowBanner();
-    }
-    view.ShowDice(s.Die1, s.Die2);
-    view.SetDiceTimer(!s.DiceStopped);
-    view.SetNextCaption(buttons.nextCaption);
-    view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
-    view.EnableButton(TurnButton::Next, buttons.nextEnabled);
+void ShowWholeGameOnNewBoard(Game& game, const PlayerNames& names, const BoardButtons& buttons)
+{
+    ShowGame(game, names, buttons, nullptr, false);
 }
 
 void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons,

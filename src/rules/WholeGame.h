@@ -12,7 +12,7 @@ namespace vakora {
 struct BoardButtons {
     bool diceEnabled = true;
     bool nextEnabled = false;
-    std::string nextCaption = "&Next"; // or "&Start"
+    NextButtonState nextState = NextButtonState::Next;
 
     friend bool operator==(const BoardButtons&, const BoardButtons&) = default;
 };
@@ -30,6 +30,10 @@ using PawnPlaces = Indexed<Spot, 1, MaxPlayers>;
 // With places, the pawns stand there; else on their squares' usual spots.
 void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons,
                    const PawnPlaces* places = nullptr);
+// The same on a board just made, whose pawns wait where it made them in the
+// start square: they stay there, shown or hidden. Putting them would stack
+// them anew where they overlap.
+void ShowWholeGameOnNewBoard(Game& game, const PlayerNames& names, const BoardButtons& buttons);
 
 // Puts another game in place of the one on the board, e.g. one read from a
 // file, and shows it. The old game's pictures leave the board.

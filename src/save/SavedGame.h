@@ -23,6 +23,11 @@ struct SavedGame {
 };
 
 constexpr const char* SavedGameExtension = ".straatrijk";
+// A file keeps the Next button's state as the caption the button shows.
+constexpr const char* SavedNextCaption(NextButtonState state)
+{
+    return state == NextButtonState::Start ? "&Start" : "&Next";
+}
 constexpr int SavedGameVersion = 1;
 // Larger files are not read: a saved game takes some 5 KB.
 constexpr std::size_t MaxSavedGameBytes = 1 << 20;

@@ -127,7 +127,10 @@ void ReadGame(const Reader& in, SavedGame& game)
     s.DiceStopped = in.Flag(g, "dicestopped");
     game.buttons.diceEnabled = in.Flag(g, "dicebutton");
     game.buttons.nextEnabled = in.Flag(g, "nextbutton");
-    game.buttons.nextCaption = in.Choice(g, "nextcaption", "&Next", "&Start") ? "&Start" : "&Next";
+    game.buttons.nextState = in.Choice(g, "nextcaption", SavedNextCaption(NextButtonState::Next),
+                                       SavedNextCaption(NextButtonState::Start))
+                                 ? NextButtonState::Start
+                                 : NextButtonState::Next;
 }
 
 void ReadSeats(const Reader& in, SavedGame& game)
@@ -192,7 +195,7 @@ void CheckReachable(const Reader& in, const SavedGame& game)
     }
 
     const BoardButtons& b = game.buttons;
-    const bool start = b.nextCaption == "&Start";
+    const bool start = b.nextState == NextButtonState::Start;
     if (s.CurrentPlayer == 0 && !(start && b.nextEnabled && !b.diceEnabled))
         in.Fail("niemand is aan de beurt, maar de knop Start staat niet klaar");
     if (s.CurrentPlayer != 0 && start)

@@ -41,7 +41,7 @@ std::string SavedGameText(const SavedGame& game)
     out.Flag("dicestopped", s.DiceStopped);
     out.Flag("dicebutton", game.buttons.diceEnabled);
     out.Flag("nextbutton", game.buttons.nextEnabled);
-    out.Value("nextcaption", game.buttons.nextCaption);
+    out.Value("nextcaption", SavedNextCaption(game.buttons.nextState));
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         out.Section("seat" + std::to_string(p));

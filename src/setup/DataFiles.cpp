@@ -104,4 +104,13 @@ void LoadRentTable(GameState& state, const std::string& folder)
     }
 }
 
+BoardData ReadBoardData(const std::string& folder)
+{
+    GameState read;
+    LoadRentTable(read, folder);
+    LoadStreetNames(read, nullptr, folder);
+    LoadStreetInfo(read, folder);
+    return {read.StreetNames, read.StreetInfo, read.RentTable};
+}
+
 } // namespace vakora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardData.h"
 #include "GameState.h"
 #include "View.h"
 
@@ -48,5 +49,9 @@ void LoadStreetInfo(GameState& state, const std::string& folder);
 // first value that is not a number: the values before it are stored, the
 // rest keep what they held. Rents missing at the end of a short file are 0.
 void LoadRentTable(GameState& state, const std::string& folder);
+
+// All three, the rent table first: when it cannot be read, the IoError
+// comes before anything else is read.
+BoardData ReadBoardData(const std::string& folder);
 
 } // namespace vakora

@@ -47,8 +47,8 @@ public:
     bool DiceEnabled() const override { return diceEnabled_; }
     bool NextEnabled() const override { return nextEnabled_; }
     bool DiceRolling() const override { return diceTimer_; }
-    // "&Next", or "&Start" after a new game.
-    const std::string& NextCaption() const { return nextCaption_; }
+    // Start after a new game, else Next.
+    NextButtonState NextState() const { return nextState_; }
 
     // Picture handle h is Pictures()[h - 1].
     const std::vector<Picture>& Pictures() const { return pictures_; }
@@ -67,7 +67,7 @@ public:
     std::string PlayerName(int player) const override;
     void SetPlayerName(int, const std::string&) override {}
     void EnableButton(TurnButton button, bool enabled) override;
-    void SetNextCaption(const std::string& caption) override { nextCaption_ = caption; }
+    void SetNextState(NextButtonState state) override { nextState_ = state; }
     void SetDiceTimer(bool running) override { diceTimer_ = running; }
     void ShowDice(int, int) override {}
     void ShowBanner(const std::string&, const BannerColours&) override {}
@@ -90,7 +90,7 @@ private:
     bool diceEnabled_ = true; // a new board: player 1 to throw
     bool nextEnabled_ = false;
     bool diceTimer_ = false;
-    std::string nextCaption_ = "&Next";
+    NextButtonState nextState_ = NextButtonState::Next;
     std::array<std::string, 3> captions_{}; // by DialogId
     std::vector<Picture> pictures_;
     int livePictures_ = 0;

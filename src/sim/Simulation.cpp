@@ -156,7 +156,8 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
     }
     Game game(view, dice, seats);
     view.Attach(game.state);
-    StartGame(game, data, options.players);
+    // As Restart leaves the board: Start hands player 1 the dice.
+    StartNewGame(game, data, options.players, PlayerNames{});
     TurnDriver driver(game, view);
 
     GameOutcome outcome;
@@ -219,8 +220,6 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
 
 BoardData LoadBoardData(const std::string& folder)
 {
-    BoardData data;
-    GameState& s = data.start;
     // The loaders read a missing ini file as empty; a simulation wants the real thing.
     for (const char* name : {StreetNamesFileName, StreetInfoFileName}) {
         std::string bytes;
@@ -229,26 +228,12 @@ BoardData LoadBoardData(const std::string& folder)
             throw IoError(e.Code(), folder + name + ": " + e.what());
         }
     }
+    // Only the rent table throws, so the error names it.
     try {
-        LoadRentTable(s, folder);
+        return ReadBoardData(folder);
     } catch (const IoError& e) {
         throw IoError(e.Code(), folder + RentTableFileName + ": " + e.what());
     }
-    LoadStreetNames(s, nullptr, folder);
-    LoadStreetInfo(s, folder);
-
-    // What the board's first set-up leaves behind, seats aside.
-    SetPlayerColours(s);
-    s.DiceStopped = true;
-    s.CurrentPlayer = 1;
-    return data;
-}
-
-void StartGame(Game& game, const BoardData& data, int players)
-{
-    game.state = data.start;
-    game.state.PlayerCount = players;
-    RestartGame(game, {}, false);
 }
 
 const std::string& SeatPolicy(const std::vector<std::string>& policies, int game, int seat)

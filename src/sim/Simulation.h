@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardData.h"
 #include "Game.h"
 #include "SimView.h"
 
@@ -13,20 +14,12 @@
 
 namespace vakora {
 
-// Names, prices and rents of the board, read once for all simulated games.
-struct BoardData {
-    GameState start; // the data in place, nobody seated yet
-};
-
 // Reads streetnames.ini, gameinfo.ini and huur.txt from folder (ending in
 // '/'). Throws IoError "<path>: <reason>" when a file cannot be read or
 // huur.txt holds a value that is not a number; the game itself would play on
 // with empty names and prices, which makes no sense to simulate.
+// Read once for all simulated games.
 BoardData LoadBoardData(const std::string& folder);
-
-// Seats players (2..4) and puts a new game in place the way Restart does:
-// Next reads "Start" and its click hands player 1 the dice.
-void StartGame(Game& game, const BoardData& data, int players);
 
 // Where a simulation stands, for a step hook.
 struct StepInfo {

@@ -38,9 +38,8 @@ std::string PerGame(std::int64_t total, int games)
 
 void WriteReport(std::ostream& out, const SimulationResult& result, const BoardData& data)
 {
-    const GameState& s = data.start;
     const auto name = [&](int square) {
-        std::string text = s.StreetNames[square];
+        std::string text = data.streetNames[square];
         // Padded by characters, not bytes: a name may hold letters like "é".
         const std::size_t characters = Utf8CharacterCount(text);
         if (characters < 16)
@@ -93,7 +92,7 @@ void WriteReport(std::ostream& out, const SimulationResult& result, const BoardD
     out << "\nRent per game: paid on the square to its owner, or to the bank\n"
         << "  square  name             rent per game\n";
     for (int square = 1; square <= SquareCount; ++square) {
-        if (s.StreetInfo[square].Price <= 0)
+        if (data.streetInfo[square].Price <= 0)
             continue;
         out << "  " << std::setw(6) << square << "  " << name(square) << std::setw(14)
             << PerGame(result.rent[static_cast<std::size_t>(square)], result.games) << "\n";

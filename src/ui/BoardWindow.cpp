@@ -100,13 +100,16 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 void BoardWindow::SetUpGame()
 {
     ReadSeatKinds();
+    BoardData data;
     try {
-        SetUpFirstGame(game_, folder_, settings_);
+        data = ReadBoardData(folder_);
     } catch (const IoError& e) {
         ShowError(std::string(e.what()) + ".");
         setupError_ = folder_ + RentTableFileName + ": " + e.what();
         return;
     }
+    const int players = ReadPlayerCount(settings_);
+    StartFirstGame(game_, data, players, SettingsNames(players));
     splashTimer_.start();
 }
 

@@ -131,7 +131,7 @@ public:
     std::string PlayerName(int player) const override;
     void SetPlayerName(int player, const std::string& name) override;
     void EnableButton(TurnButton button, bool enabled) override;
-    void SetNextCaption(const std::string& caption) override;
+    void SetNextState(NextButtonState state) override;
     void SetDiceTimer(bool running) override;
     void ShowDice(int die1, int die2) override;
     void ShowBanner(const std::string& text, const BannerColours& colours) override;
@@ -190,6 +190,8 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    // The names the settings give seats 1..players; the other seats keep theirs.
+    PlayerNames SettingsNames(int players) const;
     void MakeComputerSeats();
     // After each Start and Next: the game so far is kept.
     void Autosave();
@@ -257,6 +259,7 @@ private:
     std::array<QLabel*, 2> dieLabels_{};
     PictureButton* diceButton_ = nullptr;
     PictureButton* nextButton_ = nullptr;
+    NextButtonState nextState_ = NextButtonState::Next; // as the button is made
     QAction* fullScreenAction_ = nullptr;
     QTimer diceTimer_;
     QTimer splashTimer_;

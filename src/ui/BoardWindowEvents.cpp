@@ -59,7 +59,7 @@ void BoardWindow::ShowSplash()
 void BoardWindow::Restart()
 {
     StopComputer();
-    Guard([this] { RestartGame(game_, settings_, false); });
+    Guard([this] { StartNewGame(game_, game_.state.PlayerCount, names_); });
     NewGameStarted();
     ScheduleComputer();
 }
@@ -69,11 +69,11 @@ void BoardWindow::OpenPreferences()
     Guard([this] {
         const int result = RunMenuWindow(preferencesDialog());
         if (result == PreferencesDialog::NamesStoredResult) {
-            RefreshPlayerNames(game_, settings_);
+            RenamePlayers(game_, SettingsNames(game_.state.PlayerCount));
         } else if (result == PreferencesDialog::CountChangedResult) {
             StopComputer();
-            game_.state.PlayerCount = ReadPlayerCount(settings_);
-            RestartGame(game_, settings_, true);
+            const int players = ReadPlayerCount(settings_);
+            StartNewGame(game_, players, SettingsNames(players));
             NewGameStarted();
         }
         // The seats as stored count from now on.

@@ -26,7 +26,7 @@ SavedGame BoardWindow::CurrentGame() const
     saved.state = game_.state;
     saved.names = names_;
     saved.computer = computer_;
-    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled(), nextButton_->text().toStdString()};
+    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled(), nextState_};
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
     return saved;

@@ -75,6 +75,14 @@ void BoardWindow::ReadSeatKinds()
     SetSeatKinds(kinds);
 }
 
+PlayerNames BoardWindow::SettingsNames(int players) const
+{
+    PlayerNames names = names_;
+    for (int p = 1; p <= players; ++p)
+        names[p] = ReadPlayerName(settings_, p);
+    return names;
+}
+
 void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
 {
     computer_ = kinds;

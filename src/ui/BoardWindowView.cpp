@@ -83,7 +83,11 @@ void BoardWindow::EnableButton(TurnButton button, bool enabled)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void BoardWindow::SetNextCaption(const std::string& caption) { nextButton_->setText(Q(caption)); }
+void BoardWindow::SetNextState(NextButtonState state)
+{
+    nextState_ = state;
+    nextButton_->setText(state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+}
 
 void BoardWindow::SetDiceTimer(bool running)
 {

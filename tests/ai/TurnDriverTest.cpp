@@ -1,5 +1,6 @@
 #include "BasisSeat.h"
 #include "ComputerSeat.h"
+#include "DataFiles.h"
 #include "PersonSeat.h"
 #include "FakeView.h"
 #include "NewGame.h"
@@ -42,9 +43,7 @@ struct Table {
     template <typename... Args>
     explicit Table(int players, Args... seed) : dice(seed...)
     {
-        SetUpFirstGame(game, DataFolder, SettingsIn(DataFolder));
-        game.state.PlayerCount = players;
-        RestartGame(game, {}, false);
+        StartNewGame(game, ReadBoardData(DataFolder), players, view.ShownNames());
     }
 
     std::vector<TurnAction> Actions(int count)

@@ -55,7 +55,7 @@ TEST_F(GameTest, NonDoublesHandTheTurnOver)
     EXPECT_EQ(view.bannerColours.light, 0xF5EFA7u);
     EXPECT_TRUE(view.diceEnabled);
     EXPECT_FALSE(view.nextEnabled);
-    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_EQ(view.nextState, NextButtonState::Next);
 
     Throw(2, 3);
     EXPECT_EQ(s.PlayerState[2].Position, 6);
@@ -239,10 +239,10 @@ TEST_F(GameTest, NextSkipsSeatsOutOfTheGame)
 TEST_F(GameTest, StartAfterANewGameTakesTheFirstSeat)
 {
     s.CurrentPlayer = 0;
-    view.nextCaption = "&Start";
+    view.nextState = NextButtonState::Start;
     game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 1);
-    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_EQ(view.nextState, NextButtonState::Next);
     EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
 }
 

@@ -8,7 +8,7 @@ namespace {
 class WholeGameTest : public GameTest {
 protected:
     PlayerNames names;
-    BoardButtons buttons{false, true, "&Next"};
+    BoardButtons buttons{false, true, NextButtonState::Next};
 
     void SetUp() override
     {
@@ -87,7 +87,7 @@ TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
     EXPECT_FALSE(view.diceTimer);
     EXPECT_FALSE(view.diceEnabled);
     EXPECT_TRUE(view.nextEnabled);
-    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_EQ(view.nextState, NextButtonState::Next);
     EXPECT_TRUE(view.errors.empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(WholeGameTest, OpeningAnotherGameFreesTheOldPictures)
     other.Ownership[12] = {3, 4};
     other.DiceStopped = false;
 
-    OpenGame(game, other, names, {true, false, "&Next"});
+    OpenGame(game, other, names, {true, false, NextButtonState::Next});
 
     // FakeView throws on a picture freed twice; the old six are gone.
     ASSERT_EQ(view.pictures.size(), 5u);
@@ -129,10 +129,10 @@ TEST_F(WholeGameTest, NewGameWaitingForStart)
 {
     s.CurrentPlayer = 0;
     view.bannerText = "Speler 2 aan de beurt.";
-    ShowWholeGame(game, names, {false, true, "&Start"});
+    ShowWholeGame(game, names, {false, true, NextButtonState::Start});
     EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
     EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
-    EXPECT_EQ(view.nextCaption, "&Start");
+    EXPECT_EQ(view.nextState, NextButtonState::Start);
 }
 
 TEST_F(WholeGameTest, MissingPicturesGiveOneErrorBox)

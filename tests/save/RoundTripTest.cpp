@@ -31,7 +31,7 @@ SavedGame Save(const Game& game, const SimView& view)
     saved.state = game.state;
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.names[p] = view.PlayerName(p);
-    saved.buttons = {view.DiceEnabled(), view.NextEnabled(), view.NextCaption()};
+    saved.buttons = {view.DiceEnabled(), view.NextEnabled(), view.NextState()};
     return saved;
 }
 
@@ -43,7 +43,7 @@ void SaveAndOpen(Game& game, SimView& view)
     view.EnableButton(TurnButton::Dice, !view.DiceEnabled());
     view.EnableButton(TurnButton::Next, !view.NextEnabled());
     view.SetDiceTimer(!view.DiceRolling());
-    view.SetNextCaption("?");
+    view.SetNextState(view.NextState() == NextButtonState::Start ? NextButtonState::Next : NextButtonState::Start);
     OpenGame(game, opened.state, opened.names, opened.buttons);
 }
 

@@ -53,7 +53,7 @@ inline SavedGame SampleGame()
     game.names[4] = "Speler 4";
     game.computer[2] = true;
     game.computer[3] = true;
-    game.buttons = {true, false, "&Next"};
+    game.buttons = {true, false, NextButtonState::Next};
     return game;
 }
 

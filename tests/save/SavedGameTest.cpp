@@ -72,13 +72,24 @@ TEST_F(SavedGameTest, GameWaitingForStartAndGameOver)
     start.state.CurrentPlayer = 0;
     start.state.JailCount = {};
     start.state.PlayerState[3].Position = 1;
-    start.buttons = {false, true, "&Start"};
+    start.buttons = {false, true, NextButtonState::Start};
     ExpectSameGame(ParseSavedGame(SavedGameText(start), path), start);
 
     SavedGame over = SampleGame();
     over.state.InGame[3] = false;
-    over.buttons = {false, false, "&Next"};
+    over.buttons = {false, false, NextButtonState::Next};
     ExpectSameGame(ParseSavedGame(SavedGameText(over), path), over);
+}
+
+// Files saved before name the Next button's state by its caption.
+TEST_F(SavedGameTest, TheNextButtonIsKeptByItsCaption)
+{
+    for (const auto& [state, line] : {std::pair{NextButtonState::Next, "\nnextcaption=&Next\n"},
+                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"}}) {
+        SavedGame game = SampleGame();
+        game.buttons.nextState = state;
+        EXPECT_NE(SavedGameText(game).find(line), std::string::npos) << line;
+    }
 }
 
 // The file is meant to be read by people too: one section a seat and a square.

@@ -1,6 +1,8 @@
+#include "DataFiles.h"
 #include "GameFixture.h"
 #include "IoError.h"
 #include "NewGame.h"
+#include "Preferences.h"
 #include "TempFolder.h"
 
 #include <filesystem>
@@ -9,6 +11,24 @@ namespace vakora::testing {
 namespace {
 
 using ::testing::ElementsAre;
+
+// The names the settings give seats 1..players, the others as shown; as the
+// board hands them to a new game.
+PlayerNames NamesFrom(const SettingsLocation& settings, int players, const FakeView& view)
+{
+    PlayerNames names = view.ShownNames();
+    for (int p = 1; p <= players; ++p)
+        names[p] = ReadPlayerName(settings, p);
+    return names;
+}
+
+// The first game as the board starts it from the files.
+void StartFromFiles(Game& game, const std::string& folder, const FakeView& view)
+{
+    const SettingsLocation settings = SettingsIn(folder);
+    const int players = ReadPlayerCount(settings);
+    StartFirstGame(game, ReadBoardData(folder), players, NamesFrom(settings, players, view));
+}
 
 // A game set up from a copy of the shipped data files.
 class NewGameTest : public ::testing::Test {
@@ -29,8 +49,17 @@ protected:
 
     SettingsLocation Settings() const { return SettingsIn(folder.Folder()); }
     void Preferences(std::string_view text) { folder.Write(PreferencesFileName, text); }
-    void Create() { SetUpFirstGame(game, folder.Folder(), Settings()); }
-    void Restart(bool readNames = false) { RestartGame(game, Settings(), readNames); }
+    void Create() { StartFromFiles(game, folder.Folder(), view); }
+    // From the menu, or after the preferences, which are read again.
+    void Restart(bool fromPreferences = false)
+    {
+        if (!fromPreferences) {
+            StartNewGame(game, s.PlayerCount, view.ShownNames());
+            return;
+        }
+        const int players = ReadPlayerCount(Settings());
+        StartNewGame(game, players, NamesFrom(Settings(), players, view));
+    }
 
     // A throw with a free player: start (which draws the dice), stop.
     void Throw(int die1, int die2)
@@ -43,7 +72,7 @@ protected:
     void ExpectFreshGame(int players)
     {
         EXPECT_EQ(s.CurrentPlayer, 0);
-        EXPECT_EQ(view.nextCaption, "&Start");
+        EXPECT_EQ(view.nextState, NextButtonState::Start);
         EXPECT_TRUE(view.nextEnabled);
         EXPECT_FALSE(view.diceEnabled);
         EXPECT_EQ(s.Pot, 0);
@@ -106,7 +135,7 @@ TEST_F(NewGameTest, PlayerCountFromThePreferencesHeldToTwoToFour)
         PersonSeat freshPerson{fresh};
         Seats freshSeats{freshPerson};
         Game g{fresh, dice, freshSeats};
-        SetUpFirstGame(g, folder.Folder(), Settings());
+        StartFromFiles(g, folder.Folder(), fresh);
         EXPECT_EQ(g.state.PlayerCount, c.count);
         for (int p = 1; p <= 4; ++p) {
             EXPECT_EQ(g.state.InGame[p], p <= c.count);
@@ -180,7 +209,7 @@ TEST_F(NewGameTest, RestartBringsEveryoneBack)
     // Start asks no jail question (an unscripted question fails the test).
     game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 1);
-    EXPECT_EQ(view.nextCaption, "&Next");
+    EXPECT_EQ(view.nextState, NextButtonState::Next);
     EXPECT_TRUE(view.diceEnabled);
 }
 
@@ -206,6 +235,18 @@ TEST_F(NewGameTest, RestartStopsRollingDice)
     }
 }
 
+TEST_F(NewGameTest, RestartShowsTheBannerOfANewBoard)
+{
+    Create();
+    game.PressNext();
+    ASSERT_EQ(view.bannerText, "Speler 2 aan de beurt.");
+    Restart();
+    EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
+    EXPECT_EQ(view.bannerColours.dark, PlayerColours[8]);
+    EXPECT_EQ(view.bannerColours.medium, PlayerColours[4]);
+    EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
+}
+
 TEST_F(NewGameTest, FirstDoubleAfterARestartCountsAsTheFirst)
 {
     Create();
@@ -227,7 +268,6 @@ TEST_F(NewGameTest, PreferencesFromFourToTwoPlayers)
 {
     Create();
     Preferences("[Players]\nPlayers=2\n[Playernames]\nname1=Anna\nname2=Bert\n");
-    s.PlayerCount = ReadPlayerCount(Settings());
     Restart(true);
     ExpectFreshGame(2);
     EXPECT_EQ(view.names[1], "Anna");
@@ -249,7 +289,6 @@ TEST_F(NewGameTest, PreferencesFromTwoToFourPlayers)
     Preferences("[Players]\nPlayers=2\n");
     Create();
     Preferences("[Players]\nPlayers=4\n[Playernames]\nname3=Cor\n");
-    s.PlayerCount = ReadPlayerCount(Settings());
     Restart(true);
     ExpectFreshGame(4);
     EXPECT_EQ(view.names[3], "Cor");
@@ -262,7 +301,7 @@ TEST_F(NewGameTest, NewNamesOnlyLeaveTheGameAsItIs)
     s.PlayerState[1] = {12, 2500};
     s.Ownership[12].Owner = 1;
     Preferences("[Playernames]\nname1=Anna\nname4=Dirk\n");
-    RefreshPlayerNames(game, Settings());
+    RenamePlayers(game, NamesFrom(Settings(), s.PlayerCount, view));
     EXPECT_THAT(view.names, ElementsAre("", "Anna", "Speler 2", "Speler 3", "Dirk"));
     EXPECT_EQ(s.PlayerState[1].Money, 2500);
     EXPECT_EQ(s.Ownership[12].Owner, 1);

@@ -2,6 +2,7 @@
 
 #include "BasisSeat.h"
 #include "Game.h"
+#include "NewGame.h"
 #include "ScriptedDice.h"
 #include "SimView.h"
 #include "Simulation.h"
@@ -33,7 +34,7 @@ struct SimGame {
     explicit SimGame(int players = 2)
     {
         view.Attach(s);
-        StartGame(game, ShippedBoard(), players);
+        StartNewGame(game, ShippedBoard(), players, PlayerNames{});
         game.PressNext();
     }
 

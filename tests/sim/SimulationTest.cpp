@@ -2,7 +2,9 @@
 #include "SimulateCommand.h"
 #include "TempFolder.h"
 
+#include "DataFiles.h"
 #include "NewGame.h"
+#include "Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +47,15 @@ TEST(SimulationTest, StartsEachGameAsTheBoardRestarts)
         BasisSeat basis;
         Seats seats(basis);
         Game board(boardView, boardDice, seats);
-        SetUpFirstGame(board, folder.Folder(), SettingsIn(folder.Folder()));
-        RestartGame(board, SettingsIn(folder.Folder()), true);
+        const int count = ReadPlayerCount(SettingsIn(folder.Folder()));
+        StartFirstGame(board, ReadBoardData(folder.Folder()), count, PlayerNames{});
+        StartNewGame(board, count, PlayerNames{});
         const GameState& want = board.state;
 
         SimView view;
         ScriptedDice dice;
         Game game(view, dice, seats);
-        StartGame(game, ShippedBoard(), players);
+        StartNewGame(game, ShippedBoard(), players, PlayerNames{});
         const GameState& got = game.state;
 
         EXPECT_EQ(got.PlayerCount, want.PlayerCount);
@@ -104,7 +107,7 @@ TEST(SimulationTest, SmallRunsKeepEveryInvariantAndCountEveryGame)
         std::int64_t landings = 0;
         for (int square = 1; square <= SquareCount; ++square) {
             landings += result.landings[static_cast<std::size_t>(square)];
-            if (ShippedBoard().start.StreetInfo[square].Price <= 0) {
+            if (ShippedBoard().streetInfo[square].Price <= 0) {
                 EXPECT_EQ(result.rent[static_cast<std::size_t>(square)], 0) << "square " << square << " has no owner";
             }
         }
@@ -189,13 +192,13 @@ TEST(SimulationTest, TheSeedAloneDecidesTheReport)
 TEST(SimulationTest, TheReportLinesUpNamesWithAccents)
 {
     BoardData data = ShippedBoard();
-    data.start.StreetNames[2] = "Caf\xC3\xA9";
+    data.streetNames[2] = "Caf\xC3\xA9";
     std::ostringstream out;
     WriteReport(out, Simulate(data, Options(2, 2, 1)), data);
     std::istringstream lines(out.str());
     std::vector<std::size_t> widths;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("Caf\xC3\xA9") == std::string::npos && line.find(data.start.StreetNames[3]) == std::string::npos)
+        if (line.find("Caf\xC3\xA9") == std::string::npos && line.find(data.streetNames[3]) == std::string::npos)
             continue;
         widths.push_back(static_cast<std::size_t>(
             std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })));

@@ -59,7 +59,7 @@ public:
     std::array<std::string, 5> names{"", "Speler 1", "Speler 2", "Speler 3", "Speler 4"};
     bool diceEnabled = true;
     bool nextEnabled = false;
-    std::string nextCaption = "&Next";
+    NextButtonState nextState = NextButtonState::Next;
     bool diceTimer = false;
     std::pair<int, int> diceShown{0, 0};
     std::string bannerText = "Speler 1 aan de beurt.";
@@ -71,6 +71,15 @@ public:
     std::vector<Payment> payments;
 
     DialogState& Dialog(DialogId d) { return dialogs[static_cast<int>(d)]; }
+
+    // The names shown, to hand to a new game that keeps them.
+    Indexed<std::string, 1, MaxPlayers> ShownNames() const
+    {
+        Indexed<std::string, 1, MaxPlayers> shown;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            shown[p] = names[static_cast<std::size_t>(p)];
+        return shown;
+    }
 
     // Captions of the dialogs shown so far, in order.
     std::vector<std::string> ShownCaptions() const
@@ -101,7 +110,7 @@ public:
     {
         (button == TurnButton::Dice ? diceEnabled : nextEnabled) = enabled;
     }
-    void SetNextCaption(const std::string& caption) override { nextCaption = caption; }
+    void SetNextState(NextButtonState state) override { nextState = state; }
     void SetDiceTimer(bool running) override { diceTimer = running; }
     void ShowDice(int die1, int die2) override { diceShown = {die1, die2}; }
     void ShowBanner(const std::string& text, const BannerColours& colours) override

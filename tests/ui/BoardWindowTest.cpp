@@ -98,6 +98,13 @@ TEST_F(BoardTest, BannerAndMoneyFieldsWearTheSeatsShades)
     EXPECT_EQ(band(51)->text(), QStringLiteral("Speler 1 aan de beurt."));
 }
 
+TEST_F(BoardTest, TheFirstBoardStacksThePawnsAsMade)
+{
+    // 15 px apart they overlap: pawn 1, made last, covers pawn 2's edge.
+    const QObjectList stack = form.Square(1)->children();
+    EXPECT_GT(stack.indexOf(form.Pawn(1)), stack.indexOf(form.Pawn(2)));
+}
+
 TEST_F(BoardTest, FileMenuShowsItsCommands)
 {
     QStringList shown;
