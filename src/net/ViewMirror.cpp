@@ -1,5 +1,7 @@
 #include "ViewMirror.h"
 
+#include "Dice.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
