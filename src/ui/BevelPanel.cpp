@@ -1,0 +1,64 @@
+#include "BevelPanel.h"
+
+#include "Widgets.h"
+
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace vakora::ui {
+
+BevelPanel::BevelPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel)
+    : QWidget(parent), colour_(colour), caption_(name), bevel_(bevel)
+{
+    setObjectName(name);
+    setGeometry(bounds);
+}
+
+void BevelPanel::SetColour(Colour colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void BevelPanel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void BevelPanel::SetBevel(Bevel bevel)
+{
+    bevel_ = bevel;
+    update();
+}
+
+void BevelPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(colour_));
+    if (bevel_ != Bevel::None) {
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor topLeft = bevel_ == Bevel::Raised ? light : dark;
+        const QColor bottomRight = bevel_ == Bevel::Raised ? dark : light;
+        const int r = width() - 1;
+        const int b = height() - 1;
+        painter.setPen(topLeft);
+        painter.drawLine(0, 0, r, 0);
+        painter.drawLine(0, 0, 0, b);
+        painter.setPen(bottomRight);
+        painter.drawLine(r, 0, r, b);
+        painter.drawLine(0, b, r, b);
+    }
+    if (!caption_.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+} // namespace vakora::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace vakora::ui {
+
+// A panel: solid colour, a 1-px bevel and a centred one-line caption.
+class BevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { Raised, Lowered, None };
+
+    BevelPanel(QWidget* parent, const QString& name, QRect bounds, Colour colour, Bevel bevel = Bevel::Raised);
+
+    void SetColour(Colour colour);
+    Colour GetColour() const { return colour_; }
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    void SetBevel(Bevel bevel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Colour colour_;
+    QString caption_;
+    Bevel bevel_;
+};
+
+} // namespace vakora::ui
