@@ -7,6 +7,8 @@ set(VAKORA_PROTOCOL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WireText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewMirror.cpp
 )
-add_library(vakora_protocol STATIC ${VAKORA_PROTOCOL_SOURCES})
+# The remote seat plays the rules' person's seat, so it stays out of the
+# fuzzer, which compiles no rules.
+add_library(vakora_protocol STATIC ${VAKORA_PROTOCOL_SOURCES} ${CMAKE_CURRENT_LIST_DIR}/RemoteSeat.cpp)
 target_include_directories(vakora_protocol PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vakora_protocol PUBLIC vakora_setup vakora_rules)
