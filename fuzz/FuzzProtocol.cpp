@@ -1,8 +1,10 @@
 // Reads any bytes as a game message, a view call and an invitation. Whatever
 // is accepted must be written back in exactly one spelling that reads again
-// to the same thing, or two copies of the game could disagree.
+// to the same thing, or two copies of the game could disagree. A view call
+// is also played on a board, as a joiner plays the host's steps.
 #include "FuzzCheck.h"
 #include "Protocol.h"
+#include "ViewMirror.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +30,51 @@ void CheckMessage(std::string_view bytes)
     FUZZ_CHECK(again.message && *again.message == *decoded.message);
 }
 
+// A board that takes every call and keeps nothing but the pictures it made.
+class NullView final : public vakora::View {
+public:
+    void SetSquareColour(int, vakora::Colour) override {}
+    void SetSquareCaption(int, const std::string&) override {}
+    void PutPawn(int, int, int, int) override {}
+    void SetPawnLeft(int, int) override {}
+    void ShowPawn(int, bool) override {}
+    void SetMoneyText(int, const std::string&) override {}
+    void ShowMoneyField(int, bool) override {}
+    std::string PlayerName(int) const override { return {}; }
+    void SetPlayerName(int, const std::string&) override {}
+    void EnableButton(vakora::TurnButton, bool) override {}
+    void SetNextState(vakora::NextButtonState) override {}
+    void SetDiceTimer(bool) override {}
+    void ShowDice(int, int) override {}
+    void ShowBanner(const std::string&, const vakora::BannerColours&) override {}
+    void FillDialog(vakora::DialogId, const std::string&, const std::string&, const std::string&,
+                    const std::string&) override {}
+    void SetDialogLine(vakora::DialogId, int line, const std::string&) override { FUZZ_CHECK(line >= 1 && line <= 3); }
+    void EnableDialogButton(vakora::DialogId, int, bool) override {}
+    vakora::ModalResult ShowModal(vakora::DialogId) override { return vakora::ModalResult::Ok; }
+    void ShowAnswer(vakora::DialogId, vakora::ModalResult) override {}
+    vakora::PictureHandle AddPicture(int square, vakora::Building, int, int, std::string&) override
+    {
+        FUZZ_CHECK(square >= 1 && square <= vakora::SquareCount);
+        return ++pictures_;
+    }
+    void FreePicture(vakora::PictureHandle picture) override { FUZZ_CHECK(picture >= 1 && picture <= pictures_); }
+    void ShowError(const std::string&) override {}
+    void MoneyMoved(const vakora::Payment&) override {}
+
+private:
+    vakora::PictureHandle pictures_ = 0;
+};
+
 void CheckCall(std::string_view bytes)
 {
     const std::optional<ViewCall> call = DecodeCall(bytes);
-    if (call)
-        FUZZ_CHECK(EncodeCall(call->name, call->args) == bytes);
+    if (!call)
+        return;
+    FUZZ_CHECK(EncodeCall(call->name, call->args) == bytes);
+    NullView view;
+    MirroredBoard board(view);
+    board.Apply(*call);
 }
 
 void CheckInvitation(std::string_view bytes)
