@@ -1,3 +1,4 @@
+#include "CountingSeat.h"
 #include "GameFixture.h"
 #include "RemoteSeat.h"
 
@@ -33,32 +34,6 @@ public:
     bool Present(int) const override { return present; }
 };
 
-// The computer that takes a seat over: buys, leaves jail, builds nothing.
-class KeenSeat final : public Seat {
-public:
-    int asked = 0;
-    bool BuyStreet(const GameState&, const StreetOffer&) override
-    {
-        ++asked;
-        return true;
-    }
-    OwnStreetChoice OwnStreet(const GameState&, const OwnStreetQuestion&) override
-    {
-        ++asked;
-        return OwnStreetChoice::Nothing;
-    }
-    bool RepayMortgage(const GameState&, const RepayQuestion&) override
-    {
-        ++asked;
-        return false;
-    }
-    bool LeaveJail(const GameState&, const JailQuestion&) override
-    {
-        ++asked;
-        return true;
-    }
-};
-
 struct Case {
     const char* name;
     Question question;
@@ -73,7 +48,8 @@ struct Case {
 class RemoteSeatTest : public GameTest {
 protected:
     ScriptedPlayers players;
-    KeenSeat computer;
+    // The computer that takes a seat over: buys, leaves jail, builds nothing.
+    CountingSeat computer{true};
     std::deque<std::uint64_t> ids;
     std::uint64_t lastId = 100;
     std::int64_t step = 0;

@@ -1,3 +1,4 @@
+#include "CountingSeat.h"
 #include "GameFixture.h"
 
 #include <functional>
@@ -215,31 +216,6 @@ TEST_F(PersonSeatTest, ADecidedAnswerIsShownAndActsLikeThePersons)
 
 // The seat of the player concerned is asked, and only through the table:
 // another seat handed in later answers from then on.
-class CountingSeat final : public Seat {
-public:
-    int asked = 0;
-    bool BuyStreet(const GameState&, const StreetOffer&) override
-    {
-        ++asked;
-        return true;
-    }
-    OwnStreetChoice OwnStreet(const GameState&, const OwnStreetQuestion&) override
-    {
-        ++asked;
-        return OwnStreetChoice::Nothing;
-    }
-    bool RepayMortgage(const GameState&, const RepayQuestion&) override
-    {
-        ++asked;
-        return false;
-    }
-    bool LeaveJail(const GameState&, const JailQuestion&) override
-    {
-        ++asked;
-        return false;
-    }
-};
-
 TEST_F(GameTest, TheCurrentPlayersSeatIsAsked)
 {
     CountingSeat computer;
