@@ -1,5 +1,5 @@
 #include "CountingSeat.h"
-#include "GameFixture.h"
+#include "QuestionFixture.h"
 #include "RemoteSeat.h"
 
 #include <deque>
@@ -9,11 +9,7 @@
 namespace vakora::testing {
 namespace {
 
-using net::Question;
 using net::RemoteSeat;
-
-// Street 8 of the bottom row: price 2000, a house 1000, a mortgage 1000.
-constexpr int Square = 8;
 
 // The far players, answering from a script; an unscripted ask fails the test.
 class ScriptedPlayers final : public net::RemotePlayers {
@@ -45,7 +41,7 @@ struct Case {
     bool may = true;
 };
 
-class RemoteSeatTest : public GameTest {
+class RemoteSeatTest : public QuestionTest {
 protected:
     ScriptedPlayers players;
     // The computer that takes a seat over: buys, leaves jail, builds nothing.
@@ -67,47 +63,11 @@ protected:
 
     void SetUp() override
     {
-        GameTest::SetUp();
-        Street(Square, 2000, 1000);
-        Own(Square, 0);
-        StandOn(1, Square);
+        QuestionTest::SetUp();
         view.shown.clear();
     }
 
-    // Puts the question to player 1 as the rules would; script is what the
-    // dialog at the board would end in.
-    void Put(Question question, std::optional<ModalResult> script = std::nullopt)
-    {
-        const auto answer = [&](DialogId dialog, ModalResult r) {
-            if (script)
-                view.Answer(dialog, r);
-        };
-        switch (question) {
-        case Question::Buy:
-            answer(DialogId::Question, script.value_or(ModalResult::None));
-            game.StreetStep();
-            break;
-        case Question::Street:
-            Own(Square, 1, s.Ownership[Square].Houses);
-            answer(DialogId::Street, script.value_or(ModalResult::None));
-            // A fresh mortgage is offered back at once; this player keeps it.
-            if (script == ModalResult::Retry)
-                answer(DialogId::Question, ModalResult::No);
-            game.StreetStep();
-            break;
-        case Question::Repay:
-            Own(Square, MortgagedBy(1), s.Ownership[Square].Houses);
-            answer(DialogId::Question, script.value_or(ModalResult::None));
-            game.StreetStep();
-            break;
-        case Question::Jail:
-            s.CurrentPlayer = 4;
-            s.JailCount[1] = 2;
-            answer(DialogId::Question, script.value_or(ModalResult::None));
-            game.PressNext();
-            break;
-        }
-    }
+    void Put(Question question, std::optional<ModalResult> script = std::nullopt) { Raise(question, script); }
 };
 
 // The far player's answer is what the rules act on, and the board shows the
@@ -153,7 +113,8 @@ TEST_F(RemoteSeatTest, TheFarPlayersAnswerDecidesAndTheBoardShowsThePersonsDialo
 
         ASSERT_FALSE(players.asked.empty());
         EXPECT_EQ(players.asked[0].seat, 1);
-        EXPECT_EQ(players.asked[0].question, c.question);
+        // The wire names the questions in the same order.
+        EXPECT_EQ(players.asked[0].question, static_cast<net::Question>(c.question));
         EXPECT_EQ(players.asked[0].may, c.may);
         EXPECT_TRUE(players.answers.empty());
         ASSERT_FALSE(view.shown.empty());

@@ -1,5 +1,5 @@
 #include "CountingSeat.h"
-#include "GameFixture.h"
+#include "QuestionFixture.h"
 
 #include <functional>
 
@@ -7,11 +7,6 @@ namespace vakora::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Street 8 of the bottom row: price 2000, a house 1000, a mortgage 1000.
-constexpr int Square = 8;
-
-enum class Question { Buy, OwnStreet, Repay, Jail };
 
 // One question to a person at the board, one way the dialog ended, and what
 // the rules then did.
@@ -26,49 +21,12 @@ struct Case {
     bool yesEnabled = true; // "&Jaa." or "Huis &kopen" as shown
 };
 
-class PersonSeatTest : public GameTest {
+class PersonSeatTest : public QuestionTest {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        Street(Square, 2000, 1000);
-        Own(Square, 0);
-        StandOn(1, Square);
-    }
-
-    // Puts the question to player 1 as the rules would, with the dialog
-    // ending in result; None scripts no dialog at all.
+    // The dialog ending in result; None scripts no dialog at all.
     void Ask(Question question, ModalResult result)
     {
-        const auto answer = [&](DialogId dialog, ModalResult r) {
-            if (result != ModalResult::None)
-                view.Answer(dialog, r);
-        };
-        switch (question) {
-        case Question::Buy:
-            answer(DialogId::Question, result);
-            game.StreetStep();
-            break;
-        case Question::OwnStreet:
-            Own(Square, 1, s.Ownership[Square].Houses);
-            answer(DialogId::Street, result);
-            // A fresh mortgage is offered back at once; this person keeps it.
-            if (result == ModalResult::Retry)
-                answer(DialogId::Question, ModalResult::No);
-            game.StreetStep();
-            break;
-        case Question::Repay:
-            Own(Square, MortgagedBy(1), s.Ownership[Square].Houses);
-            answer(DialogId::Question, result);
-            game.StreetStep();
-            break;
-        case Question::Jail:
-            s.CurrentPlayer = 4;
-            s.JailCount[1] = 2;
-            answer(DialogId::Question, result);
-            game.PressNext();
-            break;
-        }
+        Raise(question, result == ModalResult::None ? std::nullopt : std::optional(result));
     }
 };
 
@@ -79,10 +37,10 @@ TEST_F(PersonSeatTest, EachDialogEndingIsOneAnswer)
         {"buy: Jaa", Question::Buy, ModalResult::Yes, -2000, 1, 0},
         {"buy: Nee", Question::Buy, ModalResult::No, 0, 0, 0},
         {"buy: close box", Question::Buy, ModalResult::Cancel, 0, 0, 0},
-        {"own street: Huis kopen", Question::OwnStreet, ModalResult::Yes, -1000, 1, 1},
-        {"own street: Hypotheek", Question::OwnStreet, ModalResult::Retry, 1000, M, 0},
-        {"own street: Niks or close box", Question::OwnStreet, ModalResult::Cancel, 0, 1, 0},
-        {"own street: an unknown result", Question::OwnStreet, ModalResult::Abort, 0, 1, 0},
+        {"own street: Huis kopen", Question::Street, ModalResult::Yes, -1000, 1, 1},
+        {"own street: Hypotheek", Question::Street, ModalResult::Retry, 1000, M, 0},
+        {"own street: Niks or close box", Question::Street, ModalResult::Cancel, 0, 1, 0},
+        {"own street: an unknown result", Question::Street, ModalResult::Abort, 0, 1, 0},
         {"repay: Jaa", Question::Repay, ModalResult::Yes, -1000, 1, 0},
         {"repay: Nee", Question::Repay, ModalResult::No, 0, M, 0},
         {"repay: close box", Question::Repay, ModalResult::Cancel, 0, M, 0},
@@ -113,8 +71,8 @@ TEST_F(PersonSeatTest, EachDialogEndingIsOneAnswer)
 TEST_F(PersonSeatTest, AnAnswerTheDialogDisabledChangesNothing)
 {
     const Case cases[] = {
-        {"a house with too little money", Question::OwnStreet, ModalResult::Yes, 0, 1, 0, 0, false},
-        {"a house beside a hotel", Question::OwnStreet, ModalResult::Yes, 0, 1, HotelHouses, 0, false},
+        {"a house with too little money", Question::Street, ModalResult::Yes, 0, 1, 0, 0, false},
+        {"a house beside a hotel", Question::Street, ModalResult::Yes, 0, 1, HotelHouses, 0, false},
         {"repaying with too little money", Question::Repay, ModalResult::Yes, 0, MortgagedBy(1), 0, 0, false},
     };
     for (const auto& c : cases) {
@@ -171,14 +129,14 @@ TEST_F(PersonSeatTest, ADecidedAnswerIsShownAndActsLikeThePersons)
     const Case cases[] = {
         {"buy: yes", Question::Buy, ModalResult::Yes, -2000, 1, 0},
         {"buy: no", Question::Buy, ModalResult::No, 0, 0, 0},
-        {"own street: house", Question::OwnStreet, ModalResult::Yes, -1000, 1, 1},
-        {"own street: mortgage", Question::OwnStreet, ModalResult::Retry, 1000, M, 0},
-        {"own street: nothing", Question::OwnStreet, ModalResult::Cancel, 0, 1, 0},
+        {"own street: house", Question::Street, ModalResult::Yes, -1000, 1, 1},
+        {"own street: mortgage", Question::Street, ModalResult::Retry, 1000, M, 0},
+        {"own street: nothing", Question::Street, ModalResult::Cancel, 0, 1, 0},
         {"repay: yes", Question::Repay, ModalResult::Yes, -1000, 1, 0},
         {"repay: no", Question::Repay, ModalResult::No, 0, M, 0},
         {"jail: yes", Question::Jail, ModalResult::Yes, -JailFee, 0, 0, 0},
         {"jail: no", Question::Jail, ModalResult::No, 0, 0, 0, 2},
-        {"a house it may not build", Question::OwnStreet, ModalResult::Yes, 0, 1, HotelHouses, 0, false},
+        {"a house it may not build", Question::Street, ModalResult::Yes, 0, 1, HotelHouses, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
