@@ -1,8 +1,8 @@
 #include "ViewMirror.h"
 
 #include "Dice.h"
+#include "WireText.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -14,10 +14,8 @@ std::string Flag(bool b) { return b ? "1" : "0"; }
 
 std::optional<std::int64_t> Number(const std::string& text, std::int64_t low, std::int64_t high)
 {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || text.empty() || value < low || value > high)
+    const auto value = wire::ParseDecimal(text);
+    if (!value || *value < low || *value > high)
         return std::nullopt;
     return value;
 }
