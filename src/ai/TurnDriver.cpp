@@ -2,6 +2,11 @@
 
 namespace vakora {
 
+int ActingSeat(const GameState& state)
+{
+    return state.CurrentPlayer != 0 ? state.CurrentPlayer : NextPlayer(state);
+}
+
 TurnAction TurnDriver::Upcoming() const
 {
     // One tick right after the press that set the dice rolling, and no more:

@@ -14,6 +14,10 @@ public:
     virtual bool DiceRolling() const = 0;
 };
 
+// The seat whose press comes next: the player at turn, or after a new game
+// the one Start hands the dice to.
+int ActingSeat(const GameState& state);
+
 enum class TurnAction {
     None,      // neither button can be pressed: the game is over
     PressNext, // Next, or Start after a new game

@@ -10,6 +10,9 @@ namespace vakora::net {
 namespace {
 
 constexpr std::int64_t MaxStep = std::numeric_limits<std::int64_t>::max();
+// The rules keep money in 32 bits.
+constexpr std::int64_t MinMoney = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t MaxMoney = std::numeric_limits<std::int32_t>::max();
 // Log lines quote at most this much of what a peer sent.
 constexpr std::size_t QuoteBytes = 40;
 
@@ -103,6 +106,30 @@ public:
         return id.value_or(0);
     }
 
+    // One word per seat, separated by single spaces.
+    std::array<SeatKind, MaxPlayers> Kinds(std::string_view key)
+    {
+        std::array<SeatKind, MaxPlayers> kinds{};
+        if (Failed())
+            return kinds;
+        std::string_view rest = Value(key);
+        for (std::size_t seat = 0; seat < kinds.size(); ++seat) {
+            const std::size_t space = rest.find(' ');
+            const std::string_view word = rest.substr(0, space);
+            std::size_t i = 0;
+            while (i < wire::SeatWords.size() && wire::SeatWords[i] != word)
+                ++i;
+            const bool last = seat + 1 == kinds.size();
+            if (i == wire::SeatWords.size() || (space == std::string_view::npos) != last) {
+                Fail(DecodeFault::BadValue, key, Quoted(Value(key)) + " is not one word for each seat");
+                return kinds;
+            }
+            kinds[seat] = static_cast<SeatKind>(i);
+            rest = last ? std::string_view() : rest.substr(space + 1);
+        }
+        return kinds;
+    }
+
     ViewCall Call(std::string_view key)
     {
         ViewCall call;
@@ -155,8 +182,17 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
     case MessageType::Step:
         return Step{in.Number("n", 0, MaxStep), in.Call("call")};
     case MessageType::Ask:
-        return Ask{in.Id("id"), in.Number("step", 0, MaxStep), static_cast<int>(in.Number("seat", 1, MaxPlayers)),
-                   in.Word<Question>("question", wire::QuestionWords), in.Number("may", 0, 1) == 1};
+        return Ask{in.Id("id"),
+                   in.Number("step", 0, MaxStep),
+                   static_cast<int>(in.Number("seat", 1, MaxPlayers)),
+                   in.Word<Question>("question", wire::QuestionWords),
+                   in.Number("may", 0, 1) == 1,
+                   static_cast<int>(in.Number("square", 0, SquareCount)),
+                   static_cast<int>(in.Number("houses", 0, HotelHouses)),
+                   in.Number("amount", MinMoney, MaxMoney),
+                   in.Number("mortgage", MinMoney, MaxMoney),
+                   in.Number("money", MinMoney, MaxMoney),
+                   std::string(payload)};
     case MessageType::Answer:
         return Answer{in.Id("id"), in.Number("step", 0, MaxStep),
                       static_cast<ModalResult>(in.Number("result", noResult, lastResult))};
@@ -164,6 +200,13 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
         return Press{in.Number("step", 0, MaxStep), in.Word<PressedButton>("button", wire::ButtonWords)};
     case MessageType::Resync:
         break;
+    case MessageType::Turn:
+        return Turn{in.Number("step", 0, MaxStep), static_cast<int>(in.Number("seat", 1, MaxPlayers)),
+                    in.Word<PressedButton>("button", wire::ButtonWords)};
+    case MessageType::Seats:
+        return Seats{in.Kinds("kinds")};
+    case MessageType::Over:
+        return Over{static_cast<int>(in.Number("winner", 0, MaxPlayers)), in.Text("text")};
     }
     return Resync{};
 }

@@ -73,6 +73,12 @@ void Write(BodyWriter& out, const Ask& m)
     out.Number("seat", m.seat);
     out.Raw("question", WordOf(m.question, wire::QuestionWords));
     out.Number("may", m.may ? 1 : 0);
+    out.Number("square", m.square);
+    out.Number("houses", m.houses);
+    out.Number("amount", m.amount);
+    out.Number("mortgage", m.mortgage);
+    out.Number("money", m.money);
+    out.Payload(m.game);
 }
 
 void Write(BodyWriter& out, const Answer& m)
@@ -89,6 +95,30 @@ void Write(BodyWriter& out, const Press& m)
 }
 
 void Write(BodyWriter&, const Resync&) {}
+
+void Write(BodyWriter& out, const Turn& m)
+{
+    out.Number("step", m.step);
+    out.Number("seat", m.seat);
+    out.Raw("button", WordOf(m.button, wire::ButtonWords));
+}
+
+void Write(BodyWriter& out, const Seats& m)
+{
+    std::string kinds;
+    for (const SeatKind kind : m.kinds) {
+        if (!kinds.empty())
+            kinds += ' ';
+        kinds += WordOf(kind, wire::SeatWords);
+    }
+    out.Raw("kinds", kinds);
+}
+
+void Write(BodyWriter& out, const Over& m)
+{
+    out.Number("winner", m.winner);
+    out.Text("text", m.text);
+}
 
 } // namespace
 

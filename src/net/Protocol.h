@@ -2,6 +2,7 @@
 
 #include "View.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,7 @@ constexpr std::int64_t ProtocolVersion = 1;
 // Larger bodies are refused before anything else is looked at.
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 
-enum class MessageType { Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync };
+enum class MessageType { Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync, Turn, Seats, Over };
 
 // One call of the host's view, for the joiners' boards to repeat. Arguments
 // hold no control characters but newlines.
@@ -73,12 +74,20 @@ struct Step {
 enum class Question { Buy, Street, Repay, Jail };
 
 // Host to joiner: the seat's question; the answer must quote id and step.
+// The numbers and the game let a player without a board decide too.
 struct Ask {
     std::uint64_t id = 0;
     std::int64_t step = 0;
     int seat = 1;
     Question question = Question::Buy;
     bool may = false; // the yes, build or repay answer may be given now
+    int square = 0;   // the street asked about; 0 for the jail
+    int houses = 0;
+    // The price, the house price, the repayment or the jail fee.
+    std::int64_t amount = 0;
+    std::int64_t mortgage = 0; // what a mortgage brings in
+    std::int64_t money = 0;    // the player's money
+    std::string game;          // the saved-game text as the question is put
 
     friend bool operator==(const Ask&, const Ask&) = default;
 };
@@ -105,8 +114,36 @@ struct Resync {
     friend bool operator==(const Resync&, const Resync&) = default;
 };
 
+// Host to joiner: it is the seat's move; the press must quote the step.
+struct Turn {
+    std::int64_t step = 0;
+    int seat = 1;
+    PressedButton button = PressedButton::Dice;
+
+    friend bool operator==(const Turn&, const Turn&) = default;
+};
+
+// Who plays each seat, as the windows show it.
+enum class SeatKind { None, Here, Computer, Remote, TakenOver };
+
+// Host to room: who plays each seat now; the names are on the board.
+struct Seats {
+    std::array<SeatKind, 4> kinds{};
+
+    friend bool operator==(const Seats&, const Seats&) = default;
+};
+
+// Host to room: the game is over, with its winner (0: none), or the host
+// stops.
+struct Over {
+    int winner = 0;
+    std::string text; // a Dutch sentence for the players
+
+    friend bool operator==(const Over&, const Over&) = default;
+};
+
 // The alternatives in the order of MessageType.
-using NetMessage = std::variant<Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync>;
+using NetMessage = std::variant<Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync, Turn, Seats, Over>;
 
 MessageType TypeOf(const NetMessage& message);
 // The kind's word on the first line, e.g. "hello".

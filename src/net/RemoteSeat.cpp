@@ -13,17 +13,20 @@ public:
     {
     }
 
-    void Expect(Question question, bool may)
+    // The ask to send when the dialog is shown; id and step are filled then.
+    void Expect(const net::Ask& ask)
     {
-        question_ = question;
-        may_ = may;
+        ask_ = ask;
         answered_ = false;
     }
     bool Answered() const { return answered_; }
 
     ModalResult ShowModal(DialogId dialog) override
     {
-        const auto answer = players_.Ask({FreshId(), step_(), seat_, question_, may_});
+        ask_.id = FreshId();
+        ask_.step = step_();
+        ask_.seat = seat_;
+        const auto answer = players_.Ask(ask_);
         answered_ = answer.has_value();
         if (!answer)
             return ModalResult::Cancel; // not acted on: the fallback decides
@@ -90,7 +93,7 @@ private:
     // pressed; the rules take it for doing nothing, and so does the board.
     ModalResult Shown(DialogId dialog, ModalResult answer) const
     {
-        if (answer != ModalResult::Yes || may_)
+        if (answer != ModalResult::Yes || ask_.may)
             return answer;
         return dialog == DialogId::Street ? ModalResult::Cancel : ModalResult::No;
     }
@@ -101,8 +104,7 @@ private:
     IdSource ids_;
     StepSource step_;
     std::uint64_t lastId_ = 0;
-    Question question_ = Question::Buy;
-    bool may_ = false;
+    net::Ask ask_;
     bool answered_ = false;
 };
 
@@ -117,16 +119,21 @@ RemoteSeat::RemoteSeat(View& view, RemotePlayers& players, int seat, Seat& fallb
 
 RemoteSeat::~RemoteSeat() = default;
 
-template <typename ByPlayer, typename ByFallback>
-auto RemoteSeat::Decide(Question question, bool may, ByPlayer&& byPlayer, ByFallback&& byFallback)
+bool RemoteSeat::PlayedRemotely()
 {
     if (giveBack_) {
         giveBack_ = false;
         if (players_.Present(seat_))
             takenOver_ = false;
     }
-    if (!takenOver_) {
-        asking_->Expect(question, may);
+    return !takenOver_;
+}
+
+template <typename ByPlayer, typename ByFallback>
+auto RemoteSeat::Decide(const net::Ask& ask, ByPlayer&& byPlayer, ByFallback&& byFallback)
+{
+    if (PlayedRemotely()) {
+        asking_->Expect(ask);
         const auto answer = byPlayer();
         if (asking_->Answered())
             return answer;
@@ -137,29 +144,54 @@ auto RemoteSeat::Decide(Question question, bool may, ByPlayer&& byPlayer, ByFall
 
 bool RemoteSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
+    net::Ask ask;
+    ask.question = Question::Buy;
+    ask.may = true;
+    ask.square = offer.square;
+    ask.amount = offer.price;
+    ask.money = offer.money;
     return Decide(
-        Question::Buy, true, [&] { return player_.BuyStreet(state, offer); },
+        ask, [&] { return player_.BuyStreet(state, offer); },
         [&] { return fallback_.BuyStreet(state, offer); });
 }
 
 OwnStreetChoice RemoteSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
 {
+    net::Ask ask;
+    ask.question = Question::Street;
+    ask.may = question.mayBuild;
+    ask.square = question.square;
+    ask.houses = question.houses;
+    ask.amount = question.housePrice;
+    ask.mortgage = question.mortgage;
+    ask.money = question.money;
     return Decide(
-        Question::Street, question.mayBuild, [&] { return player_.OwnStreet(state, question); },
+        ask, [&] { return player_.OwnStreet(state, question); },
         [&] { return fallback_.OwnStreet(state, question); });
 }
 
 bool RemoteSeat::RepayMortgage(const GameState& state, const RepayQuestion& question)
 {
+    net::Ask ask;
+    ask.question = Question::Repay;
+    ask.may = question.mayRepay;
+    ask.square = question.square;
+    ask.amount = question.amount;
+    ask.money = question.money;
     return Decide(
-        Question::Repay, question.mayRepay, [&] { return player_.RepayMortgage(state, question); },
+        ask, [&] { return player_.RepayMortgage(state, question); },
         [&] { return fallback_.RepayMortgage(state, question); });
 }
 
 bool RemoteSeat::LeaveJail(const GameState& state, const JailQuestion& question)
 {
+    net::Ask ask;
+    ask.question = Question::Jail;
+    ask.may = true;
+    ask.amount = question.fee;
+    ask.money = question.money;
     return Decide(
-        Question::Jail, true, [&] { return player_.LeaveJail(state, question); },
+        ask, [&] { return player_.LeaveJail(state, question); },
         [&] { return fallback_.LeaveJail(state, question); });
 }
 

@@ -48,11 +48,16 @@ public:
     // The player has come back: they decide again from the seat's next
     // question on, if they are still there when it comes.
     void GiveBack() { giveBack_ = true; }
+    // The player let a turn pass: the fallback decides from now on.
+    void TakeOver() { takenOver_ = true; }
+    // Whether the player decides the seat's next move, a given-back seat
+    // returning to them here if they are there.
+    bool PlayedRemotely();
 
 private:
     class AskingView;
     template <typename ByPlayer, typename ByFallback>
-    auto Decide(Question question, bool may, ByPlayer&& byPlayer, ByFallback&& byFallback);
+    auto Decide(const net::Ask& ask, ByPlayer&& byPlayer, ByFallback&& byFallback);
 
     RemotePlayers& players_;
     int seat_;

@@ -13,7 +13,7 @@
 namespace vakora::net::wire {
 
 constexpr std::string_view PayloadLine = "payload";
-constexpr std::size_t MaxKeys = 5;
+constexpr std::size_t MaxKeys = 10;
 
 struct KindRule {
     std::string_view name;
@@ -22,15 +22,18 @@ struct KindRule {
 };
 
 // In the order of MessageType. Every key is required.
-inline constexpr std::array<KindRule, 8> KindRules = {{
+inline constexpr std::array<KindRule, 11> KindRules = {{
     {"hello", {"format", "code", "name"}},
     {"welcome", {"seat", "step"}, true},
     {"refuse", {"reason", "text"}},
     {"step", {"n", "call"}},
-    {"ask", {"id", "step", "seat", "question", "may"}},
+    {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money"}, true},
     {"answer", {"id", "step", "result"}},
     {"press", {"step", "button"}},
     {"resync", {}},
+    {"turn", {"step", "seat", "button"}},
+    {"seats", {"kinds"}},
+    {"over", {"winner", "text"}},
 }};
 static_assert(KindRules.size() == std::variant_size_v<NetMessage>);
 
@@ -38,6 +41,7 @@ static_assert(KindRules.size() == std::variant_size_v<NetMessage>);
 inline constexpr std::array<std::string_view, 4> RefuseWords = {"version", "code", "full", "started"};
 inline constexpr std::array<std::string_view, 4> QuestionWords = {"buy", "street", "repay", "jail"};
 inline constexpr std::array<std::string_view, 3> ButtonWords = {"dice", "next", "tick"};
+inline constexpr std::array<std::string_view, 5> SeatWords = {"none", "here", "computer", "remote", "taken"};
 
 // Bytes below 0x20 and DEL; only the payload may hold them.
 bool HasControlCharacter(std::string_view text);

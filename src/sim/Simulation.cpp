@@ -116,6 +116,7 @@ struct GameOutcome {
     int winner = 0; // seat; 0: stopped at the turn cap
     int turns = 0;
     std::string failure;
+    std::array<std::int64_t, MaxPlayers + 1> money{};
 };
 
 // What the report needs of a game: a million games fit in a few megabytes.
@@ -140,9 +141,10 @@ const char* EventName(TurnAction action)
     return "none";
 }
 
-GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, int number, Tally& tally)
+GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, int number, Tally& tally,
+                     const GameHooks* hooks = nullptr)
 {
-    SimView view;
+    SimView board;
     const unsigned diceSeed = GameDiceSeed(options.seed, number);
     SeededDice dice(diceSeed);
     std::vector<std::unique_ptr<Seat>> players;
@@ -154,11 +156,16 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
                                          diceSeed ^ (0x9E3779B9u * static_cast<unsigned>(seat))));
         seats.Assign(seat, *players.back());
     }
-    Game game(view, dice, seats);
-    view.Attach(game.state);
+    View& shown = hooks && hooks->view ? hooks->view(board) : board;
+    for (int seat = 1; seat <= options.players && hooks && hooks->seat; ++seat)
+        seats.Assign(seat, hooks->seat(seat, seats[seat], shown));
+    Game game(shown, dice, seats);
+    board.Attach(game.state);
     // As Restart leaves the board: Start hands player 1 the dice.
     StartNewGame(game, data, options.players, PlayerNames{});
-    TurnDriver driver(game, view);
+    TurnDriver driver(game, board);
+    if (hooks && hooks->started)
+        hooks->started(game, board);
 
     GameOutcome outcome;
     long step = 0;
@@ -170,14 +177,14 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
 
     const auto play = [&](const char* event) {
         const std::int64_t before = MoneyInPlay(game.state);
-        view.BeginStep();
+        board.BeginStep();
         ++step;
         std::string broken;
         try {
             driver.NextAction();
             if (options.afterStep)
-                options.afterStep(StepInfo{number, outcome.turns, step, event}, game, view);
-            broken = BrokenInvariant(game.state, view, before);
+                options.afterStep(StepInfo{number, outcome.turns, step, event}, game, board);
+            broken = BrokenInvariant(game.state, board, before);
         } catch (const std::exception& e) {
             broken = std::string("the step threw: ") + e.what();
         }
@@ -187,7 +194,7 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
             outcome.failure = where() + ", step " + std::to_string(step) + " (" + event + "): " + broken;
             return false;
         }
-        if (const int square = view.LandedSquare(); square != 0)
+        if (const int square = board.LandedSquare(); square != 0)
             ++tally.landings[static_cast<std::size_t>(square)];
         return true;
     };
@@ -208,11 +215,17 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
             ++outcome.turns;
             stepsInTurn = 0;
         }
+        if (hooks && hooks->beforeAction && !hooks->beforeAction(ActingSeat(game.state), next)) {
+            outcome.failure = where() + ": the game was stopped";
+            break;
+        }
         if (!play(EventName(next)))
             break;
     }
     for (int square = 1; square <= SquareCount; ++square)
-        tally.rent[static_cast<std::size_t>(square)] += view.RentBySquare()[static_cast<std::size_t>(square)];
+        tally.rent[static_cast<std::size_t>(square)] += board.RentBySquare()[static_cast<std::size_t>(square)];
+    for (int p = 1; p <= MaxPlayers; ++p)
+        outcome.money[static_cast<std::size_t>(p)] = game.state.PlayerState[p].Money;
     return outcome;
 }
 
@@ -250,8 +263,9 @@ unsigned GameDiceSeed(std::uint32_t seed, int game)
     return out[0];
 }
 
-SimulationResult Simulate(const BoardData& data, const SimulationOptions& options,
-                          const std::function<void(int)>& progress)
+namespace {
+
+SimulationResult EmptyResult(const SimulationOptions& options)
 {
     if (options.games < 0 || options.players < 2 || options.players > MaxPlayers || options.turnCap < 1)
         throw std::invalid_argument("a simulation wants 2 to 4 players and a turn cap");
@@ -269,7 +283,33 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
     result.seed = options.seed;
     result.turnCap = options.turnCap;
     result.policies = options.policies;
+    return result;
+}
 
+void CountWins(SimulationResult& result, const std::vector<GameCount>& counts, const SimulationOptions& options)
+{
+    if (!result.failure.empty())
+        return;
+    const std::vector<std::string> basisOnly(static_cast<std::size_t>(options.players), "basis");
+    const auto& policies = options.policies.empty() ? basisOnly : options.policies;
+    for (const auto& name : policies)
+        result.winsByPolicy.emplace(name, 0);
+    for (const auto& count : counts) {
+        ++result.wins[static_cast<std::size_t>(count.winner)];
+        if (count.winner != 0)
+            ++result.winsByPolicy[SeatPolicy(policies, count.game, count.winner)];
+        if (count.winner != 0)
+            result.turnsToWinner.push_back(count.turns);
+    }
+    std::sort(result.turnsToWinner.begin(), result.turnsToWinner.end());
+}
+
+} // namespace
+
+SimulationResult Simulate(const BoardData& data, const SimulationOptions& options,
+                          const std::function<void(int)>& progress)
+{
+    SimulationResult result = EmptyResult(options);
     std::vector<GameCount> counts(static_cast<std::size_t>(options.games));
     std::atomic<int> nextGame{1};
     std::atomic<int> done{0};
@@ -295,6 +335,8 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
                 }
             }
             counts[static_cast<std::size_t>(number - 1)] = {number, outcome.winner, outcome.turns};
+            if (options.games == 1)
+                result.finalMoney = outcome.money;
             done.fetch_add(1);
         }
         const std::lock_guard lock(mutex);
@@ -330,20 +372,22 @@ SimulationResult Simulate(const BoardData& data, const SimulationOptions& option
     if (progress)
         progress(done.load());
 
-    if (!result.failure.empty())
-        return result;
-    const std::vector<std::string> basisOnly(static_cast<std::size_t>(options.players), "basis");
-    const auto& policies = options.policies.empty() ? basisOnly : options.policies;
-    for (const auto& name : policies)
-        result.winsByPolicy.emplace(name, 0);
-    for (const auto& count : counts) {
-        ++result.wins[static_cast<std::size_t>(count.winner)];
-        if (count.winner != 0)
-            ++result.winsByPolicy[SeatPolicy(policies, count.game, count.winner)];
-        if (count.winner != 0)
-            result.turnsToWinner.push_back(count.turns);
-    }
-    std::sort(result.turnsToWinner.begin(), result.turnsToWinner.end());
+    CountWins(result, counts, options);
+    return result;
+}
+
+SimulationResult PlayHostedGame(const BoardData& data, const SimulationOptions& options, const GameHooks& hooks)
+{
+    SimulationOptions one = options;
+    one.games = 1;
+    SimulationResult result = EmptyResult(one);
+    Tally tally;
+    const GameOutcome outcome = PlayGame(data, one, 1, tally, &hooks);
+    result.failure = outcome.failure;
+    result.landings = tally.landings;
+    result.rent = tally.rent;
+    result.finalMoney = outcome.money;
+    CountWins(result, {{1, outcome.winner, outcome.turns}}, one);
     return result;
 }
 

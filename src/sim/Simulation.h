@@ -63,6 +63,26 @@ struct SimulationResult {
     // The first broken invariant, naming game, turn and step; empty when
     // every check held. The counts above are then incomplete.
     std::string failure;
+    // With one game: each seat's money at its end, [0] unused.
+    std::array<std::int64_t, MaxPlayers + 1> finalMoney{};
+    // A hosted game: the seats played from other computers, and those of
+    // them the computer had to take over.
+    std::vector<int> remoteSeats;
+    std::vector<int> takenOver;
+};
+
+// How a hosted game differs from a simulated one: others look on, and some
+// seats are played elsewhere.
+struct GameHooks {
+    // The view the game is shown on, around the simulator's own board.
+    std::function<View&(View& board)> view;
+    // Who decides for the seat instead of its policy, which it may fall back on.
+    std::function<Seat&(int seat, Seat& policy, View& view)> seat;
+    // Once the game is set up, before its first action.
+    std::function<void(Game& game, const SimView& board)> started;
+    // Before each action of the acting seat; may wait for its player. False
+    // ends the game there.
+    std::function<bool(int acting, TurnAction action)> beforeAction;
 };
 
 // The dice seed of game g (1-based) of a simulation seeded with seed.
@@ -88,6 +108,11 @@ const std::string& SeatPolicy(const std::vector<std::string>& policies, int game
 // a turn cap below 1, or policies that are not one known name per player.
 SimulationResult Simulate(const BoardData& data, const SimulationOptions& options,
                           const std::function<void(int)>& progress = {});
+
+// Plays game 1 of the options as Simulate plays it, with the same dice and
+// policies, through the hooks; the result is the one Simulate gives for one
+// game when every seat decides as its policy would.
+SimulationResult PlayHostedGame(const BoardData& data, const SimulationOptions& options, const GameHooks& hooks);
 
 // The plain-text report of a finished simulation; the same result gives the
 // same text.

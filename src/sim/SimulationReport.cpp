@@ -78,6 +78,23 @@ void WriteReport(std::ostream& out, const SimulationResult& result, const BoardD
             << "  longest          " << turns.back() << "\n\n";
     }
 
+    if (result.games == 1) {
+        out << "Money at the end\n";
+        for (int p = 1; p <= result.players; ++p)
+            out << "  Speler " << p << "  " << std::setw(8) << result.finalMoney[static_cast<std::size_t>(p)] << "\n";
+        out << "\n";
+    }
+    if (!result.remoteSeats.empty()) {
+        const auto list = [](const std::vector<int>& seats) {
+            std::string text;
+            for (const int seat : seats)
+                text += (text.empty() ? "" : ", ") + std::to_string(seat);
+            return text.empty() ? std::string("none") : text;
+        };
+        out << "Seats played from other computers: " << list(result.remoteSeats) << "\n"
+            << "Taken over by the computer: " << list(result.takenOver) << "\n\n";
+    }
+
     std::int64_t landings = 0;
     for (int square = 1; square <= SquareCount; ++square)
         landings += result.landings[static_cast<std::size_t>(square)];
@@ -123,6 +140,18 @@ void WriteJsonReport(std::ostream& out, const SimulationResult& result)
         out << "null";
     else
         out << Percentile(result.turnsToWinner, 50);
+    const auto list = [&out](const char* key, const auto& values, std::size_t from, std::size_t to) {
+        out << ", \"" << key << "\": [";
+        for (std::size_t i = from; i < to; ++i)
+            out << (i > from ? ", " : "") << values[i];
+        out << "]";
+    };
+    if (result.games == 1)
+        list("final_money", result.finalMoney, 1, static_cast<std::size_t>(result.players) + 1);
+    if (!result.remoteSeats.empty()) {
+        list("remote_seats", result.remoteSeats, 0, result.remoteSeats.size());
+        list("taken_over", result.takenOver, 0, result.takenOver.size());
+    }
     out << "}\n";
 }
 

@@ -95,11 +95,7 @@ void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
 
 bool BoardWindow::GameOver() const { return PlayersLeft(game_.state) <= 1; }
 
-int BoardWindow::ActingPlayer() const
-{
-    const GameState& state = game_.state;
-    return state.CurrentPlayer != 0 ? state.CurrentPlayer : NextPlayer(state);
-}
+int BoardWindow::ActingPlayer() const { return ActingSeat(game_.state); }
 
 bool BoardWindow::DiceEnabled() const { return diceButton_->isEnabled(); }
 bool BoardWindow::NextEnabled() const { return nextButton_->isEnabled(); }

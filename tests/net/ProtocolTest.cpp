@@ -23,11 +23,15 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
         Step{1, ViewCall{"SetMoneyText", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
         Step{0, ViewCall{"EnableButton", {}}},
         Step{7, ViewCall{"ShowBanner", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},
-        Ask{0xFFFFFFFFFFFFFFFFULL, 12, 3, Question::Jail, true},
-        Ask{0, 0, 1, Question::Repay, false},
+        Ask{0xFFFFFFFFFFFFFFFFULL, 12, 3, Question::Jail, true, 0, 0, 50, 0, -2147483648LL, "[game]\r\n"},
+        Ask{0, 0, 1, Question::Street, false, 40, 5, 2147483647LL, 100, 0, ""},
         Answer{0x0123456789ABCDEFULL, 12, ModalResult::Retry},
         Press{5, PressedButton::Tick},
         Resync{},
+        Turn{9, 4, PressedButton::Next},
+        Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}},
+        Seats{{SeatKind::Computer, SeatKind::Computer, SeatKind::Computer, SeatKind::Computer}},
+        Over{2, "Jan heeft gewonnen."},
     };
     for (const NetMessage& message : messages) {
         const std::string body = Encode(message);
@@ -40,8 +44,12 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
 
 TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
 {
-    EXPECT_EQ(Encode(Ask{0xDEADBEEF, 12, 2, Question::Street, true}),
-              Head + "ask\nid 00000000deadbeef\nstep 12\nseat 2\nquestion street\nmay 1");
+    EXPECT_EQ(Encode(Ask{0xDEADBEEF, 12, 2, Question::Street, true, 8, 1, 50, 100, -20, "[game]\n"}),
+              Head +
+                  "ask\nid 00000000deadbeef\nstep 12\nseat 2\nquestion street\nmay 1\nsquare 8\nhouses 1\namount 50\n"
+                  "mortgage 100\nmoney -20\npayload\n[game]\n");
+    EXPECT_EQ(Encode(Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}}),
+              Head + "seats\nkinds here remote taken none");
     EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\npayload\n[game]\n");
     EXPECT_EQ(Encode(Step{3, ViewCall{"SetPlayerName", {"1", "Jan de\\Wit", ""}}}),
               Head + "step\nn 3\ncall SetPlayerName 1 Jan\\sde\\\\Wit ");
@@ -66,6 +74,8 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
     const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
     const std::string welcome = Head + "welcome\nseat 1\nstep 0\npayload\n";
     const std::string step = Head + "step\nn 1\ncall ";
+    const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\npayload\n";
+    const std::string seats = Head + "seats\nkinds ";
     const std::vector<RefusedBody> cases = {
         {welcome + std::string(MaxBodyBytes, 'x'), DecodeFault::TooBig},
         {welcome + std::string(MaxBodyBytes, '\xFF'), DecodeFault::TooBig},
@@ -100,11 +110,24 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {Head + "welcome\nseat 5\nstep 0\npayload\n", DecodeFault::OutOfRange},
         {Head + "welcome\nseat 0\nstep 0\npayload\n", DecodeFault::OutOfRange},
         {Head + "answer\nid 000000000000002a\nstep 4\nresult 8", DecodeFault::OutOfRange},
-        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2", DecodeFault::OutOfRange},
-        {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1", DecodeFault::BadValue},
-        {Head + "ask\nid 2a\nstep 4\nseat 1\nquestion buy\nmay 1", DecodeFault::BadValue},
-        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion maybe\nmay 1", DecodeFault::BadValue},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2" + askTail, DecodeFault::OutOfRange},
+        {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail, DecodeFault::BadValue},
+        {Head + "ask\nid 2a\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail, DecodeFault::BadValue},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion maybe\nmay 1" + askTail, DecodeFault::BadValue},
         {Head + "press\nstep 3\nbutton Dice", DecodeFault::BadValue},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 41\nhouses 0\namount 1\n"
+                "mortgage 0\nmoney 0\npayload\n",
+         DecodeFault::OutOfRange},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 8\nhouses 0\namount 1\n"
+                "mortgage 0\nmoney 2147483648\npayload\n",
+         DecodeFault::OutOfRange},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail.substr(0, askTail.size() - 9),
+         DecodeFault::MissingKey},
+        {seats + "here here here", DecodeFault::BadValue},
+        {seats + "here here here here here", DecodeFault::BadValue},
+        {seats + "here here  here here", DecodeFault::BadValue},
+        {seats + "here here here here ", DecodeFault::BadValue},
+        {seats + "here here here Here", DecodeFault::BadValue},
         {Head + "hello\nformat 1\ncode short\nname Jan", DecodeFault::BadValue},
         {step, DecodeFault::BadValue},
         {step + "Set2", DecodeFault::BadValue},
