@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Protocol.h"
+#include "XmppLink.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vakora::net {
+
+struct JoinOptions {
+    LinkOptions link;
+    Invitation invitation;
+    std::string name; // the player's name as the host shows it
+};
+
+// Why a joiner's game ended early.
+enum class JoinEnd {
+    None,
+    Refused,  // the host gave no seat: refusal says why
+    LinkDown, // the link failed or went down: the link error says why
+    HostGone, // the host left the room
+    Version,  // the host speaks another protocol
+};
+
+// A player's side of a game hosted on another computer: it enters the
+// host's room, asks for a seat, and hands on the host's board step by step,
+// in order, with the questions and turns for this seat once the board has
+// caught up with them. Steps that went missing make it ask for the whole
+// game again. Nothing here waits unless asked to: Pump takes what the link
+// has queued.
+class JoinSession {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Starts connecting at once.
+    explicit JoinSession(JoinOptions options);
+    ~JoinSession();
+    JoinSession(const JoinSession&) = delete;
+    JoinSession& operator=(const JoinSession&) = delete;
+
+    void Pump();
+    void WaitAndPump(std::chrono::milliseconds timeout);
+
+    // 0 until welcomed.
+    int Seat() const { return seat_; }
+    JoinEnd Ended() const { return ended_; }
+    // A Dutch sentence on why the game ended early.
+    const std::string& EndText() const { return endText_; }
+    LinkError Error() const { return error_; }
+    bool Over() const { return over_.has_value(); }
+
+    // The answer to the open question; false when it is no longer open.
+    bool Answer(std::uint64_t id, ModalResult result);
+    // The press the host asked for; false when no turn is open.
+    bool Press();
+    // Leaves the room and logs out.
+    void Leave();
+
+    // --- What the host sends, in order; each may be left empty
+    std::function<void(const net::Welcome&)> welcomed; // the whole game: draw it anew
+    std::function<void(const ViewCall&)> step;
+    std::function<void(const net::Ask&)> asked;
+    std::function<void(const net::Turn&)> turn;
+    std::function<void(const net::Seats&)> seats;
+    std::function<void(const net::Over&)> over;
+    std::function<void()> ended; // see Ended
+
+private:
+    void Handle(const LinkEvent& event);
+    void HandleMessage(const LinkEvent& event);
+    void Apply(const net::Step& step);
+    void Catch();
+    void End(JoinEnd how, const std::string& text);
+
+    JoinOptions options_;
+    std::unique_ptr<XmppLink> link_;
+    std::string room_;
+    std::string hostAddress_;
+    bool helloSent_ = false;
+    int seat_ = 0;
+    std::int64_t lastStep_ = -1; // -1: no welcome yet
+    bool resyncing_ = false;
+    std::map<std::int64_t, ViewCall> early_; // steps ahead of the board
+    std::optional<net::Ask> pendingAsk_;     // until the board has caught up
+    std::optional<net::Turn> pendingTurn_;
+    std::optional<net::Ask> openAsk_;
+    std::optional<net::Turn> openTurn_;
+    std::optional<net::Over> over_;
+    JoinEnd ended_ = JoinEnd::None;
+    std::string endText_;
+    LinkError error_ = LinkError::Other;
+};
+
+} // namespace vakora::net
