@@ -13,7 +13,9 @@
 #include "NoticeDialog.h"
 #include "RulesWindow.h"
 #include "AboutDialog.h"
+#include "SessionPump.h"
 #include "SplashScreen.h"
+#include "WaitingLabel.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -50,7 +52,7 @@ Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
 
 BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& settings, std::unique_ptr<DiceSource> dice)
     : folder_(folder), settings_(settings), dice_(dice ? std::move(dice) : std::make_unique<ClockDice>()),
-      game_(*this, *dice_, seats_)
+      game_(mirror_, *dice_, seats_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(GameTitle));
@@ -59,6 +61,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     CreateControls();
     CreateMenu();
     MakeComputerSeats();
+    MakeOnlineControls();
     // Fitted around the board, and no bigger: there is nothing to show beyond it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -2,21 +2,26 @@
 
 #include "Dice.h"
 #include "Game.h"
+#include "HostSession.h"
+#include "JoinSession.h"
 #include "Modal.h"
 #include "PersonSeat.h"
 #include "SavedGame.h"
 #include "SettingsLocation.h"
 #include "TurnDriver.h"
 #include "View.h"
+#include "ViewMirror.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -35,6 +40,8 @@ class NoticeDialog;
 class RulesWindow;
 class AboutDialog;
 class SplashScreen;
+class SessionPump;
+class WaitingLabel;
 
 // The board's area: the ring of squares and the column beside it.
 constexpr QSize BoardSize{780, 700};
@@ -99,6 +106,22 @@ public:
     int ActingPlayer() const;
     // Paces the computer's actions; runs while a computer's seat is to act.
     QTimer* ComputerTimer() { return &computerTimer_; }
+
+    // --- Play across computers
+    // A new game for options.players players, hosted in a room of the chat
+    // server; the seats options.remote names are played from other
+    // computers. False, with the reason shown, when no room could be opened.
+    bool HostOnline(const net::HostOptions& options);
+    // Takes a seat in a game hosted elsewhere: this board then only shows
+    // the host's game, and its buttons and dialogs are this seat's.
+    // False, with the reason shown, when no seat was given.
+    bool JoinOnline(const net::JoinOptions& options);
+    // nullptr when not hosting.
+    const net::HostSession* Hosting() const { return host_.get(); }
+    // nullptr when not in a game hosted elsewhere.
+    const net::JoinSession* Joined() const { return join_.get(); }
+    // Who the board waits for; hidden when nobody.
+    WaitingLabel* Waiting() const { return waitingLabel_; }
 
     // --- Saved games
     // The game on the board as a file keeps it.
@@ -190,6 +213,8 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    // Who plays a seat as this window shows it: here, a computer, or elsewhere.
+    net::SeatKind ShownKind(int player) const;
     // The names the settings give seats 1..players; the other seats keep theirs.
     PlayerNames SettingsNames(int players) const;
     void MakeComputerSeats();
@@ -206,6 +231,42 @@ private:
     void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
     // A file picked in the file dialog, the computer waiting meanwhile.
     QString ChooseGameFile(FileChoice choice);
+    // A game's rules are running, perhaps waiting for a player elsewhere:
+    // nothing may start another action or another game meanwhile.
+    bool DecisionRunning() const { return computerActing_ || pressing_; }
+    // The menu's actions that put another game on the board.
+    void EnableGameActions(bool enabled);
+
+    // --- Play across computers (BoardWindowOnline.cpp)
+    void MakeOnlineControls();
+    void Publish(const net::ViewCall& call);
+    void PumpSession();
+    bool IsRemote(int player) const { return remoteSeats_[player] != nullptr; }
+    // A player elsewhere makes the acting seat's next move.
+    bool RemoteActs() const;
+    // After each action: a remote seat's player is told it is their move.
+    void PromptRemote();
+    void TakeRemotePress();
+    void TakeOverSeat(int seat);
+    void RemotePlayersChanged();
+    void CloseLobby();
+    // The session learns who plays each remote seat now.
+    void UpdateRemoteKinds();
+    void EndHostedGame();
+    void HostFailed();
+    void StopWaiting();
+    // The press the host asked of this window.
+    void PressForHost(net::PressedButton button);
+    void ShowHostGame(const net::Welcome& welcome);
+    void AnswerHost(const net::Ask& ask);
+    void TakeTurn(const net::Turn& turn);
+    void ShowSeats(const net::Seats& seats);
+    void JoinEnded();
+    // The joined game is over: the board it showed gives way to one of this
+    // window's own.
+    void LeaveJoinedGame();
+    void DropJoinedTurn();
+
     // Holds the computer while a window of the menu is open.
     class MenuWindow {
     public:
@@ -227,8 +288,11 @@ private:
     std::string folder_;
     SettingsLocation settings_;
     std::unique_ptr<DiceSource> dice_;
+    // Every change the rules make to the board passes here, so that the
+    // room of a hosted game sees it too.
+    net::ViewMirror mirror_{*this, [this](const net::ViewCall& call) { Publish(call); }};
     // People at this window answer every seat's questions in its dialogs.
-    PersonSeat person_{*this};
+    PersonSeat person_{mirror_};
     Seats seats_{person_};
     Game game_;
     // Computer players: a policy for each seat, its answers shown at the board.
@@ -240,7 +304,32 @@ private:
     TurnDriver driver_{game_, *this};
     QTimer computerTimer_;
     bool computerActing_ = false;
+    bool pressing_ = false;    // a turn button's press is being played
+    bool remotePress_ = false; // ... for a remote seat's player
     bool menuWindowOpen_ = false;
+
+    // Play across computers. The pump outlives the sessions, whose links
+    // post to it, and the sessions outlive the seats that ask through them.
+    std::unique_ptr<SessionPump> pump_;
+    std::unique_ptr<net::HostSession> host_;
+    std::unique_ptr<net::JoinSession> join_;
+    Indexed<std::unique_ptr<net::RemoteSeat>, 1, MaxPlayers> remoteSeats_;
+    struct RemotePress {
+        int seat = 0;
+        net::PressedButton button = net::PressedButton::Dice;
+    };
+    std::optional<RemotePress> prompt_; // the press asked of a remote seat's player
+    std::optional<RemotePress> press_;  // a press that came, to be played
+    std::chrono::milliseconds turnDeadline_{};
+    QTimer turnTimer_;  // the prompted player's time
+    QTimer lobbyTimer_; // the time players have to come
+    bool lobbyOpen_ = false;
+    bool hostEnded_ = false;
+    bool hostFailed_ = false;
+    net::MirroredBoard mirrored_{*this};
+    Indexed<net::SeatKind, 1, MaxPlayers> hostKinds_{}; // as the host says, in a joined game
+    std::optional<net::PressedButton> hostTurn_;        // asked of this window by the host
+    WaitingLabel* waitingLabel_ = nullptr;
 
     std::string autosavePath_;
     std::string openAtStart_;

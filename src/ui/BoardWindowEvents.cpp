@@ -24,20 +24,34 @@ namespace {
 constexpr QPoint FullScreenCentre{310, 360};
 } // namespace
 
-// The buttons are a person's: during a computer's turn they do nothing.
+// The buttons are a person's: during a computer's turn, or a player's at
+// another computer, they do nothing. In a game hosted elsewhere they are
+// this seat's presses for the host.
 void BoardWindow::PressDice()
 {
-    if (ComputerActs())
+    if (join_) {
+        PressForHost(net::PressedButton::Dice);
         return;
+    }
+    if (ComputerActs() || (RemoteActs() && !remotePress_) || DecisionRunning())
+        return;
+    pressing_ = true;
     Guard([this] { game_.PressDice(); });
+    pressing_ = false;
     ScheduleComputer();
 }
 
 void BoardWindow::PressNext()
 {
-    if (ComputerActs())
+    if (join_) {
+        PressForHost(net::PressedButton::Next);
         return;
+    }
+    if (ComputerActs() || (RemoteActs() && !remotePress_) || DecisionRunning() || lobbyOpen_)
+        return;
+    pressing_ = true;
     Guard([this] { game_.PressNext(); });
+    pressing_ = false;
     Autosave();
     ScheduleComputer();
 }
@@ -58,6 +72,10 @@ void BoardWindow::ShowSplash()
 
 void BoardWindow::Restart()
 {
+    if (DecisionRunning())
+        return;
+    if (join_)
+        LeaveJoinedGame();
     StopComputer();
     Guard([this] { StartNewGame(game_, game_.state.PlayerCount, names_); });
     NewGameStarted();
@@ -66,6 +84,10 @@ void BoardWindow::Restart()
 
 void BoardWindow::OpenPreferences()
 {
+    if (DecisionRunning() || (join_ && join_->Ended() == net::JoinEnd::None))
+        return;
+    if (join_)
+        LeaveJoinedGame();
     Guard([this] {
         const int result = RunMenuWindow(preferencesDialog());
         if (result == PreferencesDialog::NamesStoredResult) {
@@ -126,6 +148,14 @@ void BoardWindow::ToggleFullScreen()
         adjustSize();
     }
     show();
+}
+
+void BoardWindow::EnableGameActions(bool enabled)
+{
+    for (const char* name : {"open1", "SaveAs1", "Restart1", "Preferences1"}) {
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(enabled);
+    }
 }
 
 void BoardWindow::ShowRules() { RunMenuWindow(rulesWindow()); }

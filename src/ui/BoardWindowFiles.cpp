@@ -65,9 +65,14 @@ QString BoardWindow::ChooseGameFile(FileChoice choice)
 
 void BoardWindow::ChooseGameToOpen()
 {
+    if (DecisionRunning())
+        return;
     const QString path = ChooseGameFile(FileChoice::Open);
-    if (!path.isEmpty())
-        OpenGameFile(QFile::encodeName(path).toStdString());
+    if (path.isEmpty())
+        return;
+    if (join_)
+        LeaveJoinedGame();
+    OpenGameFile(QFile::encodeName(path).toStdString());
 }
 
 void BoardWindow::SaveGameAs()
@@ -80,10 +85,21 @@ void BoardWindow::SaveGameAs()
         Guard([&] { WriteSavedGame(QFile::encodeName(path).toStdString(), CurrentGame()); });
 }
 
-void BoardWindow::NewGameStarted() { played_ = false; }
+void BoardWindow::NewGameStarted()
+{
+    played_ = false;
+    hostEnded_ = false;
+    prompt_.reset();
+    turnTimer_.stop();
+    // A hosted game starts once its players are there.
+    if (lobbyOpen_)
+        mirror_.EnableButton(TurnButton::Next, false);
+}
 
 void BoardWindow::Autosave()
 {
+    if (join_)
+        return; // the host keeps the game
     played_ = true;
     if (autosavePath_.empty())
         return;
@@ -100,7 +116,7 @@ void BoardWindow::Autosave()
 
 void BoardWindow::AutosaveOnClose()
 {
-    if (autosavePath_.empty() || !played_)
+    if (autosavePath_.empty() || !played_ || join_)
         return;
     try {
         if (GameOver()) {

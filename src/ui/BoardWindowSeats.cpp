@@ -38,30 +38,75 @@ QIcon ComputerIcon()
     painter.drawRoundedRect(QRectF(3.5, 12.5, 9, 2), 1, 1);
     return QIcon(picture);
 }
+
+// A globe, for a seat played at another computer.
+QIcon RemoteIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
+    painter.setBrush(QColor(90, 200, 120));
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(5, 1.5, 6, 13));
+    painter.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    return QIcon(picture);
+}
+
+// The mark with that name in a money field, made when first needed.
+QAction* Mark(QLineEdit* field, const char* name, bool needed, QIcon (*icon)())
+{
+    auto* mark = field->findChild<QAction*>(QString::fromLatin1(name));
+    if (!mark && needed) {
+        mark = field->addAction(icon(), QLineEdit::TrailingPosition);
+        mark->setObjectName(QString::fromLatin1(name));
+    }
+    return mark;
+}
 } // namespace
 
 void BoardWindow::MakeComputerSeats()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
         policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
-        shownSeats_[p] = std::make_unique<ShownSeat>(*this, *policies_[p]);
+        shownSeats_[p] = std::make_unique<ShownSeat>(mirror_, *policies_[p]);
     }
 }
 
 void BoardWindow::ShowName(int player)
 {
-    // The column has no room for a longer caption: a computer's seat is
-    // marked inside its money field.
+    // The column has no room for a longer caption: a seat not played here
+    // is marked inside its money field.
     MoneyField* field = MoneyFieldOf(player);
     field->SetLabelText(QString::fromStdString(names_[player]));
-    auto* mark = field->findChild<QAction*>(QStringLiteral("ComputerMark"));
-    if (!mark && computer_[player]) {
-        mark = field->addAction(ComputerIcon(), QLineEdit::TrailingPosition);
-        mark->setObjectName(QStringLiteral("ComputerMark"));
-        mark->setToolTip(QStringLiteral("Deze speler is de computer."));
+    const net::SeatKind kind = ShownKind(player);
+    const bool computer = kind == net::SeatKind::Computer || kind == net::SeatKind::TakenOver;
+    if (QAction* mark = Mark(field, "ComputerMark", computer, ComputerIcon)) {
+        mark->setToolTip(kind == net::SeatKind::TakenOver ? QStringLiteral("De computer speelt voor deze speler.")
+                                                          : QStringLiteral("Deze speler is de computer."));
+        mark->setVisible(computer);
     }
-    if (mark)
-        mark->setVisible(computer_[player]);
+    const bool remote = kind == net::SeatKind::Remote;
+    if (QAction* mark = Mark(field, "RemoteMark", remote, RemoteIcon)) {
+        mark->setToolTip(QStringLiteral("Speelt op een andere computer."));
+        mark->setVisible(remote);
+    }
+}
+
+net::SeatKind BoardWindow::ShownKind(int player) const
+{
+    if (join_) {
+        // The host's people sit elsewhere from here, and this seat's player here.
+        if (player == join_->Seat())
+            return net::SeatKind::Here;
+        const net::SeatKind kind = hostKinds_[player];
+        return kind == net::SeatKind::Here ? net::SeatKind::Remote : kind;
+    }
+    if (IsRemote(player))
+        return remoteSeats_[player]->TakenOver() ? net::SeatKind::TakenOver : net::SeatKind::Remote;
+    return computer_[player] ? net::SeatKind::Computer : net::SeatKind::Here;
 }
 
 // --- Computer players
@@ -87,7 +132,13 @@ void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
 {
     computer_ = kinds;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
+        // A seat played elsewhere is the computer's only when it takes it over.
+        if (IsRemote(p))
+            computer_[p] = false;
+        if (IsRemote(p))
+            seats_.Assign(p, *remoteSeats_[p]);
+        else
+            seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
         ShowName(p);
     }
     ScheduleComputer();
@@ -104,17 +155,22 @@ bool BoardWindow::DiceRolling() const { return diceTimer_.isActive(); }
 bool BoardWindow::ComputerActs() const
 {
     const int acting = ActingPlayer();
-    return acting >= 1 && acting <= MaxPlayers && computer_[acting];
+    if (acting < 1 || acting > MaxPlayers)
+        return false;
+    return computer_[acting] || (IsRemote(acting) && remoteSeats_[acting]->TakenOver());
 }
 
 bool BoardWindow::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
 
 void BoardWindow::ScheduleComputer()
 {
+    UpdateRemoteKinds();
     if (!ComputerToAct())
         computerTimer_.stop();
     else if (!computerTimer_.isActive())
         computerTimer_.start(pace_);
+    PromptRemote();
+    EndHostedGame();
 }
 
 void BoardWindow::StopComputer()
@@ -130,7 +186,7 @@ void BoardWindow::ComputerStep()
     // Only on the board as it is shown, with no window over it; the action
     // under way may itself be showing a dialog.
     const bool splash = splashTimer_.isActive() || (windows_.splashScreen && windows_.splashScreen->isVisible());
-    if (computerActing_ || menuWindowOpen_ || splash || StartFilesPending() || !isVisible() ||
+    if (DecisionRunning() || menuWindowOpen_ || splash || StartFilesPending() || !isVisible() ||
         QApplication::activeModalWidget()) {
         computerTimer_.start(std::max(pace_, RetryAtLeastMs));
         return;

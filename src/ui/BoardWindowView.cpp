@@ -76,6 +76,10 @@ void BoardWindow::SetPlayerName(int player, const std::string& name)
 void BoardWindow::EnableButton(TurnButton button, bool enabled)
 {
     PictureButton* target = button == TurnButton::Dice ? diceButton_ : nextButton_;
+    // In a game hosted elsewhere a button is pressable only when the host
+    // asks this seat for that press.
+    if (join_)
+        enabled = enabled && hostTurn_ == (button == TurnButton::Dice ? net::PressedButton::Dice : net::PressedButton::Next);
     target->setEnabled(enabled);
     // A focused button that is disabled while the other still is leaves the
     // keyboard nowhere; the button enabled next takes it.
@@ -91,6 +95,9 @@ void BoardWindow::SetNextState(NextButtonState state)
 
 void BoardWindow::SetDiceTimer(bool running)
 {
+    // The host's dice roll there; here only their faces show.
+    if (join_)
+        return;
     saveAsAction_->setEnabled(!running);
     if (running)
         diceTimer_.start();
@@ -127,9 +134,9 @@ void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
 
 ModalResult BoardWindow::ShowModal(DialogId dialog)
 {
-    // A notice in a computer's turn goes by itself, but the end of the game
-    // waits for a person.
-    if (dialog == DialogId::Notice && ComputerActs() && !GameOver())
+    // A notice in a computer's turn, or in that of a player elsewhere who
+    // sees it there, goes by itself; but the end of the game waits for a person.
+    if (dialog == DialogId::Notice && (ComputerActs() || RemoteActs()) && !GameOver())
         return static_cast<ModalResult>(RunModalFor(noticeDialog(), pace_, static_cast<int>(ModalResult::Ok)));
     return static_cast<ModalResult>(RunModal(Dialog(dialog)));
 }

@@ -1,0 +1,504 @@
+// Play across computers: the board hosting a game whose other players sit
+// at other computers, and the board of such a player, which only shows the
+// host's game and hands on this seat's answers and presses.
+#include "BoardWindow.h"
+
+#include "Fonts.h"
+#include "Modal.h"
+#include "NewGame.h"
+#include "Preferences.h"
+#include "SavedGame.h"
+#include "SessionPump.h"
+#include "WaitingLabel.h"
+#include "WholeGame.h"
+#include "Widgets.h"
+
+#include <QMessageBox>
+
+namespace vakora::ui {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+// How long the players invited have to come before the computer takes their seats.
+constexpr std::chrono::milliseconds LobbyTime = std::chrono::seconds(120);
+// Beyond the link's own time to connect: for the room to open, or the welcome to come.
+constexpr std::chrono::milliseconds StartMargin = std::chrono::seconds(10);
+constexpr std::chrono::milliseconds StartPoll{100};
+// A press that came while the board was busy is tried again after this.
+constexpr int PressRetryMs = 50;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+DialogId DialogFor(net::Question question)
+{
+    return question == net::Question::Street ? DialogId::Street : DialogId::Question;
+}
+
+PictureButton* ButtonFor(net::PressedButton button, PictureButton* dice, PictureButton* next)
+{
+    return button == net::PressedButton::Dice ? dice : next;
+}
+} // namespace
+
+void BoardWindow::MakeOnlineControls()
+{
+    // Inside the banner's frame, below its text.
+    waitingLabel_ = new WaitingLabel(Square(SquareCount + 1));
+    waitingLabel_->setGeometry(40, 40, 460, 26);
+    waitingLabel_->setFont(GameFont(QStringLiteral("Tahoma"), 15, true));
+    turnTimer_.setObjectName(QStringLiteral("TurnTimer"));
+    turnTimer_.setSingleShot(true);
+    connect(&turnTimer_, &QTimer::timeout, this, [this] {
+        if (prompt_)
+            TakeOverSeat(prompt_->seat);
+    });
+    lobbyTimer_.setObjectName(QStringLiteral("LobbyTimer"));
+    lobbyTimer_.setSingleShot(true);
+    connect(&lobbyTimer_, &QTimer::timeout, this, &BoardWindow::CloseLobby);
+}
+
+void BoardWindow::Publish(const net::ViewCall& call)
+{
+    if (host_)
+        host_->Publish(call);
+}
+
+void BoardWindow::PumpSession()
+{
+    if (host_) {
+        host_->Pump();
+        if (host_->Failed() && !hostFailed_) {
+            hostFailed_ = true;
+            QTimer::singleShot(0, this, &BoardWindow::HostFailed);
+        }
+    } else if (join_) {
+        join_->Pump();
+    }
+}
+
+void BoardWindow::StopWaiting()
+{
+    waitingLabel_->Stop();
+}
+
+// --- The host
+
+bool BoardWindow::HostOnline(const net::HostOptions& options)
+{
+    if (DecisionRunning())
+        return false;
+    if (host_ || (join_ && join_->Ended() == net::JoinEnd::None)) {
+        ShowError("Er loopt al een spel met andere computers.");
+        return false;
+    }
+    if (!setupError_.empty()) {
+        ShowError(setupError_ + ".");
+        return false;
+    }
+    if (options.players < 2 || options.players > MaxPlayers) {
+        ShowError("Een spel heeft 2 tot 4 spelers.");
+        return false;
+    }
+    bool anyRemote = false;
+    for (int p = 1; p <= options.players; ++p)
+        anyRemote = anyRemote || options.remote[p - 1];
+    if (!anyRemote) {
+        ShowError("Kies ten minste één speler op een andere computer.");
+        return false;
+    }
+    if (join_)
+        LeaveJoinedGame();
+    StopComputer();
+
+    pump_ = std::make_unique<SessionPump>([this] { PumpSession(); });
+    net::HostOptions hosting = options;
+    hosting.link.eventQueued = pump_->Waker();
+    // Until the room is open, a failure is told here rather than by the pump.
+    hostFailed_ = true;
+    host_ = std::make_unique<net::HostSession>(
+        hosting, [this] { return SavedGameText(CurrentGame()); },
+        [this](std::chrono::milliseconds timeout) { pump_->Wait(timeout); });
+    // Each reaction that plays on the board waits until the session's pump is done.
+    host_->seatsChanged = [this] { QTimer::singleShot(0, this, &BoardWindow::RemotePlayersChanged); };
+    host_->left = [this](int seat) { QTimer::singleShot(0, this, [this, seat] { TakeOverSeat(seat); }); };
+    host_->cameBack = [this](int seat) {
+        QTimer::singleShot(0, this, [this, seat] {
+            if (IsRemote(seat))
+                remoteSeats_[seat]->GiveBack();
+            ScheduleComputer();
+        });
+    };
+    host_->pressed = [this](int seat, net::PressedButton button) {
+        press_ = RemotePress{seat, button};
+        QTimer::singleShot(0, this, &BoardWindow::TakeRemotePress);
+    };
+    host_->waiting = [this](int seat, Clock::time_point until) {
+        // An answer awaited in the middle of the rules: no other game may
+        // start meanwhile.
+        if (seat == 0) {
+            if (!prompt_ && !lobbyOpen_)
+                StopWaiting();
+            EnableGameActions(true);
+            return;
+        }
+        waitingLabel_->WaitFor(Q(names_[seat]), until);
+        if (DecisionRunning())
+            EnableGameActions(false);
+    };
+
+    const auto until = Clock::now() + options.link.connectTimeout + StartMargin;
+    while (!host_->Open() && !host_->Failed() && Clock::now() < until) {
+        pump_->Wait(StartPoll);
+        host_->Pump();
+    }
+    if (!host_->Open()) {
+        std::string text = host_->Failed() ? host_->ErrorText() : std::string();
+        host_.reset();
+        pump_.reset();
+        ShowError(text.empty() ? "De spelkamer ging niet open." : text);
+        return false;
+    }
+    hostFailed_ = false;
+
+    turnDeadline_ = options.turnDeadline;
+    const int players = options.players;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        remoteSeats_[p].reset();
+        if (p <= players && options.remote[p - 1])
+            remoteSeats_[p] = std::make_unique<net::RemoteSeat>(
+                mirror_, *host_, p, *policies_[p], [this] { return host_->NewId(); },
+                [this] { return host_->StepNumber(); });
+    }
+    lobbyOpen_ = true;
+    StartNewGame(game_, players, SettingsNames(players));
+    NewGameStarted();
+    ReadSeatKinds();
+    for (int p = 1; p <= players; ++p)
+        host_->SetKind(p, ShownKind(p));
+    lobbyTimer_.start(LobbyTime);
+    waitingLabel_->WaitFor(QStringLiteral("spelers"), Clock::now() + LobbyTime);
+    return true;
+}
+
+bool BoardWindow::RemoteActs() const
+{
+    if (!host_)
+        return false;
+    const int acting = ActingPlayer();
+    return acting >= 1 && acting <= MaxPlayers && IsRemote(acting) && !remoteSeats_[acting]->TakenOver();
+}
+
+void BoardWindow::UpdateRemoteKinds()
+{
+    if (!host_)
+        return;
+    // A seat given back is its player's again from its next move.
+    const int acting = ActingPlayer();
+    if (!DecisionRunning() && acting >= 1 && acting <= MaxPlayers && IsRemote(acting))
+        remoteSeats_[acting]->PlayedRemotely();
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (!IsRemote(p))
+            continue;
+        const net::SeatKind kind = ShownKind(p);
+        if (host_->Kind(p) != kind) {
+            host_->SetKind(p, kind);
+            ShowName(p);
+        }
+    }
+}
+
+void BoardWindow::PromptRemote()
+{
+    if (!host_ || lobbyOpen_ || hostEnded_ || DecisionRunning())
+        return;
+    if (!RemoteActs()) {
+        if (prompt_) {
+            prompt_.reset();
+            turnTimer_.stop();
+            StopWaiting();
+        }
+        return;
+    }
+    const int seat = ActingPlayer();
+    net::PressedButton button = net::PressedButton::Dice;
+    if (diceButton_->isEnabled())
+        button = net::PressedButton::Dice;
+    else if (nextButton_->isEnabled())
+        button = net::PressedButton::Next;
+    else
+        return;
+    if (prompt_ && prompt_->seat == seat && prompt_->button == button)
+        return;
+    prompt_ = RemotePress{seat, button};
+    host_->Prompt(seat, button);
+    turnTimer_.start(turnDeadline_);
+    waitingLabel_->WaitFor(Q(names_[seat]), Clock::now() + turnDeadline_);
+}
+
+void BoardWindow::TakeRemotePress()
+{
+    if (!press_)
+        return;
+    if (!host_) {
+        press_.reset();
+        return;
+    }
+    // As a computer waits for the board to be free, so does a player elsewhere.
+    if (DecisionRunning() || menuWindowOpen_) {
+        QTimer::singleShot(PressRetryMs, this, &BoardWindow::TakeRemotePress);
+        return;
+    }
+    const RemotePress press = *press_;
+    press_.reset();
+    if (!prompt_ || prompt_->seat != press.seat || prompt_->button != press.button || !RemoteActs() ||
+        ActingPlayer() != press.seat)
+        return;
+    prompt_.reset();
+    turnTimer_.stop();
+    StopWaiting();
+    PictureButton* button = ButtonFor(press.button, diceButton_, nextButton_);
+    if (button->isEnabled()) {
+        remotePress_ = true;
+        button->click();
+        remotePress_ = false;
+    }
+    ScheduleComputer();
+}
+
+void BoardWindow::TakeOverSeat(int seat)
+{
+    if (!host_ || seat < 1 || seat > MaxPlayers || !IsRemote(seat))
+        return;
+    remoteSeats_[seat]->TakeOver();
+    if (prompt_ && prompt_->seat == seat) {
+        prompt_.reset();
+        turnTimer_.stop();
+        StopWaiting();
+    }
+    ScheduleComputer();
+}
+
+void BoardWindow::RemotePlayersChanged()
+{
+    if (!host_)
+        return;
+    // A remote seat carries its player's name.
+    PlayerNames names = names_;
+    bool renamed = false;
+    for (int p = 1; p <= game_.state.PlayerCount; ++p) {
+        if (IsRemote(p) && !host_->PlayerName(p).empty() && names[p] != host_->PlayerName(p)) {
+            names[p] = host_->PlayerName(p);
+            renamed = true;
+        }
+    }
+    if (renamed && DecisionRunning()) {
+        QTimer::singleShot(PressRetryMs, this, &BoardWindow::RemotePlayersChanged);
+        return;
+    }
+    if (renamed)
+        RenamePlayers(game_, names);
+    if (lobbyOpen_ && host_->AllSeated())
+        CloseLobby();
+    else
+        ScheduleComputer();
+}
+
+void BoardWindow::CloseLobby()
+{
+    if (!lobbyOpen_)
+        return;
+    lobbyOpen_ = false;
+    lobbyTimer_.stop();
+    StopWaiting();
+    if (host_) {
+        host_->CloseLobby();
+        // Nobody came for these: the computer plays them.
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            if (IsRemote(p) && host_->PlayerName(p).empty())
+                remoteSeats_[p]->TakeOver();
+        }
+    }
+    if (nextState_ == NextButtonState::Start && !GameOver())
+        mirror_.EnableButton(TurnButton::Next, true);
+    ScheduleComputer();
+}
+
+void BoardWindow::EndHostedGame()
+{
+    if (!host_ || hostEnded_ || DecisionRunning() || !GameOver())
+        return;
+    hostEnded_ = true;
+    prompt_.reset();
+    turnTimer_.stop();
+    StopWaiting();
+    int winner = 0;
+    for (int p = 1; p <= game_.state.PlayerCount; ++p) {
+        if (game_.state.InGame[p])
+            winner = p;
+    }
+    host_->End(winner, winner != 0 ? names_[winner] + " heeft het spel gewonnen." : "Het spel is voorbij.");
+}
+
+void BoardWindow::HostFailed()
+{
+    if (!host_)
+        return;
+    const std::string text = host_->ErrorText();
+    // The game goes on here, the computer playing for those who were elsewhere.
+    CloseLobby();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        TakeOverSeat(p);
+    ShowError(text.empty() ? "De verbinding met de server is verbroken." : text);
+}
+
+// --- A player elsewhere
+
+bool BoardWindow::JoinOnline(const net::JoinOptions& options)
+{
+    if (DecisionRunning())
+        return false;
+    if (host_ || (join_ && join_->Ended() == net::JoinEnd::None)) {
+        ShowError("Er loopt al een spel met andere computers.");
+        return false;
+    }
+    if (join_)
+        LeaveJoinedGame();
+    StopComputer();
+    diceTimer_.stop();
+
+    pump_ = std::make_unique<SessionPump>([this] { PumpSession(); });
+    net::JoinOptions joining = options;
+    joining.link.eventQueued = pump_->Waker();
+    join_ = std::make_unique<net::JoinSession>(joining);
+    hostTurn_.reset();
+    hostKinds_ = {};
+    SetSeatKinds({});
+    EnableGameActions(false);
+    diceButton_->setEnabled(false);
+    nextButton_->setEnabled(false);
+    join_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
+    join_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
+    join_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
+    join_->turn = [this](const net::Turn& turn) { TakeTurn(turn); };
+    join_->seats = [this](const net::Seats& seats) { ShowSeats(seats); };
+    join_->over = [this](const net::Over& over) {
+        DropJoinedTurn();
+        const int seat = over.winner >= 1 && over.winner <= MaxPlayers ? over.winner : 1;
+        SetBanner(Q(over.text), SeatBannerColours(game_.state, seat));
+    };
+    join_->ended = [this] { QTimer::singleShot(0, this, &BoardWindow::JoinEnded); };
+
+    const auto until = Clock::now() + options.link.connectTimeout + StartMargin;
+    while (join_->Seat() == 0 && join_->Ended() == net::JoinEnd::None && Clock::now() < until) {
+        pump_->Wait(StartPoll);
+        join_->Pump();
+    }
+    if (join_->Seat() == 0) {
+        const std::string text = join_->EndText().empty() ? "De gastheer gaf geen antwoord." : join_->EndText();
+        join_.reset();
+        pump_.reset();
+        EnableGameActions(true);
+        ReadSeatKinds();
+        ShowError(text);
+        return false;
+    }
+    return true;
+}
+
+void BoardWindow::ShowHostGame(const net::Welcome& welcome)
+{
+    SavedGame saved;
+    try {
+        saved = ParseSavedGame(welcome.game, "het spel van de gastheer");
+    } catch (const std::exception& e) {
+        ShowError(std::string(e.what()) + ".");
+        return;
+    }
+    // The whole game comes anew: every picture goes, those the steps made too.
+    for (const auto& [handle, picture] : pictures_)
+        delete picture;
+    pictures_.clear();
+    mirrored_.ForgetPictures();
+    hostTurn_.reset();
+    OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+}
+
+void BoardWindow::AnswerHost(const net::Ask& ask)
+{
+    // The mirrored steps filled the dialog as the host's rules did.
+    const ModalResult result = ShowModal(DialogFor(ask.question));
+    if (join_)
+        join_->Answer(ask.id, result);
+}
+
+void BoardWindow::TakeTurn(const net::Turn& turn)
+{
+    if (turn.button == net::PressedButton::Tick)
+        return;
+    hostTurn_ = turn.button;
+    PictureButton* button = ButtonFor(turn.button, diceButton_, nextButton_);
+    button->setEnabled(true);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWindow::PressForHost(net::PressedButton button)
+{
+    if (!join_ || hostTurn_ != button)
+        return;
+    DropJoinedTurn();
+    join_->Press();
+}
+
+void BoardWindow::DropJoinedTurn()
+{
+    hostTurn_.reset();
+    diceButton_->setEnabled(false);
+    nextButton_->setEnabled(false);
+}
+
+void BoardWindow::ShowSeats(const net::Seats& seats)
+{
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        hostKinds_[p] = seats.kinds[static_cast<std::size_t>(p - 1)];
+        ShowName(p);
+    }
+    if (join_ && join_->Seat() >= 1 && join_->Seat() <= MaxPlayers &&
+        hostKinds_[join_->Seat()] == net::SeatKind::TakenOver)
+        DropJoinedTurn();
+}
+
+void BoardWindow::JoinEnded()
+{
+    if (!join_ || join_->Ended() == net::JoinEnd::None)
+        return;
+    DropJoinedTurn();
+    // The board stays as the host left it; a new game or an opened one
+    // takes its place.
+    EnableGameActions(true);
+    if (join_->Over())
+        return;
+    const QString text = join_->EndText().empty() ? QStringLiteral("De gastheer heeft het spel verlaten.")
+                                                  : Q(join_->EndText());
+    QMessageBox notice(QMessageBox::Information, QString::fromLatin1(GameTitle), text, QMessageBox::Ok, this);
+    notice.setObjectName(QStringLiteral("GameEndedNotice"));
+    RunModal(notice);
+}
+
+void BoardWindow::LeaveJoinedGame()
+{
+    join_.reset();
+    pump_.reset();
+    for (const auto& [handle, picture] : pictures_)
+        delete picture;
+    pictures_.clear();
+    mirrored_.ForgetPictures();
+    hostTurn_.reset();
+    hostKinds_ = {};
+    EnableGameActions(true);
+    ReadSeatKinds();
+    const int players = ReadPlayerCount(settings_);
+    StartNewGame(game_, players, SettingsNames(players));
+    NewGameStarted();
+}
+
+} // namespace vakora::ui

@@ -1,0 +1,70 @@
+#include "SessionPump.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+namespace vakora::ui {
+
+namespace {
+// Only for a lost wake-up; each event normally brings its own.
+constexpr int SafetyPumpMs = 250;
+} // namespace
+
+SessionPump::SessionPump(std::function<void()> pump) : pump_(std::move(pump))
+{
+    connect(&safety_, &QTimer::timeout, this, &SessionPump::Wake);
+    safety_.start(SafetyPumpMs);
+}
+
+SessionPump::~SessionPump() { Stop(); }
+
+std::function<void()> SessionPump::Waker()
+{
+    // The session, and so its link's thread, goes before the pump does.
+    return [this] { QMetaObject::invokeMethod(this, &SessionPump::Wake, Qt::QueuedConnection); };
+}
+
+void SessionPump::Wait(std::chrono::milliseconds timeout)
+{
+    if (stopped_)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    QEventLoop* outer = waiting_;
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = outer;
+}
+
+void SessionPump::Stop()
+{
+    stopped_ = true;
+    safety_.stop();
+    if (waiting_)
+        waiting_->quit();
+}
+
+void SessionPump::Wake()
+{
+    if (stopped_)
+        return;
+    // The session that waits pumps for itself once its loop returns.
+    if (waiting_) {
+        waiting_->quit();
+        return;
+    }
+    if (pumping_) {
+        again_ = true;
+        return;
+    }
+    QPointer<SessionPump> self(this);
+    pumping_ = true;
+    do {
+        again_ = false;
+        pump_();
+    } while (self && again_ && !stopped_);
+    if (self)
+        pumping_ = false;
+}
+
+} // namespace vakora::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+class QEventLoop;
+
+namespace vakora::ui {
+
+// Takes a network session's events on the window's thread: the link's
+// thread posts a wake-up for each event it queues, and a slow timer pumps
+// as well in case a wake-up was lost. A pump never runs inside another: a
+// wake-up meanwhile pumps again once the first is done.
+class SessionPump : public QObject {
+    Q_OBJECT
+public:
+    explicit SessionPump(std::function<void()> pump);
+    ~SessionPump() override;
+
+    // For LinkOptions::eventQueued: safe to call from any thread.
+    std::function<void()> Waker();
+    // Runs the event loop until the next wake-up or until timeout passes,
+    // for a session that waits for an answer.
+    void Wait(std::chrono::milliseconds timeout);
+    // Nothing more is pumped.
+    void Stop();
+
+private:
+    void Wake();
+
+    std::function<void()> pump_;
+    QTimer safety_;
+    QEventLoop* waiting_ = nullptr;
+    bool pumping_ = false;
+    bool again_ = false;
+    bool stopped_ = false;
+};
+
+} // namespace vakora::ui

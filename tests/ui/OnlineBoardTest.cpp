@@ -1,0 +1,215 @@
+// Two board windows in one process play across the test's own chat server:
+// the host's, with seat 2 played elsewhere, and that player's.
+#include "../setup/TempFolder.h"
+#include "HostSession.h"
+#include "JoinSession.h"
+#include "UiFixture.h"
+#include "WaitingLabel.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace vakora::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The longest a whole game may take here; most end well within it.
+constexpr int GameMs = 240000;
+constexpr int Patience = 20000;
+
+net::LinkOptions Account(const std::string& name)
+{
+    std::ifstream file(VAKORA_PROSODY_DIR "/port");
+    int port = 0;
+    file >> port;
+    net::LinkOptions options;
+    options.address = name + "@localhost";
+    options.password = name + "pw";
+    options.server = "127.0.0.1:" + std::to_string(port);
+    return options;
+}
+
+QString BannerText(const ui::BoardWindow& board)
+{
+    return board.Square(SquareCount + 1)->findChild<QLabel*>(QStringLiteral("Label51"))->text();
+}
+
+// What a player sees of the game: names, money, pawns and buildings.
+std::string Picture(const ui::BoardWindow& board)
+{
+    std::ostringstream out;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const MoneyField* field = board.MoneyFieldOf(p);
+        const QLabel* pawn = board.Pawn(p);
+        out << field->EditLabel()->text().toStdString() << ' ' << field->text().toStdString() << ' '
+            << field->isVisibleTo(board.Board()) << ' ' << pawn->parent()->objectName().toStdString() << ' '
+            << pawn->x() << ',' << pawn->y() << ' ' << pawn->isVisibleTo(board.Board()) << '\n';
+    }
+    for (int s = 1; s <= SquareCount; ++s) {
+        for (const QLabel* label : board.Square(s)->findChildren<QLabel*>()) {
+            if (label->objectName() == QLatin1String("House") || label->objectName() == QLatin1String("Hotel"))
+                out << s << ' ' << label->objectName().toStdString() << ' ' << label->x() << ',' << label->y()
+                    << '\n';
+        }
+    }
+    return out.str();
+}
+
+bool MarkShown(const ui::BoardWindow& board, int player, const char* mark, const char* tip = nullptr)
+{
+    const auto* action = board.MoneyFieldOf(player)->findChild<QAction*>(QString::fromLatin1(mark));
+    return action && action->isVisible() && (!tip || action->toolTip() == QString::fromUtf8(tip));
+}
+
+class OnlineBoardTest : public ::testing::Test {
+protected:
+    TempFolder hostFolder;
+    TempFolder joinFolder;
+    std::unique_ptr<ui::BoardWindow> host;
+    std::unique_ptr<ui::BoardWindow> joiner;
+    // The joiner's question as its own dialog showed it, and the host's then.
+    QString joinerQuestion;
+    QString hostQuestion;
+
+    OnlineBoardTest()
+    {
+        ui::SetModalRunner([this](QDialog& dialog) { return Answer(dialog); });
+    }
+    ~OnlineBoardTest() override
+    {
+        joiner.reset();
+        host.reset();
+        ui::SetModalRunner({});
+    }
+
+    // The joiner says yes wherever it may, and so buys and builds; every
+    // other window is closed at once.
+    int Answer(QDialog& dialog)
+    {
+        if (!joiner)
+            return 1;
+        const auto& windows = joiner->Windows();
+        const bool question = &dialog == windows.questionDialog.get();
+        if (!question && &dialog != windows.streetDialog.get())
+            return 1;
+        auto& asked = static_cast<ui::MessageDialog&>(dialog);
+        if (question && joinerQuestion.isEmpty()) {
+            joinerQuestion = asked.Line(1)->text() + asked.Line(2)->text();
+            hostQuestion = host->questionDialog().Line(1)->text() + host->questionDialog().Line(2)->text();
+        }
+        if (asked.ButtonAt(1)->isEnabled())
+            return static_cast<int>(ModalResult::Yes);
+        return static_cast<int>(question ? ModalResult::No : ModalResult::Cancel);
+    }
+
+    std::unique_ptr<ui::BoardWindow> Board(const TempFolder& folder, const std::string& settings)
+    {
+        folder.Write("preferences.ini", settings);
+        auto board = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()),
+                                                       std::make_unique<SeededDice>(5u));
+        board->SplashTimer()->stop();
+        board->show();
+        return board;
+    }
+
+    // Seat 1 the host's computer, seat 2 Bram's at the joiner's window.
+    void StartGame()
+    {
+        host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\npace=0\n");
+        net::HostOptions options;
+        options.link = Account("host");
+        options.players = 2;
+        options.remote[1] = true;
+        options.answerDeadline = 5s;
+        options.turnDeadline = 5s;
+        ASSERT_TRUE(host->HostOnline(options));
+        ASSERT_NE(host->Hosting(), nullptr);
+        EXPECT_TRUE(host->Waiting()->isVisible());
+        EXPECT_TRUE(host->Waiting()->text().startsWith(QStringLiteral("Wachten op spelers\u2026")));
+        EXPECT_FALSE(host->NextButton()->isEnabled()) << "the game waits for its players";
+
+        joiner = Board(joinFolder, "[Computer]\npace=0\n");
+        net::JoinOptions join;
+        join.link = Account("seat2");
+        join.invitation = host->Hosting()->Invite();
+        join.name = "Bram";
+        ASSERT_TRUE(joiner->JoinOnline(join));
+        ASSERT_EQ(joiner->Joined()->Seat(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host->game().state.CurrentPlayer != 0; }, Patience))
+            << "the host's computer pressed Start once Bram came";
+    }
+
+    // The joiner presses whatever the host asks of it.
+    bool PressWhenAsked()
+    {
+        if (!joiner)
+            return false;
+        for (PictureButton* button : {joiner->DiceButton(), joiner->NextButton()}) {
+            if (button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Over() const { return PlayersLeft(host->game().state) <= 1; }
+};
+
+TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
+{
+    StartGame();
+    EXPECT_EQ(host->PlayerName(2), "Bram");
+    EXPECT_TRUE(MarkShown(*host, 2, "RemoteMark", "Speelt op een andere computer."));
+    EXPECT_TRUE(MarkShown(*host, 1, "ComputerMark", "Deze speler is de computer."));
+
+    bool waitedForBram = false;
+    bool pressed = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            waitedForBram = waitedForBram ||
+                            host->Waiting()->text().startsWith(QStringLiteral("Wachten op Bram\u2026"));
+            pressed = PressWhenAsked() || pressed;
+            return Over() && joiner->Joined()->Over();
+        },
+        GameMs));
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(waitedForBram);
+    EXPECT_EQ(host->Hosting()->Kind(2), net::SeatKind::Remote) << "Bram played to the end";
+    EXPECT_FALSE(joinerQuestion.isEmpty()) << "Bram was asked in his own dialogs";
+    EXPECT_EQ(joinerQuestion, hostQuestion);
+    QTest::qWait(200); // the last steps
+    EXPECT_EQ(Picture(*joiner), Picture(*host));
+    EXPECT_TRUE(BannerText(*joiner).endsWith(QStringLiteral(" heeft het spel gewonnen.")));
+    EXPECT_FALSE(joiner->DiceButton()->isEnabled());
+    EXPECT_FALSE(joiner->NextButton()->isEnabled());
+    EXPECT_TRUE(MarkShown(*joiner, 1, "ComputerMark"));
+    EXPECT_FALSE(MarkShown(*joiner, 2, "RemoteMark")) << "Bram plays here";
+    EXPECT_FALSE(host->Waiting()->isVisible());
+}
+
+TEST_F(OnlineBoardTest, ThePlayerGoesAndTheComputerTakesTheSeatToTheEnd)
+{
+    StartGame();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            PressWhenAsked();
+            return host->game().state.PlayerState[2].Position != 1 && host->game().state.CurrentPlayer == 1;
+        },
+        Patience))
+        << "Bram threw once";
+    joiner.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
+    EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
+    EXPECT_FALSE(host->Waiting()->isVisible());
+}
+
+} // namespace
+} // namespace vakora::testing
