@@ -26,7 +26,8 @@ SavedGame BoardWindow::CurrentGame() const
     saved.state = game_.state;
     saved.names = names_;
     saved.computer = computer_;
-    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled(), nextState_};
+    // A game waiting for its players elsewhere is kept as a new game ready to start.
+    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || lobbyOpen_, nextState_};
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
     return saved;

@@ -45,11 +45,13 @@ std::string Picture(const ui::BoardWindow& board)
 {
     std::ostringstream out;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        const MoneyField* field = board.MoneyFieldOf(p);
+        const ui::MoneyField* field = board.MoneyFieldOf(p);
+        if (field->isVisibleTo(board.Board()))
+            out << field->EditLabel()->text().toStdString() << ' ' << field->text().toStdString() << '\n';
         const QLabel* pawn = board.Pawn(p);
-        out << field->EditLabel()->text().toStdString() << ' ' << field->text().toStdString() << ' '
-            << field->isVisibleTo(board.Board()) << ' ' << pawn->parent()->objectName().toStdString() << ' '
-            << pawn->x() << ',' << pawn->y() << ' ' << pawn->isVisibleTo(board.Board()) << '\n';
+        if (pawn->isVisibleTo(board.Board()))
+            out << p << ' ' << pawn->parent()->objectName().toStdString() << ' ' << pawn->x() << ',' << pawn->y()
+                << '\n';
     }
     for (int s = 1; s <= SquareCount; ++s) {
         for (const QLabel* label : board.Square(s)->findChildren<QLabel*>()) {
@@ -150,7 +152,7 @@ protected:
     {
         if (!joiner)
             return false;
-        for (PictureButton* button : {joiner->DiceButton(), joiner->NextButton()}) {
+        for (ui::PictureButton* button : {joiner->DiceButton(), joiner->NextButton()}) {
             if (button->isEnabled()) {
                 button->click();
                 return true;
@@ -164,7 +166,7 @@ protected:
 
 TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
 {
-    StartGame();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     EXPECT_EQ(host->PlayerName(2), "Bram");
     EXPECT_TRUE(MarkShown(*host, 2, "RemoteMark", "Speelt op een andere computer."));
     EXPECT_TRUE(MarkShown(*host, 1, "ComputerMark", "Deze speler is de computer."));
@@ -196,7 +198,7 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
 
 TEST_F(OnlineBoardTest, ThePlayerGoesAndTheComputerTakesTheSeatToTheEnd)
 {
-    StartGame();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             PressWhenAsked();
