@@ -325,7 +325,7 @@ void BoardWindow::CloseLobby()
 
 void BoardWindow::EndHostedGame()
 {
-    if (!host_ || hostEnded_ || DecisionRunning() || !GameOver())
+    if (!host_ || hostEnded_ || !GameOver())
         return;
     hostEnded_ = true;
     prompt_.reset();
@@ -435,6 +435,9 @@ void BoardWindow::TakeTurn(const net::Turn& turn)
 {
     if (turn.button == net::PressedButton::Tick)
         return;
+    // Only the latest press asked for: a turn sent again when the player came
+    // back may since have been played by the computer.
+    DropJoinedTurn();
     hostTurn_ = turn.button;
     PictureButton* button = ButtonFor(turn.button, diceButton_, nextButton_);
     button->setEnabled(true);

@@ -134,6 +134,9 @@ void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
 
 ModalResult BoardWindow::ShowModal(DialogId dialog)
 {
+    // Players elsewhere learn of the end as the notice tells it here.
+    if (dialog == DialogId::Notice && GameOver())
+        EndHostedGame();
     // A notice in a computer's turn, or in that of a player elsewhere who
     // sees it there, goes by itself; but the end of the game waits for a person.
     if (dialog == DialogId::Notice && (ComputerActs() || RemoteActs()) && !GameOver())

@@ -8,6 +8,7 @@
 #include "Widgets.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QTest>
 
 #include <fstream>
@@ -78,6 +79,7 @@ protected:
     // The joiner's question as its own dialog showed it, and the host's then.
     QString joinerQuestion;
     QString hostQuestion;
+    QStringList boxes; // the texts of message boxes shown
 
     OnlineBoardTest()
     {
@@ -94,6 +96,8 @@ protected:
     // other window is closed at once.
     int Answer(QDialog& dialog)
     {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            boxes.push_back(box->text());
         if (!joiner)
             return 1;
         const auto& windows = joiner->Windows();
@@ -211,6 +215,20 @@ TEST_F(OnlineBoardTest, ThePlayerGoesAndTheComputerTakesTheSeatToTheEnd)
     EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
     EXPECT_FALSE(host->Waiting()->isVisible());
+}
+
+TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PressWhenAsked(); }, Patience)) << "Bram's turn came";
+    const std::string last = Picture(*host);
+    host.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->Joined()->Ended() == net::JoinEnd::HostGone; }, Patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(QStringLiteral("De gastheer heeft het spel verlaten.")); },
+                                Patience));
+    EXPECT_EQ(Picture(*joiner), last);
+    EXPECT_FALSE(joiner->DiceButton()->isEnabled());
+    EXPECT_FALSE(joiner->NextButton()->isEnabled());
 }
 
 } // namespace
