@@ -79,7 +79,8 @@ void BoardWindow::ChooseGameToOpen()
 void BoardWindow::SaveGameAs()
 {
     // A throw in the air is no state to keep: saving waits for the dice.
-    if (diceTimer_.isActive())
+    // A game hosted elsewhere is the host's to keep.
+    if (diceTimer_.isActive() || join_)
         return;
     const QString path = ChooseGameFile(FileChoice::Save);
     if (!path.isEmpty())

@@ -1,19 +1,14 @@
 // Play across computers: the board hosting a game whose other players sit
-// at other computers, and the board of such a player, which only shows the
-// host's game and hands on this seat's answers and presses.
+// at other computers. The rules run here; every change of the board goes to
+// the room, and the remote seats' players are prompted for their presses.
 #include "BoardWindow.h"
 
 #include "Fonts.h"
-#include "Modal.h"
 #include "NewGame.h"
-#include "Preferences.h"
 #include "SavedGame.h"
 #include "SessionPump.h"
 #include "WaitingLabel.h"
-#include "WholeGame.h"
 #include "Widgets.h"
-
-#include <QMessageBox>
 
 namespace vakora::ui {
 
@@ -21,18 +16,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // How long the players invited have to come before the computer takes their seats.
 constexpr std::chrono::milliseconds LobbyTime = std::chrono::seconds(120);
-// Beyond the link's own time to connect: for the room to open, or the welcome to come.
+// Beyond the link's own time to connect, for the room to open.
 constexpr std::chrono::milliseconds StartMargin = std::chrono::seconds(10);
 constexpr std::chrono::milliseconds StartPoll{100};
 // A press that came while the board was busy is tried again after this.
 constexpr int PressRetryMs = 50;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-DialogId DialogFor(net::Question question)
-{
-    return question == net::Question::Street ? DialogId::Street : DialogId::Question;
-}
 
 PictureButton* ButtonFor(net::PressedButton button, PictureButton* dice, PictureButton* next)
 {
@@ -349,159 +339,6 @@ void BoardWindow::HostFailed()
     for (int p = 1; p <= MaxPlayers; ++p)
         TakeOverSeat(p);
     ShowError(text.empty() ? "De verbinding met de server is verbroken." : text);
-}
-
-// --- A player elsewhere
-
-bool BoardWindow::JoinOnline(const net::JoinOptions& options)
-{
-    if (DecisionRunning())
-        return false;
-    if (host_ || (join_ && join_->Ended() == net::JoinEnd::None)) {
-        ShowError("Er loopt al een spel met andere computers.");
-        return false;
-    }
-    if (join_)
-        LeaveJoinedGame();
-    StopComputer();
-    diceTimer_.stop();
-
-    pump_ = std::make_unique<SessionPump>([this] { PumpSession(); });
-    net::JoinOptions joining = options;
-    joining.link.eventQueued = pump_->Waker();
-    join_ = std::make_unique<net::JoinSession>(joining);
-    hostTurn_.reset();
-    hostKinds_ = {};
-    SetSeatKinds({});
-    EnableGameActions(false);
-    diceButton_->setEnabled(false);
-    nextButton_->setEnabled(false);
-    join_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
-    join_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
-    join_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
-    join_->turn = [this](const net::Turn& turn) { TakeTurn(turn); };
-    join_->seats = [this](const net::Seats& seats) { ShowSeats(seats); };
-    join_->over = [this](const net::Over& over) {
-        DropJoinedTurn();
-        const int seat = over.winner >= 1 && over.winner <= MaxPlayers ? over.winner : 1;
-        SetBanner(Q(over.text), SeatBannerColours(game_.state, seat));
-    };
-    join_->ended = [this] { QTimer::singleShot(0, this, &BoardWindow::JoinEnded); };
-
-    const auto until = Clock::now() + options.link.connectTimeout + StartMargin;
-    while (join_->Seat() == 0 && join_->Ended() == net::JoinEnd::None && Clock::now() < until) {
-        pump_->Wait(StartPoll);
-        join_->Pump();
-    }
-    if (join_->Seat() == 0) {
-        const std::string text = join_->EndText().empty() ? "De gastheer gaf geen antwoord." : join_->EndText();
-        join_.reset();
-        pump_.reset();
-        EnableGameActions(true);
-        ReadSeatKinds();
-        ShowError(text);
-        return false;
-    }
-    return true;
-}
-
-void BoardWindow::ShowHostGame(const net::Welcome& welcome)
-{
-    SavedGame saved;
-    try {
-        saved = ParseSavedGame(welcome.game, "het spel van de gastheer");
-    } catch (const std::exception& e) {
-        ShowError(std::string(e.what()) + ".");
-        return;
-    }
-    // The whole game comes anew: every picture goes, those the steps made too.
-    for (const auto& [handle, picture] : pictures_)
-        delete picture;
-    pictures_.clear();
-    mirrored_.ForgetPictures();
-    hostTurn_.reset();
-    OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
-}
-
-void BoardWindow::AnswerHost(const net::Ask& ask)
-{
-    // The mirrored steps filled the dialog as the host's rules did.
-    const ModalResult result = ShowModal(DialogFor(ask.question));
-    if (join_)
-        join_->Answer(ask.id, result);
-}
-
-void BoardWindow::TakeTurn(const net::Turn& turn)
-{
-    if (turn.button == net::PressedButton::Tick)
-        return;
-    // Only the latest press asked for: a turn sent again when the player came
-    // back may since have been played by the computer.
-    DropJoinedTurn();
-    hostTurn_ = turn.button;
-    PictureButton* button = ButtonFor(turn.button, diceButton_, nextButton_);
-    button->setEnabled(true);
-    button->setFocus(Qt::OtherFocusReason);
-}
-
-void BoardWindow::PressForHost(net::PressedButton button)
-{
-    if (!join_ || hostTurn_ != button)
-        return;
-    DropJoinedTurn();
-    join_->Press();
-}
-
-void BoardWindow::DropJoinedTurn()
-{
-    hostTurn_.reset();
-    diceButton_->setEnabled(false);
-    nextButton_->setEnabled(false);
-}
-
-void BoardWindow::ShowSeats(const net::Seats& seats)
-{
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        hostKinds_[p] = seats.kinds[static_cast<std::size_t>(p - 1)];
-        ShowName(p);
-    }
-    if (join_ && join_->Seat() >= 1 && join_->Seat() <= MaxPlayers &&
-        hostKinds_[join_->Seat()] == net::SeatKind::TakenOver)
-        DropJoinedTurn();
-}
-
-void BoardWindow::JoinEnded()
-{
-    if (!join_ || join_->Ended() == net::JoinEnd::None)
-        return;
-    DropJoinedTurn();
-    // The board stays as the host left it; a new game or an opened one
-    // takes its place.
-    EnableGameActions(true);
-    if (join_->Over())
-        return;
-    const QString text = join_->EndText().empty() ? QStringLiteral("De gastheer heeft het spel verlaten.")
-                                                  : Q(join_->EndText());
-    QMessageBox notice(QMessageBox::Information, QString::fromLatin1(GameTitle), text, QMessageBox::Ok, this);
-    notice.setObjectName(QStringLiteral("GameEndedNotice"));
-    RunModal(notice);
-}
-
-void BoardWindow::LeaveJoinedGame()
-{
-    join_.reset();
-    pump_.reset();
-    for (const auto& [handle, picture] : pictures_)
-        delete picture;
-    pictures_.clear();
-    mirrored_.ForgetPictures();
-    hostTurn_.reset();
-    hostKinds_ = {};
-    EnableGameActions(true);
-    ReadSeatKinds();
-    const int players = ReadPlayerCount(settings_);
-    StartNewGame(game_, players, SettingsNames(players));
-    NewGameStarted();
 }
 
 } // namespace vakora::ui

@@ -123,8 +123,11 @@ void BoardWindow::ReadSeatKinds()
 PlayerNames BoardWindow::SettingsNames(int players) const
 {
     PlayerNames names = names_;
-    for (int p = 1; p <= players; ++p)
-        names[p] = ReadPlayerName(settings_, p);
+    for (int p = 1; p <= players; ++p) {
+        // A seat played elsewhere keeps its player's name.
+        const bool named = host_ && IsRemote(p) && !host_->PlayerName(p).empty();
+        names[p] = named ? host_->PlayerName(p) : ReadPlayerName(settings_, p);
+    }
     return names;
 }
 

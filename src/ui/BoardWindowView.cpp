@@ -79,7 +79,8 @@ void BoardWindow::EnableButton(TurnButton button, bool enabled)
     // In a game hosted elsewhere a button is pressable only when the host
     // asks this seat for that press.
     if (join_)
-        enabled = enabled && hostTurn_ == (button == TurnButton::Dice ? net::PressedButton::Dice : net::PressedButton::Next);
+        enabled = enabled &&
+                  hostTurn_ == (button == TurnButton::Dice ? net::PressedButton::Dice : net::PressedButton::Next);
     target->setEnabled(enabled);
     // A focused button that is disabled while the other still is leaves the
     // keyboard nowhere; the button enabled next takes it.
