@@ -50,8 +50,6 @@ bool BoardWindow::JoinOnline(const net::JoinOptions& options)
     hostKinds_ = {};
     SetSeatKinds({});
     EnableGameActions(false);
-    diceButton_->setEnabled(false);
-    nextButton_->setEnabled(false);
     join_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
     join_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
     join_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
