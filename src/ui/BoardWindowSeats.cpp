@@ -99,9 +99,9 @@ net::SeatKind BoardWindow::ShownKind(int player) const
 {
     if (join_) {
         // The host's people sit elsewhere from here, and this seat's player here.
-        if (player == join_->Seat())
-            return net::SeatKind::Here;
         const net::SeatKind kind = hostKinds_[player];
+        if (player == join_->Seat())
+            return kind == net::SeatKind::TakenOver ? kind : net::SeatKind::Here;
         return kind == net::SeatKind::Here ? net::SeatKind::Remote : kind;
     }
     if (IsRemote(player))

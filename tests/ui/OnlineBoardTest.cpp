@@ -200,21 +200,36 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
     EXPECT_FALSE(host->Waiting()->isVisible());
 }
 
-TEST_F(OnlineBoardTest, ThePlayerGoesAndTheComputerTakesTheSeatToTheEnd)
+// The computer takes the seat when its player goes, and when a turn of
+// theirs passes without a press.
+TEST_F(OnlineBoardTest, TheComputerTakesTheSeatOfAPlayerWhoIsNoLongerThere)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            PressWhenAsked();
-            return host->game().state.PlayerState[2].Position != 1 && host->game().state.CurrentPlayer == 1;
-        },
-        Patience))
-        << "Bram threw once";
-    joiner.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
-    EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
-    EXPECT_FALSE(host->Waiting()->isVisible());
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "the window closes" : "no press comes");
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                PressWhenAsked();
+                return host->game().state.PlayerState[2].Position != 1 && host->game().state.CurrentPlayer == 1;
+            },
+            Patience))
+            << "Bram threw once";
+        if (leaves)
+            joiner.reset();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
+        EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
+        EXPECT_FALSE(host->Waiting()->isVisible());
+        if (joiner) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->Joined()->Over(); }, Patience));
+            EXPECT_TRUE(MarkShown(*joiner, 2, "ComputerMark", "De computer speelt voor deze speler."));
+            EXPECT_FALSE(joiner->DiceButton()->isEnabled());
+            EXPECT_FALSE(joiner->NextButton()->isEnabled());
+        }
+        joiner.reset();
+        host.reset();
+    }
 }
 
 TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)
