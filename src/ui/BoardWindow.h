@@ -237,7 +237,8 @@ private:
     // The menu's actions that put another game on the board.
     void EnableGameActions(bool enabled);
 
-    // --- Play across computers (BoardWindowOnline.cpp)
+    // --- Play across computers: hosting in BoardWindowOnline.cpp, a joined
+    // board in BoardWindowJoined.cpp
     void MakeOnlineControls();
     void Publish(const net::ViewCall& call);
     void PumpSession();
@@ -262,8 +263,8 @@ private:
     void TakeTurn(const net::Turn& turn);
     void ShowSeats(const net::Seats& seats);
     void JoinEnded();
-    // The joined game is over: the board it showed gives way to one of this
-    // window's own.
+    // Leaves a game hosted elsewhere: a game of this window's own takes
+    // the board's place.
     void LeaveJoinedGame();
     void DropJoinedTurn();
 
