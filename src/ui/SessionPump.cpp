@@ -16,8 +16,6 @@ SessionPump::SessionPump(std::function<void()> pump) : pump_(std::move(pump))
     safety_.start(SafetyPumpMs);
 }
 
-SessionPump::~SessionPump() { Stop(); }
-
 std::function<void()> SessionPump::Waker()
 {
     // The session, and so its link's thread, goes before the pump does.
@@ -26,8 +24,6 @@ std::function<void()> SessionPump::Waker()
 
 void SessionPump::Wait(std::chrono::milliseconds timeout)
 {
-    if (stopped_)
-        return;
     QEventLoop loop;
     QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
     QEventLoop* outer = waiting_;
@@ -36,18 +32,8 @@ void SessionPump::Wait(std::chrono::milliseconds timeout)
     waiting_ = outer;
 }
 
-void SessionPump::Stop()
-{
-    stopped_ = true;
-    safety_.stop();
-    if (waiting_)
-        waiting_->quit();
-}
-
 void SessionPump::Wake()
 {
-    if (stopped_)
-        return;
     // The session that waits pumps for itself once its loop returns.
     if (waiting_) {
         waiting_->quit();
@@ -62,7 +48,7 @@ void SessionPump::Wake()
     do {
         again_ = false;
         pump_();
-    } while (self && again_ && !stopped_);
+    } while (self && again_);
     if (self)
         pumping_ = false;
 }

@@ -18,15 +18,12 @@ class SessionPump : public QObject {
     Q_OBJECT
 public:
     explicit SessionPump(std::function<void()> pump);
-    ~SessionPump() override;
 
     // For LinkOptions::eventQueued: safe to call from any thread.
     std::function<void()> Waker();
     // Runs the event loop until the next wake-up or until timeout passes,
     // for a session that waits for an answer.
     void Wait(std::chrono::milliseconds timeout);
-    // Nothing more is pumped.
-    void Stop();
 
 private:
     void Wake();
@@ -36,7 +33,6 @@ private:
     QEventLoop* waiting_ = nullptr;
     bool pumping_ = false;
     bool again_ = false;
-    bool stopped_ = false;
 };
 
 } // namespace vakora::ui
