@@ -169,6 +169,11 @@ public:
     void ShowError(const std::string& text) override;
     void MoneyMoved(const Payment&) override {}
 
+signals:
+    // A player elsewhere came or went, or a seat changed hands: for a
+    // window that shows the seats of the hosted game.
+    void OnlineSeatsChanged();
+
 public slots:
     void PressDice();
     void PressNext();

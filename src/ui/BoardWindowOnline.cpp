@@ -291,6 +291,7 @@ void BoardWindow::RemotePlayersChanged()
         CloseLobby();
     else
         ScheduleComputer();
+    emit OnlineSeatsChanged();
 }
 
 void BoardWindow::CloseLobby()

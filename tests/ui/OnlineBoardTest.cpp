@@ -80,6 +80,7 @@ protected:
     QString joinerQuestion;
     QString hostQuestion;
     QStringList boxes; // the texts of message boxes shown
+    bool seatsShown = false; // the host's window told of Bram's coming
 
     OnlineBoardTest()
     {
@@ -145,10 +146,15 @@ protected:
         join.link = Account("seat2");
         join.invitation = host->Hosting()->Invite();
         join.name = "Bram";
+        seatsShown = false;
+        QObject::connect(host.get(), &ui::BoardWindow::OnlineSeatsChanged, host.get(), [this] {
+            seatsShown = seatsShown || host->Hosting()->PlayerName(2) == "Bram";
+        });
         ASSERT_TRUE(joiner->JoinOnline(join));
         ASSERT_EQ(joiner->Joined()->Seat(), 2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host->game().state.CurrentPlayer != 0; }, Patience))
             << "the host's computer pressed Start once Bram came";
+        EXPECT_TRUE(seatsShown) << "a window showing the seats heard of Bram";
     }
 
     // The joiner presses whatever the host asks of it.
