@@ -22,6 +22,12 @@
 class QAction;
 class QLabel;
 
+namespace vakora::net {
+struct HostOptions;
+struct JoinOptions;
+class HostSession;
+} // namespace vakora::net
+
 namespace vakora::ui {
 
 class BevelPanel;
@@ -35,6 +41,7 @@ class NoticeDialog;
 class RulesWindow;
 class AboutDialog;
 class SplashScreen;
+class OnlineDialog;
 
 // The board's area: the ring of squares and the column beside it.
 constexpr QSize BoardSize{780, 700};
@@ -50,6 +57,7 @@ struct GameWindows {
     std::unique_ptr<RulesWindow> rulesWindow;
     std::unique_ptr<AboutDialog> aboutDialog;
     std::unique_ptr<SplashScreen> splashScreen;
+    std::unique_ptr<OnlineDialog> onlineDialog;
 };
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
@@ -69,6 +77,7 @@ public:
     RulesWindow& rulesWindow();
     AboutDialog& aboutDialog();
     SplashScreen& splashScreen();
+    OnlineDialog& onlineDialog();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
 
@@ -99,6 +108,14 @@ public:
     int ActingPlayer() const;
     // Paces the computer's actions; runs while a computer's seat is to act.
     QTimer* ComputerTimer() { return &computerTimer_; }
+
+    // --- Play across computers
+    // Opens a game here for players elsewhere, or takes a seat in one
+    // hosted elsewhere; false when it could not be started.
+    bool HostOnline(const net::HostOptions& options);
+    bool JoinOnline(const net::JoinOptions& options);
+    // The game this copy hosts; none when it hosts none.
+    const net::HostSession* Hosting() const;
 
     // --- Saved games
     // The game on the board as a file keeps it.
@@ -153,6 +170,7 @@ public slots:
     void ShowSplash();
     void Restart();
     void OpenPreferences();
+    void OpenOnline();
     void ExitGame();
     void ToggleFullScreen();
     void ShowRules();
