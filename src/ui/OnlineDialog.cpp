@@ -373,8 +373,8 @@ void OnlineDialog::StartJoining()
     const auto invitation = net::ParseInvitation(text);
     if (!invitation) {
         ShowStatus(join_,
-                   QStringLiteral("Dit is geen uitnodiging voor Vakora Straatrijk. Plak de hele regel; die begint "
-                                  "met vakora-straatrijk:"),
+                   QStringLiteral("Dit is geen uitnodiging voor Vakora Straatrijk. Plak de hele regel die je "
+                                  "kreeg, vanaf \"vakora-straatrijk:\"."),
                    true);
         return;
     }
