@@ -336,18 +336,18 @@ void OnlineDialog::ShowHosting()
         ShowStatus(host_, QStringLiteral("Verbinden met de server…"));
         return;
     }
-    QStringList lines;
-    bool waiting = false;
+    QStringList lines{session->AllSeated() ? QStringLiteral("Iedereen is er. Sluit dit venster en speel.")
+                                           : QStringLiteral("Het spel is open. Stuur de uitnodiging naar je medespelers.")};
     for (int seat = 2; seat <= MaxPlayers; ++seat) {
         if (session->Kind(seat) != net::SeatKind::Remote)
             continue;
-        const std::string& name = session->PlayerName(seat);
-        waiting = waiting || name.empty();
-        lines << (name.empty() ? QStringLiteral("Plaats %1: wacht op een speler").arg(seat)
-                               : QStringLiteral("Plaats %1: %2").arg(seat).arg(QString::fromStdString(name)));
+        const QString name = QString::fromStdString(session->PlayerName(seat));
+        if (name.isEmpty())
+            lines << QStringLiteral("Plaats %1: wacht op een speler").arg(seat);
+        else
+            lines << QStringLiteral("Plaats %1: %2%3").arg(seat).arg(name, session->Present(seat) ? QString()
+                                                                                              : QStringLiteral(" (weg)"));
     }
-    lines.prepend(waiting ? QStringLiteral("Het spel is open. Stuur de uitnodiging naar je medespelers.")
-                          : QStringLiteral("Iedereen is er. Sluit dit venster en speel."));
     ShowStatus(host_, lines.join(QLatin1Char('\n')));
 }
 
