@@ -5,7 +5,6 @@
 #include "JoinSession.h"
 #include "PasswordStore.h"
 #include "PictureButton.h"
-#include "ServerDial.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,18 +20,15 @@ namespace vakora::ui {
 
 namespace {
 constexpr int FollowMs = 250;
-// Bounds well above any real address, password or invitation, so that a
-// slip of the clipboard cannot fill a field with a whole document.
-constexpr int MaxAddressLength = 256;
-constexpr int MaxPasswordLength = 256;
-constexpr int MaxInvitationLength = 256;
 constexpr QSize ActionButtonSize{170, 25};
+// Well above any real invitation.
+constexpr int MaxInvitationLength = 256;
 
-QLineEdit* MakeField(QWidget* parent, const QString& name, int maxLength)
+QLineEdit* MakeInvitationField(QWidget* parent, const QString& name)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
-    field->setMaxLength(maxLength);
+    field->setMaxLength(MaxInvitationLength);
     return field;
 }
 
@@ -41,28 +37,6 @@ PictureButton* MakeAction(QWidget* parent, const QString& name, const QString& c
     auto* button = new PictureButton(parent, name, QRect(QPoint(), ActionButtonSize), caption, glyph);
     button->setFixedSize(ActionButtonSize);
     return button;
-}
-
-QLabel* MakeStatus(QWidget* parent, const QString& name)
-{
-    auto* status = new QLabel(parent);
-    status->setObjectName(name);
-    status->setTextFormat(Qt::PlainText);
-    status->setWordWrap(true);
-    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status->setMinimumHeight(3 * status->fontMetrics().lineSpacing());
-    return status;
-}
-
-std::string Trimmed(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
-
-net::LinkOptions LinkOf(const OnlineDialog::Account& fields)
-{
-    net::LinkOptions link;
-    link.address = Trimmed(fields.address);
-    link.password = fields.password->text().toStdString();
-    link.server = Trimmed(fields.server);
-    return link;
 }
 
 // The name the host shows for this player: the first seat's name when it was
@@ -74,9 +48,6 @@ std::string JoinerName(const SettingsLocation& settings, const QString& address)
         return name;
     return address.section(u'@', 0, 0).toStdString();
 }
-
-
-bool IsChatAddress(const QString& address) { return vakora::IsChatAddress(address.toStdString()); }
 } // namespace
 
 OnlineDialog::OnlineDialog(const SettingsLocation& settings, OnlineActions actions, const QString& service,
@@ -109,34 +80,12 @@ OnlineDialog::OnlineDialog(const SettingsLocation& settings, OnlineActions actio
     connect(this, &QDialog::finished, &follow_, &QTimer::stop);
 }
 
-OnlineDialog::Account OnlineDialog::MakeAccount(QWidget* tab, const QString& prefix)
+AccountFields OnlineDialog::MakeAccount(QWidget* tab, const QString& prefix)
 {
-    Account fields;
-    fields.address = MakeField(tab, prefix + QStringLiteral("Address"), MaxAddressLength);
-    fields.address->setPlaceholderText(QStringLiteral("naam@voorbeeld.nl"));
-    fields.password = MakeField(tab, prefix + QStringLiteral("Password"), MaxPasswordLength);
-    fields.password->setEchoMode(QLineEdit::Password);
-    fields.server = MakeField(tab, prefix + QStringLiteral("Server"), MaxAddressLength);
-    fields.server->setPlaceholderText(QStringLiteral("server of server:poort"));
-    fields.remember = new QCheckBox(QStringLiteral("Wachtwoord &onthouden"), tab);
-    fields.remember->setObjectName(prefix + QStringLiteral("Remember"));
-    fields.status = MakeStatus(tab, prefix + QStringLiteral("Status"));
+    const AccountFields fields = AccountFields::Make(tab, prefix);
     connect(fields.address, &QLineEdit::editingFinished, this, [this, fields] { AskPassword(fields); });
     return fields;
 }
-
-namespace {
-QFormLayout* AccountForm(const OnlineDialog::Account& fields)
-{
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("&XMPP-adres:"), fields.address);
-    form->addRow(QStringLiteral("&Wachtwoord:"), fields.password);
-    form->addRow(QStringLiteral("&Server (optioneel):"), fields.server);
-    form->addRow(QString(), fields.remember);
-    return form;
-}
-} // namespace
 
 QWidget* OnlineDialog::MakeHostTab()
 {
@@ -152,7 +101,7 @@ QWidget* OnlineDialog::MakeHostTab()
                              StandardGlyph(QStyle::SP_DialogOkButton));
     connect(hostButton_, &QPushButton::clicked, this, &OnlineDialog::StartHosting);
 
-    invitation_ = MakeField(tab, QStringLiteral("Invitation"), MaxInvitationLength);
+    invitation_ = MakeInvitationField(tab, QStringLiteral("Invitation"));
     invitation_->setReadOnly(true);
     invitation_->setPlaceholderText(QStringLiteral("verschijnt hier zodra het spel open is"));
     copyButton_ = new PictureButton(tab, QStringLiteral("CopyButton"), {0, 0, 80, 25}, QStringLiteral("&Kopiëren"), {});
@@ -160,7 +109,7 @@ QWidget* OnlineDialog::MakeHostTab()
     copyButton_->setEnabled(false);
     connect(copyButton_, &QPushButton::clicked, this, &OnlineDialog::CopyInvitation);
 
-    QFormLayout* form = AccountForm(host_);
+    QFormLayout* form = host_.Form();
     form->addRow(QStringLiteral("Op afstand:"), remoteSeats_);
     auto* invitationRow = new QHBoxLayout;
     invitationRow->addWidget(invitation_);
@@ -183,13 +132,13 @@ QWidget* OnlineDialog::MakeJoinTab()
     tab->setObjectName(QStringLiteral("JoinTab"));
     join_ = MakeAccount(tab, QStringLiteral("Join"));
 
-    received_ = MakeField(tab, QStringLiteral("JoinInvitation"), MaxInvitationLength);
+    received_ = MakeInvitationField(tab, QStringLiteral("JoinInvitation"));
     received_->setPlaceholderText(QStringLiteral("vakora-straatrijk:…"));
     joinButton_ = MakeAction(tab, QStringLiteral("JoinButton"), QStringLiteral("&Meedoen"),
                              StandardGlyph(QStyle::SP_DialogOkButton));
     connect(joinButton_, &QPushButton::clicked, this, &OnlineDialog::StartJoining);
 
-    QFormLayout* form = AccountForm(join_);
+    QFormLayout* form = join_.Form();
     form->insertRow(3, QStringLiteral("U&itnodiging:"), received_);
 
     auto* layout = new QVBoxLayout(tab);
@@ -204,7 +153,7 @@ void OnlineDialog::BeforeShowing()
 {
     for (auto [fields, role] : {std::pair{&host_, OnlineRole::Host}, std::pair{&join_, OnlineRole::Join}}) {
         if (fields->address->text().isEmpty())
-            FillAccount(*fields, role);
+            fields->Fill(ReadOnlineAccount(settings_, role));
         if (fields->password->text().isEmpty())
             AskPassword(*fields);
     }
@@ -212,62 +161,32 @@ void OnlineDialog::BeforeShowing()
     ShowHosting();
 }
 
-void OnlineDialog::FillAccount(Account& fields, OnlineRole role)
+void OnlineDialog::AskPassword(const AccountFields& fields)
 {
-    const OnlineAccount stored = ReadOnlineAccount(settings_, role);
-    const QString server = QString::fromStdString(stored.server).trimmed();
-    fields.address->setText(QString::fromStdString(stored.address));
-    fields.server->setText(net::ParseServerAddress(server.toStdString()) ? server : QString());
-}
-
-void OnlineDialog::AskPassword(const Account& fields)
-{
-    const QString address = fields.address->text().trimmed();
-    if (!IsChatAddress(address) || !fields.password->text().isEmpty())
+    const QString address = fields.Address();
+    if (!IsChatAddress(address.toStdString()) || !fields.password->text().isEmpty())
         return;
     passwords_->Read(address, [fields, address](const QString& password) {
         // Only for the address it was asked for, and never over what was typed meanwhile.
-        if (password.isEmpty() || fields.address->text().trimmed() != address || !fields.password->text().isEmpty())
+        if (password.isEmpty() || fields.Address() != address || !fields.password->text().isEmpty())
             return;
         fields.password->setText(password);
         fields.remember->setChecked(true);
     });
 }
 
-QString OnlineDialog::CheckAccount(const Account& fields) const
+void OnlineDialog::Remember(const AccountFields& fields, OnlineRole role)
 {
-    const QString address = fields.address->text().trimmed();
-    if (address.isEmpty())
-        return QStringLiteral("Vul je XMPP-adres in, zoals naam@voorbeeld.nl.");
-    if (!IsChatAddress(address))
-        return QStringLiteral("\"%1\" is geen XMPP-adres. Schrijf het als naam@domein.").arg(address);
-    if (fields.password->text().isEmpty())
-        return QStringLiteral("Vul je wachtwoord in.");
-    const std::string server = Trimmed(fields.server);
-    if (!server.empty() && !net::ParseServerAddress(server))
-        return QStringLiteral("De server is niet goed. Schrijf hem als server of server:poort, of laat het veld leeg.");
-    return {};
-}
-
-void OnlineDialog::Remember(const Account& fields, OnlineRole role)
-{
-    const QString address = fields.address->text().trimmed();
     if (fields.remember->isChecked())
-        passwords_->Write(address, fields.password->text());
+        passwords_->Write(fields.Address(), fields.password->text());
     else
-        passwords_->Forget(address);
+        passwords_->Forget(fields.Address());
     try {
-        WriteOnlineAccount(settings_, role, {address.toStdString(), Trimmed(fields.server)});
+        WriteOnlineAccount(settings_, role, fields.Account());
     } catch (const std::exception& e) {
         // The game goes on; only the fields will be empty next time.
-        ShowStatus(fields, QString::fromStdString(e.what()) + QLatin1Char('.'), true);
+        fields.ShowStatus(QString::fromStdString(e.what()) + QLatin1Char('.'), true);
     }
-}
-
-void OnlineDialog::ShowStatus(const Account& fields, const QString& text, bool error)
-{
-    fields.status->setText(text);
-    fields.status->setStyleSheet(error ? QStringLiteral("color: #b00000;") : QString());
 }
 
 QString OnlineDialog::RemoteSeatsText() const
@@ -285,12 +204,12 @@ QString OnlineDialog::RemoteSeatsText() const
 
 void OnlineDialog::StartHosting()
 {
-    if (const QString fault = CheckAccount(host_); !fault.isEmpty()) {
-        ShowStatus(host_, fault, true);
+    if (const QString fault = host_.Fault(); !fault.isEmpty()) {
+        host_.ShowStatus(fault, true);
         return;
     }
     net::HostOptions options;
-    options.link = LinkOf(host_);
+    options.link = host_.Link();
     options.players = ReadPlayerCount(settings_);
     bool anyRemote = false;
     for (int seat = 1; seat <= options.players; ++seat) {
@@ -298,15 +217,14 @@ void OnlineDialog::StartHosting()
         anyRemote = anyRemote || ReadSeatIsRemote(settings_, seat);
     }
     if (!anyRemote) {
-        ShowStatus(host_,
-                   QStringLiteral("Geen speler op afstand. Kies bij Preferences \"Op afstand\" voor de plaatsen "
+        host_.ShowStatus(QStringLiteral("Geen speler op afstand. Kies bij Preferences \"Op afstand\" voor de plaatsen "
                                   "van je medespelers."),
                    true);
         return;
     }
-    ShowStatus(host_, QStringLiteral("Verbinden met de server…"));
+    host_.ShowStatus(QStringLiteral("Verbinden met de server…"));
     if (!actions_.host || !actions_.host(options)) {
-        ShowStatus(host_, QStringLiteral("Het spel kon niet worden geopend."), true);
+        host_.ShowStatus(QStringLiteral("Het spel kon niet worden geopend."), true);
         return;
     }
     Remember(host_, OnlineRole::Host);
@@ -324,16 +242,22 @@ void OnlineDialog::ShowHosting()
         follow_.stop();
         return;
     }
-    invitation_->setText(QString::fromStdString(net::InvitationText(session->Invite())));
+    // Set once, so that a selection the player is making survives; shown
+    // from its start, which says what it is.
+    if (const QString text = QString::fromStdString(net::InvitationText(session->Invite())); invitation_->text() != text) {
+        invitation_->setText(text);
+        invitation_->setCursorPosition(0);
+        invitation_->setToolTip(text);
+    }
     if (session->Failed()) {
-        ShowStatus(host_, QString::fromStdString(session->ErrorText()), true);
+        host_.ShowStatus(QString::fromStdString(session->ErrorText()), true);
         follow_.stop();
         return;
     }
     if (isVisible() && !follow_.isActive())
         follow_.start();
     if (!session->Open()) {
-        ShowStatus(host_, QStringLiteral("Verbinden met de server…"));
+        host_.ShowStatus(QStringLiteral("Verbinden met de server…"));
         return;
     }
     QStringList lines{session->AllSeated() ? QStringLiteral("Iedereen is er. Sluit dit venster en speel.")
@@ -348,7 +272,7 @@ void OnlineDialog::ShowHosting()
             lines << QStringLiteral("Plaats %1: %2%3").arg(seat).arg(name, session->Present(seat) ? QString()
                                                                                               : QStringLiteral(" (weg)"));
     }
-    ShowStatus(host_, lines.join(QLatin1Char('\n')));
+    host_.ShowStatus(lines.join(QLatin1Char('\n')));
 }
 
 void OnlineDialog::CopyInvitation()
@@ -356,39 +280,38 @@ void OnlineDialog::CopyInvitation()
     if (invitation_->text().isEmpty())
         return;
     QApplication::clipboard()->setText(invitation_->text());
-    ShowStatus(host_, QStringLiteral("De uitnodiging staat op het klembord."));
+    host_.ShowStatus(QStringLiteral("De uitnodiging staat op het klembord."));
 }
 
 void OnlineDialog::StartJoining()
 {
-    if (const QString fault = CheckAccount(join_); !fault.isEmpty()) {
-        ShowStatus(join_, fault, true);
+    if (const QString fault = join_.Fault(); !fault.isEmpty()) {
+        join_.ShowStatus(fault, true);
         return;
     }
     const std::string text = received_->text().toStdString();
     if (received_->text().trimmed().isEmpty()) {
-        ShowStatus(join_, QStringLiteral("Plak de uitnodiging die je van de gastheer kreeg."), true);
+        join_.ShowStatus(QStringLiteral("Plak de uitnodiging die je van de gastheer kreeg."), true);
         return;
     }
     const auto invitation = net::ParseInvitation(text);
     if (!invitation) {
-        ShowStatus(join_,
-                   QStringLiteral("Dit is geen uitnodiging voor Vakora Straatrijk. Plak de hele regel die je "
+        join_.ShowStatus(QStringLiteral("Dit is geen uitnodiging voor Vakora Straatrijk. Plak de hele regel die je "
                                   "kreeg, vanaf \"vakora-straatrijk:\"."),
                    true);
         return;
     }
     net::JoinOptions options;
-    options.link = LinkOf(join_);
+    options.link = join_.Link();
     options.invitation = *invitation;
-    options.name = JoinerName(settings_, join_.address->text().trimmed());
-    ShowStatus(join_, QStringLiteral("Verbinden met de server…"));
+    options.name = JoinerName(settings_, join_.Address());
+    join_.ShowStatus(QStringLiteral("Verbinden met de server…"));
     if (!actions_.join || !actions_.join(options)) {
-        ShowStatus(join_, QStringLiteral("Meedoen is niet gelukt."), true);
+        join_.ShowStatus(QStringLiteral("Meedoen is niet gelukt."), true);
         return;
     }
     Remember(join_, OnlineRole::Join);
-    ShowStatus(join_, {});
+    join_.ShowStatus({});
     done(JoinedResult);
 }
 

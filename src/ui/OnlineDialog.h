@@ -2,6 +2,7 @@
 
 #include "GameDialog.h"
 
+#include "AccountFields.h"
 #include "Preferences.h"
 #include "SettingsLocation.h"
 
@@ -42,23 +43,14 @@ public:
     // Joined: the board now shows the host's game.
     static constexpr int JoinedResult = 1;
 
-    // The fields of one tab.
-    struct Account {
-        QLineEdit* address = nullptr;
-        QLineEdit* password = nullptr;
-        QLineEdit* server = nullptr;
-        QCheckBox* remember = nullptr;
-        QLabel* status = nullptr;
-    };
-
     // Passwords are kept in the keyring under service.
     OnlineDialog(const SettingsLocation& settings, OnlineActions actions, const QString& service,
                  QWidget* parent = nullptr);
 
     PasswordStore& Passwords() const { return *passwords_; }
     QTabWidget* Tabs() const { return tabs_; }
-    const Account& HostFields() const { return host_; }
-    const Account& JoinFields() const { return join_; }
+    const AccountFields& HostFields() const { return host_; }
+    const AccountFields& JoinFields() const { return join_; }
     QLabel* RemoteSeats() const { return remoteSeats_; }
     PictureButton* HostButton() const { return hostButton_; }
     QLineEdit* InvitationField() const { return invitation_; }
@@ -78,16 +70,12 @@ public slots:
 private:
     QWidget* MakeHostTab();
     QWidget* MakeJoinTab();
-    Account MakeAccount(QWidget* tab, const QString& prefix);
-    // The stored account in the fields; junk leaves them empty.
-    void FillAccount(Account& fields, OnlineRole role);
+    AccountFields MakeAccount(QWidget* tab, const QString& prefix);
     // The keyring's password for the address shown, if the field is empty.
-    void AskPassword(const Account& fields);
-    // The fields' first fault as a sentence for the player; empty when none.
-    QString CheckAccount(const Account& fields) const;
+    void AskPassword(const AccountFields& fields);
     // The account is remembered, the password only in the keyring.
-    void Remember(const Account& fields, OnlineRole role);
-    void ShowStatus(const Account& fields, const QString& text, bool error = false);
+    void Remember(const AccountFields& fields, OnlineRole role);
+    void ShowStatus(const AccountFields& fields, const QString& text, bool error = false);
     // The seats set to be played from elsewhere, as Preferences left them.
     QString RemoteSeatsText() const;
 
@@ -95,8 +83,8 @@ private:
     OnlineActions actions_;
     PasswordStore* passwords_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    Account host_;
-    Account join_;
+    AccountFields host_;
+    AccountFields join_;
     QLabel* remoteSeats_ = nullptr;
     PictureButton* hostButton_ = nullptr;
     QLineEdit* invitation_ = nullptr;

@@ -61,7 +61,7 @@ protected:
         }
         return all;
     }
-    static void Fill(const ui::OnlineDialog::Account& fields, const QString& address, const QString& password,
+    static void Fill(const ui::AccountFields& fields, const QString& address, const QString& password,
                      const QString& server)
     {
         fields.address->setText(address);
