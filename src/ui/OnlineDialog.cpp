@@ -166,21 +166,26 @@ void OnlineDialog::AskPassword(const AccountFields& fields)
     const QString address = fields.Address();
     if (!IsChatAddress(address.toStdString()) || !fields.password->text().isEmpty())
         return;
-    passwords_->Read(address, [fields, address](const QString& password) {
+    passwords_->Read(address, [this, fields, address](const QString& password) {
         // Only for the address it was asked for, and never over what was typed meanwhile.
         if (password.isEmpty() || fields.Address() != address || !fields.password->text().isEmpty())
             return;
         fields.password->setText(password);
         fields.remember->setChecked(true);
+        kept_.insert(address);
     });
 }
 
 void OnlineDialog::Remember(const AccountFields& fields, OnlineRole role)
 {
-    if (fields.remember->isChecked())
+    // Forgetting only what the keyring gave: asking it to drop what it never
+    // had may make it ask to be unlocked.
+    if (fields.remember->isChecked()) {
         passwords_->Write(fields.Address(), fields.password->text());
-    else
+        kept_.insert(fields.Address());
+    } else if (kept_.remove(fields.Address())) {
         passwords_->Forget(fields.Address());
+    }
     try {
         WriteOnlineAccount(settings_, role, fields.Account());
     } catch (const std::exception& e) {
@@ -198,7 +203,7 @@ QString OnlineDialog::RemoteSeatsText() const
             seats << QString::fromStdString(ReadPlayerName(settings_, seat));
     }
     if (seats.isEmpty())
-        return QStringLiteral("nog geen plaats; kies die bij Preferences");
+        return QStringLiteral("nog niemand: vink bij Preferences het vakje met de wereldbol aan");
     return seats.join(QStringLiteral(", "));
 }
 
@@ -217,9 +222,9 @@ void OnlineDialog::StartHosting()
         anyRemote = anyRemote || ReadSeatIsRemote(settings_, seat);
     }
     if (!anyRemote) {
-        host_.ShowStatus(QStringLiteral("Geen speler op afstand. Kies bij Preferences \"Op afstand\" voor de plaatsen "
-                                  "van je medespelers."),
-                   true);
+        host_.ShowStatus(QStringLiteral("Geen speler op afstand. Vink bij Preferences het vakje met de wereldbol "
+                                        "aan bij de spelers die elders meedoen."),
+                         true);
         return;
     }
     host_.ShowStatus(QStringLiteral("Verbinden met de server…"));

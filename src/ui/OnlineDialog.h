@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "SettingsLocation.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -92,6 +93,8 @@ private:
     QLineEdit* received_ = nullptr;
     PictureButton* joinButton_ = nullptr;
     PictureButton* closeButton_ = nullptr;
+    // The addresses whose password the keyring holds, as far as we know.
+    QSet<QString> kept_;
     // Follows the hosted game while the dialog shows it.
     QTimer follow_;
 };
