@@ -253,6 +253,7 @@ void OnlineDialog::ShowHosting()
         invitation_->setText(text);
         invitation_->setCursorPosition(0);
         invitation_->setToolTip(text);
+        copied_ = false;
     }
     if (session->Failed()) {
         host_.ShowStatus(QString::fromStdString(session->ErrorText()), true);
@@ -277,6 +278,8 @@ void OnlineDialog::ShowHosting()
             lines << QStringLiteral("Plaats %1: %2%3").arg(seat).arg(name, session->Present(seat) ? QString()
                                                                                               : QStringLiteral(" (weg)"));
     }
+    if (copied_ && !session->AllSeated())
+        lines << QStringLiteral("De uitnodiging staat op het klembord.");
     host_.ShowStatus(lines.join(QLatin1Char('\n')));
 }
 
@@ -285,7 +288,8 @@ void OnlineDialog::CopyInvitation()
     if (invitation_->text().isEmpty())
         return;
     QApplication::clipboard()->setText(invitation_->text());
-    host_.ShowStatus(QStringLiteral("De uitnodiging staat op het klembord."));
+    copied_ = true;
+    ShowHosting();
 }
 
 void OnlineDialog::StartJoining()
@@ -296,14 +300,14 @@ void OnlineDialog::StartJoining()
     }
     const std::string text = received_->text().toStdString();
     if (received_->text().trimmed().isEmpty()) {
-        join_.ShowStatus(QStringLiteral("Plak de uitnodiging die je van de gastheer kreeg."), true);
+        join_.ShowStatus(QStringLiteral("Plak de uitnodiging die je kreeg."), true);
         return;
     }
     const auto invitation = net::ParseInvitation(text);
     if (!invitation) {
         join_.ShowStatus(QStringLiteral("Dit is geen uitnodiging voor Vakora Straatrijk. Plak de hele regel die je "
-                                  "kreeg, vanaf \"vakora-straatrijk:\"."),
-                   true);
+                                        "kreeg, vanaf \"vakora-straatrijk:\"."),
+                         true);
         return;
     }
     net::JoinOptions options;

@@ -95,6 +95,7 @@ private:
     PictureButton* closeButton_ = nullptr;
     // The addresses whose password the keyring holds, as far as we know.
     QSet<QString> kept_;
+    bool copied_ = false;
     // Follows the hosted game while the dialog shows it.
     QTimer follow_;
 };

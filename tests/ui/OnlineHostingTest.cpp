@@ -73,6 +73,7 @@ TEST(OnlineHostingTest, TheInvitationShownTakesAPlayerToTheRemoteSeat)
     EXPECT_EQ(*invitation, session->Invite());
     dialog.CopyButton()->click();
     EXPECT_EQ(QApplication::clipboard()->text(), dialog.InvitationField()->text());
+    EXPECT_TRUE(fields.status->text().endsWith(QStringLiteral("De uitnodiging staat op het klembord.")));
 
     // A friend comes with the copied line.
     net::JoinOptions join;
