@@ -267,6 +267,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
                                            : 0;
     session.End(winner, winner != 0 ? "Speler " + std::to_string(winner) + " heeft gewonnen."
                                      : "Het spel is zonder winnaar gestopt.");
+    session.SeeOff(std::chrono::seconds(2));
     if (session.Failed()) {
         err << "vakora-straatrijk: " << session.ErrorText() << "\n";
         return GameCutShort;

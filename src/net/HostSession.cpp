@@ -145,6 +145,16 @@ void HostSession::End(int winner, const std::string& text)
         link_->SendToRoom(Encode(Over{winner, text}));
 }
 
+void HostSession::SeeOff(std::chrono::milliseconds patience)
+{
+    const auto until = Clock::now() + patience;
+    const auto anyone = [this] {
+        return std::any_of(seats_.begin(), seats_.end(), [](const RemotePlace& place) { return place.present; });
+    };
+    while (anyone() && !failed_ && Clock::now() < until)
+        WaitAndPump(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
+}
+
 bool HostSession::WaitUntil(int seat, std::chrono::milliseconds deadline, const std::function<bool()>& done)
 {
     const auto until = Clock::now() + deadline;

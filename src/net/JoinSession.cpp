@@ -122,6 +122,7 @@ void JoinSession::HandleMessage(const LinkEvent& event)
     if (auto* welcome = std::get_if<net::Welcome>(&message)) {
         seat_ = welcome->seat;
         lastStep_ = welcome->step;
+        welcomeStep_ = welcome->step;
         resyncing_ = false;
         if (welcomed)
             welcomed(*welcome);
@@ -156,8 +157,12 @@ void JoinSession::HandleMessage(const LinkEvent& event)
 
 void JoinSession::Apply(const net::Step& step)
 {
-    if (step.n <= lastStep_ && lastStep_ >= 0)
-        return; // seen already, or part of the last welcome
+    if (step.n <= lastStep_ && lastStep_ >= 0) {
+        // Those up to the welcome's are in the game it brought.
+        if (step.n > welcomeStep_)
+            LogLine("step " + std::to_string(step.n) + " came twice");
+        return;
+    }
     if (lastStep_ >= 0 && step.n == lastStep_ + 1 && early_.empty()) {
         lastStep_ = step.n;
         if (this->step)

@@ -39,6 +39,15 @@ int ServerPort()
 std::string Server() { return "127.0.0.1:" + std::to_string(ServerPort()); }
 
 // The test server's accounts have the password <name>pw.
+LinkOptions Account(const std::string& name)
+{
+    LinkOptions options;
+    options.address = name + "@localhost";
+    options.password = name + "pw";
+    options.server = Server();
+    return options;
+}
+
 std::string PasswordFile(const std::string& name)
 {
     const std::string path = std::filesystem::temp_directory_path() / ("vakora-" + name + "-" +
@@ -231,7 +240,7 @@ TEST(OnlineGameTest, ASilentJoinerLosesTheSeatAtTheDeadline)
     const std::string text = host.FirstLine();
     const auto invitation = ParseInvitation(text);
     ASSERT_TRUE(invitation) << text << host.err;
-    LinkOptions link{"seat3@localhost", "seat3pw", Server()};
+    const LinkOptions link = Account("seat3");
     JoinSession silent({link, *invitation, "Stil"});
     // It takes a seat and then answers nothing.
     while (silent.Seat() == 0 && silent.Ended() == JoinEnd::None)
@@ -249,13 +258,14 @@ TEST(OnlineGameTest, ALeftPlayerGetsTheSeatBackWhenTheyRejoin)
     const std::string text = host.FirstLine();
     const auto invitation = ParseInvitation(text);
     ASSERT_TRUE(invitation) << text << host.err;
-    // Seat 1's player takes a moment over each press, so the game lasts
-    // while seat 2's player leaves and comes back.
-    JoinSession steady({{"seat3@localhost", "seat3pw", Server()}, *invitation, "Vast"});
+    // One player takes a moment over each press, so the game lasts while
+    // the other leaves and comes back. Both buy what they can: a game
+    // where nobody buys has no winner.
+    JoinSession steady({Account("seat3"), *invitation, "Vast"});
     std::optional<Clock::time_point> pressAt;
     steady.turn = [&](const Turn&) { pressAt = Clock::now() + 5ms; };
-    steady.asked = [&](const Ask& ask) { steady.Answer(ask.id, ModalResult::No); };
-    const LinkOptions link{"seat2@localhost", "seat2pw", Server()};
+    steady.asked = [&](const Ask& ask) { steady.Answer(ask.id, ModalResult::Yes); };
+    const LinkOptions link = Account("seat2");
     const auto pump = [&](JoinSession& other) {
         steady.Pump();
         other.WaitAndPump(2ms);
@@ -265,27 +275,30 @@ TEST(OnlineGameTest, ALeftPlayerGetsTheSeatBackWhenTheyRejoin)
         }
     };
     const auto until = Clock::now() + 60s;
+    int seat = 0;
     {
         JoinSession first({link, *invitation, "Eerst"});
         int turns = 0;
         first.turn = [&](const Turn&) { turns += first.Press() ? 1 : 0; };
-        first.asked = [&](const Ask& ask) { first.Answer(ask.id, ModalResult::No); };
+        first.asked = [&](const Ask& ask) { first.Answer(ask.id, ModalResult::Yes); };
         while (turns < 2 && first.Ended() == JoinEnd::None && Clock::now() < until)
             pump(first);
         ASSERT_EQ(turns, 2) << first.EndText();
+        seat = first.Seat();
         first.Leave();
     }
     JoinSession again({link, *invitation, "Weer"});
     int presses = 0;
     again.turn = [&](const Turn&) { presses += again.Press() ? 1 : 0; };
-    again.asked = [&](const Ask& ask) { again.Answer(ask.id, ModalResult::No); };
+    again.asked = [&](const Ask& ask) { again.Answer(ask.id, ModalResult::Yes); };
     while (!again.Over() && again.Ended() == JoinEnd::None && Clock::now() < until)
         pump(again);
     EXPECT_TRUE(again.Over()) << again.EndText();
-    EXPECT_EQ(again.Seat(), 2);
+    EXPECT_EQ(again.Seat(), seat);
     EXPECT_GT(presses, 0) << "the seat was never given back";
     EXPECT_EQ(host.Wait(), 0) << host.err;
-    EXPECT_NE(host.err.find("seat 2: seat2@localhost came back"), std::string::npos) << host.err;
+    EXPECT_NE(host.err.find("seat " + std::to_string(seat) + ": seat2@localhost came back"), std::string::npos)
+        << host.err;
 }
 
 // Another account that sends what a player may not: it gets no seat, its
@@ -298,7 +311,7 @@ TEST(OnlineGameTest, ARogueClientIsRefusedAndTheGameGoesOn)
     ASSERT_TRUE(invitation) << text << host.err;
     Copy joiner(JoinArgs("seat2", text));
 
-    XmppLink rogue({"rogue@localhost", "roguepw", Server()});
+    XmppLink rogue(Account("rogue"));
     std::string hostAddress;
     std::vector<Refuse> refusals;
     const auto until = Clock::now() + 20s;
