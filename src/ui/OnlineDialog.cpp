@@ -203,7 +203,7 @@ QString OnlineDialog::RemoteSeatsText() const
             seats << QString::fromStdString(ReadPlayerName(settings_, seat));
     }
     if (seats.isEmpty())
-        return QStringLiteral("nog niemand: vink bij Preferences het vakje met de wereldbol aan");
+        return QStringLiteral("nog niemand; zie de wereldbol in Preferences");
     return seats.join(QStringLiteral(", "));
 }
 
