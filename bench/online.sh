@@ -31,7 +31,7 @@ start=$(date +%s%N)
     done
     wait
     # The hosts' CPU time, user and system, summed over all of them.
-    times | tail -n 1 >"$work/host-cpu"
+    times >"$work/host-cpu"
 ) &
 hosts=$!
 for g in $(seq "$games"); do
@@ -58,6 +58,6 @@ memory=$(grep -E "VmHWM|VmRSS" "/proc/$prosody_pid/status" | tr -s ' \t' ' ' | t
 echo "games finished: $finished of $games, seats taken over: $taken"
 echo "steps lost: $lost, repeated: $repeated"
 echo "wall time: $(((end - start) / 1000000)) ms"
-echo "hosts' CPU (user, system): $(cat "$work/host-cpu")"
+echo "hosts' CPU (user, system), all $games together: $(tail -n 1 "$work/host-cpu")"
 echo "Prosody memory: $memory"
 rm -rf "$work"
