@@ -97,6 +97,9 @@ public:
     bool AwaitPress(int seat, PressedButton button);
     // The game is over, or the host stops it.
     void End(int winner, const std::string& text);
+    // Waits up to patience for the players to leave after the end, so that
+    // none sees the host go before the end reaches them.
+    void SeeOff(std::chrono::milliseconds patience);
 
     // --- For the window; each may be left empty
     std::function<void()> seatsChanged;                  // a player came or left

@@ -86,6 +86,7 @@ private:
     bool helloSent_ = false;
     int seat_ = 0;
     std::int64_t lastStep_ = -1; // -1: no welcome yet
+    std::int64_t welcomeStep_ = -1;
     bool resyncing_ = false;
     std::map<std::int64_t, ViewCall> early_; // steps ahead of the board
     std::optional<net::Ask> pendingAsk_;     // until the board has caught up

@@ -6,6 +6,20 @@ namespace {
 
 bool IsOption(const std::string& word) { return !word.empty() && word[0] == '-'; }
 
+// The commands that take the rest of the line.
+std::optional<CommandMode> CommandOf(const std::string& word)
+{
+    if (word == "--check-data")
+        return CommandMode::CheckData;
+    if (word == "--simulate")
+        return CommandMode::Simulate;
+    if (word == "--host")
+        return CommandMode::Host;
+    if (word == "--join")
+        return CommandMode::Join;
+    return std::nullopt;
+}
+
 CommandLine Failure(std::string error)
 {
     CommandLine line;
@@ -19,8 +33,8 @@ CommandLine Failure(std::string error)
 CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine line;
-    if (!args.empty() && (args[0] == "--check-data" || args[0] == "--simulate")) {
-        line.mode = args[0] == "--check-data" ? CommandMode::CheckData : CommandMode::Simulate;
+    if (const auto command = args.empty() ? std::nullopt : CommandOf(args[0])) {
+        line.mode = *command;
         line.commandArgs.assign(args.begin() + 1, args.end());
         return line;
     }
@@ -41,7 +55,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
     for (const std::string& word : args) {
         if (!optionsEnded && word == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (word == "--check-data" || word == "--simulate")) {
+        } else if (!optionsEnded && CommandOf(word)) {
             return Failure("'" + word + "' must come first");
         } else if (!optionsEnded && IsOption(word)) {
             return Failure("unknown option '" + word + "'");
@@ -62,6 +76,10 @@ std::string UsageText()
            "       vakora-straatrijk --check-data [FOLDER]\n"
            "       vakora-straatrijk --simulate N [--players K] [--seed S]\n"
            "                         [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]\n"
+           "       vakora-straatrijk --host ADDRESS --password-file F --policies P1,P2[,P3,P4]\n"
+           "                         [--seed S] [--format text|json] [--server HOST[:PORT]] [FOLDER]\n"
+           "       vakora-straatrijk --join ADDRESS --password-file F [--policy P]\n"
+           "                         [--server HOST[:PORT]] INVITATION\n"
            "       vakora-straatrijk --help | --version\n"
            "\n"
            "A property-trading board game for two to four players at one computer.\n"
@@ -80,12 +98,28 @@ std::string UsageText()
            "                         computer (default basis)\n"
            "    --format text|json   the report as text (default) or as JSON\n"
            "    FOLDER               play with the data files of FOLDER\n"
+           "  --host ADDRESS         host a game without a window through the XMPP\n"
+           "                         account ADDRESS; prints the invitation first and\n"
+           "                         the --simulate 1 report at the end\n"
+           "    --password-file F    the account's password: the first line of F\n"
+           "    --policies P1,P2,..  basis, computer, or remote for a seat played by\n"
+           "                         a joiner; seated as --simulate seats game 1\n"
+           "    --server HOST[:PORT] the XMPP server to dial (default: found from\n"
+           "                         the address's domain)\n"
+           "    --answer-deadline, --turn-deadline, --lobby-deadline SECONDS\n"
+           "                         how long a joiner may take to answer (60), to\n"
+           "                         press (90), and to come (120)\n"
+           "  --join ADDRESS INVITATION\n"
+           "                         play one seat of a hosted game without a window\n"
+           "    --policy P           the computer player that decides (default computer)\n"
            "  -h, --help             show this help and exit\n"
            "  --version              show the version and exit\n"
            "\n"
            "Settings: $XDG_CONFIG_HOME/vakora-straatrijk/preferences.ini\n"
            "(default ~/.config/vakora-straatrijk/preferences.ini).\n"
-           "Exit status 2: a wrong command line.\n";
+           "Exit status 2: a wrong command line. --host and --join exit 0 after a\n"
+           "finished game, 1 when it broke off, 3 when the server cannot be reached\n"
+           "or the password is wrong, 4 when the host gives no seat.\n";
 }
 
 std::string VersionText() { return std::string("vakora-straatrijk ") + VAKORA_VERSION + "\n"; }

@@ -6,11 +6,12 @@
 
 namespace vakora {
 
-enum class CommandMode { Game, CheckData, Simulate, Help, Version, Error };
+enum class CommandMode { Game, CheckData, Simulate, Host, Join, Help, Version, Error };
 
 struct CommandLine {
     CommandMode mode = CommandMode::Game;
-    // The words after --check-data or --simulate, for that command to read.
+    // The words after --check-data, --simulate, --host or --join, for that
+    // command to read.
     std::vector<std::string> commandArgs;
     // The saved game to open; only in Game mode.
     std::optional<std::string> openFile;
@@ -20,8 +21,8 @@ struct CommandLine {
     bool operator==(const CommandLine&) const = default;
 };
 
-// Reads the words after the program's name. --check-data and --simulate
-// come first and take the rest; --help and --version win over anything
+// Reads the words after the program's name. --check-data, --simulate,
+// --host and --join come first and take the rest; --help and --version win over anything
 // else; otherwise at most one word that does not start with '-' (or any
 // word after "--") names a saved game.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -40,6 +40,40 @@ bool ReadSeatIsComputer(const SettingsLocation& settings, int player)
     return SettingsFile(settings).ReadInteger(ComputerSection, SeatKindKey(player), 0) == 1;
 }
 
+namespace {
+std::string RemoteKey(int player) { return "Remote" + std::to_string(player); }
+std::string AccountKey(OnlineRole role, std::string_view what)
+{
+    return (role == OnlineRole::Host ? "Host" : "Join") + std::string(what);
+}
+} // namespace
+
+bool ReadSeatIsRemote(const SettingsLocation& settings, int player)
+{
+    return player != 1 && SettingsFile(settings).ReadInteger(OnlineSection, RemoteKey(player), 0) == 1;
+}
+
+void WriteSeatIsRemote(const SettingsLocation& settings, int player, bool remote)
+{
+    SettingsFile(settings).WriteInteger(OnlineSection, RemoteKey(player), remote ? 1 : 0);
+}
+
+OnlineAccount ReadOnlineAccount(const SettingsLocation& settings, OnlineRole role)
+{
+    const IniDocument file = SettingsFile(settings).Read();
+    std::string address = file.ReadString(OnlineSection, AccountKey(role, "Address"), "");
+    if (!IsChatAddress(address))
+        address.clear();
+    return {std::move(address), file.ReadString(OnlineSection, AccountKey(role, "Server"), "")};
+}
+
+void WriteOnlineAccount(const SettingsLocation& settings, OnlineRole role, const OnlineAccount& account)
+{
+    IniFile file = SettingsFile(settings);
+    file.WriteString(OnlineSection, AccountKey(role, "Address"), account.address);
+    file.WriteString(OnlineSection, AccountKey(role, "Server"), account.server);
+}
+
 int ReadComputerPace(const SettingsLocation& settings)
 {
     const std::int32_t pace = SettingsFile(settings).ReadInteger(ComputerSection, PaceKey, DefaultComputerPace);
@@ -59,6 +93,24 @@ void WritePlayerCount(const SettingsLocation& settings, int count)
 void WritePlayerName(const SettingsLocation& settings, int player, std::string_view name)
 {
     SettingsFile(settings).WriteString(NamesSection, PlayerNameKey(player), name);
+}
+
+bool IsChatAddress(std::string_view address)
+{
+    const auto at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    const std::string_view name = address.substr(0, at);
+    const std::string_view domain = address.substr(at + 1);
+    const bool nameFit = std::ranges::none_of(name, [](unsigned char c) {
+        return c <= ' ' || c == 0x7F || std::string_view("\"&'/:<>").find(static_cast<char>(c)) != std::string_view::npos;
+    });
+    // Bytes above ASCII are a domain's own letters in UTF-8.
+    const bool domainFit = std::ranges::all_of(domain, [](unsigned char c) {
+        return IsAsciiLetter(static_cast<char>(c)) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c >= 0x80;
+    });
+    return nameFit && domainFit && !domain.empty() && domain.front() != '.' && domain.back() != '.' &&
+           domain.find("..") == std::string_view::npos;
 }
 
 std::string AddressScheme(std::string_view address)

@@ -23,6 +23,19 @@ constexpr const char* PaceKey = "pace";
 constexpr int DefaultComputerPace = 700; // milliseconds
 constexpr int MaxComputerPace = 10000;
 
+// Play across computers: which seats a player elsewhere takes when this
+// copy hosts, and the account last used to invite and to join. Never a
+// password: that stays in the desktop's keyring, if anywhere.
+constexpr const char* OnlineSection = "Online";
+
+// The two ways into an online game; each remembers its own account.
+enum class OnlineRole { Host, Join };
+
+struct OnlineAccount {
+    std::string address; // "name@domain"
+    std::string server;  // "host" or "host:port"; empty: the address's own
+};
+
 constexpr int MinPlayers = 2;
 constexpr int DefaultPlayers = 4;
 
@@ -45,6 +58,12 @@ std::string ReadPlayerName(const SettingsLocation& settings, int player);
 
 // Whether a computer plays seat n: only a stored 1 says so.
 bool ReadSeatIsComputer(const SettingsLocation& settings, int player);
+// Whether a player on another computer takes seat n when this copy hosts:
+// only a stored 1 says so, and never for seat 1, the host's own. Without a
+// hosted game the computer plays such a seat.
+bool ReadSeatIsRemote(const SettingsLocation& settings, int player);
+// The account last used for role; an address that is not one reads as empty.
+OnlineAccount ReadOnlineAccount(const SettingsLocation& settings, OnlineRole role);
 // The pause between two of a computer's actions, in milliseconds: 0 to
 // MaxComputerPace, else the default.
 int ReadComputerPace(const SettingsLocation& settings);
@@ -54,6 +73,12 @@ int ReadComputerPace(const SettingsLocation& settings);
 void WritePlayerCount(const SettingsLocation& settings, int count);
 void WritePlayerName(const SettingsLocation& settings, int player, std::string_view name);
 void WriteSeatIsComputer(const SettingsLocation& settings, int player, bool computer);
+void WriteSeatIsRemote(const SettingsLocation& settings, int player, bool remote);
+void WriteOnlineAccount(const SettingsLocation& settings, OnlineRole role, const OnlineAccount& account);
+
+// A name and a domain around one '@', without a resource: what a chat
+// server takes as a login.
+bool IsChatAddress(std::string_view address);
 
 // The scheme of an address as the rules window reads it, in lower case: a
 // letter and at least one more letter, digit, '+', '.' or '-' before the

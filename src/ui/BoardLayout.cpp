@@ -227,7 +227,7 @@ void BoardWindow::CreateKeys()
 void BoardWindow::CreateMenu()
 {
     auto add = [this](QMenu* menu, const char* name, const char* caption, void (BoardWindow::*handler)()) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
         if (handler)
             connect(action, &QAction::triggered, this, handler);
@@ -240,6 +240,7 @@ void BoardWindow::CreateMenu()
     saveAsAction_->setShortcut(QKeySequence::Save);
     add(file, "Restart1", "&Restart", &BoardWindow::Restart);
     add(file, "Preferences1", "&Preferences", &BoardWindow::OpenPreferences);
+    add(file, "Online1", "On&line spelen…", &BoardWindow::OpenOnline);
     add(file, "Exit1", "E&xit", &BoardWindow::ExitGame);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

@@ -11,6 +11,8 @@
 #include "PreferencesDialog.h"
 #include "StreetDialog.h"
 #include "NoticeDialog.h"
+#include "OnlineDialog.h"
+#include "PasswordStore.h"
 #include "RulesWindow.h"
 #include "AboutDialog.h"
 #include "SessionPump.h"
@@ -143,6 +145,20 @@ SplashScreen& BoardWindow::splashScreen()
         windows_.splashScreen = std::make_unique<SplashScreen>(this, nullptr, splashTitle_.valid() ? splashTitle_.get() : QImage());
     return *windows_.splashScreen;
 }
+
+OnlineDialog& BoardWindow::onlineDialog()
+{
+    if (!windows_.onlineDialog) {
+        OnlineActions actions{.host = [this](const net::HostOptions& o) { return HostOnline(o); },
+                              .join = [this](const net::JoinOptions& o) { return JoinOnline(o); },
+                              .hosting = [this] { return Hosting(); }};
+        windows_.onlineDialog = std::make_unique<OnlineDialog>(settings_, std::move(actions),
+                                                               QString::fromLatin1(PasswordStore::GameService));
+    }
+    return *windows_.onlineDialog;
+}
+
+void BoardWindow::OpenOnline() { RunMenuWindow(onlineDialog()); }
 
 MessageDialog& BoardWindow::Dialog(DialogId dialog)
 {

@@ -40,6 +40,7 @@ class NoticeDialog;
 class RulesWindow;
 class AboutDialog;
 class SplashScreen;
+class OnlineDialog;
 class SessionPump;
 class WaitingLabel;
 
@@ -57,6 +58,7 @@ struct GameWindows {
     std::unique_ptr<RulesWindow> rulesWindow;
     std::unique_ptr<AboutDialog> aboutDialog;
     std::unique_ptr<SplashScreen> splashScreen;
+    std::unique_ptr<OnlineDialog> onlineDialog;
 };
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
@@ -76,6 +78,7 @@ public:
     RulesWindow& rulesWindow();
     AboutDialog& aboutDialog();
     SplashScreen& splashScreen();
+    OnlineDialog& onlineDialog();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
 
@@ -181,6 +184,7 @@ public slots:
     void ShowSplash();
     void Restart();
     void OpenPreferences();
+    void OpenOnline();
     void ExitGame();
     void ToggleFullScreen();
     void ShowRules();

@@ -115,8 +115,9 @@ void BoardWindow::ReadSeatKinds()
 {
     pace_ = ReadComputerPace(settings_);
     Indexed<bool, 1, MaxPlayers> kinds;
+    // Without a hosted game nobody plays from elsewhere: the computer does.
     for (int p = 1; p <= MaxPlayers; ++p)
-        kinds[p] = ReadSeatIsComputer(settings_, p);
+        kinds[p] = ReadSeatIsComputer(settings_, p) || ReadSeatIsRemote(settings_, p);
     SetSeatKinds(kinds);
 }
 

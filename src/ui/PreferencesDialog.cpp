@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSlider>
 #include <QValidator>
 
@@ -42,6 +43,24 @@ public:
         return Acceptable;
     }
 };
+
+// A globe, light with a dark outline like the computer's mark, so that it
+// shows on every seat's strip.
+QIcon RemoteIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
+    painter.setBrush(QColor(90, 160, 230));
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    painter.setPen(QPen(Qt::white, 1.1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(5, 2.2, 6, 11.6));
+    painter.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+    return QIcon(picture);
+}
 
 } // namespace
 
@@ -139,11 +158,31 @@ void PreferencesDialog::CreateControls()
         MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n + 1), {220, top, 150, 20}, dark);
 
         // On the strip beside the name, inside the part the window shows.
-        auto* computer = new SeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {228, top, 90, 20},
+        auto* computer = new SeatCheckBox(namePanel, QStringLiteral("CheckBox%1").arg(n), {226, top, 74, 20},
                                            QStringLiteral("Computer"), SeatShade(n, Shade::Light),
                                            SeatShade(n, Shade::Medium), dark);
         computer->setFont(captionFont);
         checkBoxes_.at(n - 1) = computer;
+        // The strip has no room for a caption: a globe stands for it. Seat 1
+        // is the host's own.
+        if (n == 1)
+            continue;
+        auto* remote = new SeatCheckBox(namePanel, QStringLiteral("RemoteBox%1").arg(n), {302, top, 38, 20}, QString(),
+                                        SeatShade(n, Shade::Light), SeatShade(n, Shade::Medium), dark);
+        remote->setIcon(RemoteIcon());
+        remote->setToolTip(QStringLiteral("Speler op afstand: speelt mee vanaf een andere computer. "
+                                          "Zonder online spel speelt de computer deze plaats."));
+        remote->setAccessibleName(QStringLiteral("Speler op afstand"));
+        remoteBoxes_.at(n - 2) = remote;
+        // A seat is played by the computer or from elsewhere, not both.
+        connect(remote, &QCheckBox::toggled, computer, [computer](bool on) {
+            if (on)
+                computer->setChecked(false);
+        });
+        connect(computer, &QCheckBox::toggled, remote, [remote](bool on) {
+            if (on)
+                remote->setChecked(false);
+        });
     }
 
     okButton_ = AddButton(QStringLiteral("BitBtn1"), {88, 376, 75, 25}, QStringLiteral("OK"),
@@ -163,6 +202,10 @@ void PreferencesDialog::CreateControls()
         setTabOrder(previous, edits_[i]);
         setTabOrder(edits_[i], checkBoxes_[i]);
         previous = checkBoxes_[i];
+        if (i > 0) {
+            setTabOrder(previous, remoteBoxes_[i - 1]);
+            previous = remoteBoxes_[i - 1];
+        }
     }
     setTabOrder(previous, countSlider_);
 
@@ -175,7 +218,11 @@ void PreferencesDialog::BeforeShowing()
     countSlider_->setValue(ReadPlayerCount(settings_));
     for (int n = 1; n <= MaxPlayers; ++n) {
         NameEdit(n)->setText(QString::fromStdString(ReadPlayerName(settings_, n)));
-        ComputerBox(n)->setChecked(ReadSeatIsComputer(settings_, n));
+        // A file that says both: the newer choice, from elsewhere, wins.
+        const bool remote = n > 1 && ReadSeatIsRemote(settings_, n);
+        ComputerBox(n)->setChecked(!remote && ReadSeatIsComputer(settings_, n));
+        if (n > 1)
+            RemoteBox(n)->setChecked(remote);
     }
     SetIndicators();
 }
@@ -202,6 +249,11 @@ bool PreferencesDialog::Store(bool withCount)
         }
         for (int n = 1; n <= MaxPlayers; ++n)
             WriteSeatIsComputer(settings_, n, ComputerBox(n)->isChecked());
+        // Only changes: the file of a player who never plays online stays as it was.
+        for (int n = 2; n <= MaxPlayers; ++n) {
+            if (RemoteBox(n)->isChecked() != ReadSeatIsRemote(settings_, n))
+                WriteSeatIsRemote(settings_, n, RemoteBox(n)->isChecked());
+        }
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
     }

@@ -15,8 +15,8 @@ class BevelPanel;
 class PictureButton;
 class SeatCheckBox;
 
-// The preferences dialog: player count, names and which seats the computer
-// plays. A write that fails keeps the dialog open, unless a write before it
+// The preferences dialog: player count, names, which seats the computer
+// plays and which a player elsewhere takes when this copy hosts. A write that fails keeps the dialog open, unless a write before it
 // went through: then the board has to follow the file.
 class PreferencesDialog : public GameDialog {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
     QLineEdit* NameEdit(int n) const { return edits_.at(n - 1); }
     // n = 1..4, ticked when the computer plays seat n
     SeatCheckBox* ComputerBox(int n) const { return checkBoxes_.at(n - 1); }
+    // n = 2..4, ticked when a player on another computer takes seat n
+    SeatCheckBox* RemoteBox(int n) const { return remoteBoxes_.at(n - 2); }
     // n = 2..4, the indicator captioned n
     BevelPanel* Indicator(int n) const { return indicators_.at(n - 2); }
     PictureButton* OkButton() const { return okButton_; }
@@ -57,6 +59,7 @@ private:
     std::array<BevelPanel*, 3> indicators_{};
     std::array<QLineEdit*, 4> edits_{};
     std::array<SeatCheckBox*, 4> checkBoxes_{};
+    std::array<SeatCheckBox*, 3> remoteBoxes_{};
     PictureButton* okButton_ = nullptr;
     PictureButton* abortButton_ = nullptr;
 };

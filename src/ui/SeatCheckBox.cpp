@@ -44,11 +44,20 @@ void SeatCheckBox::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
-    const QRect textArea = rect().adjusted(box.right() + 6, 0, 0, 0);
+    QRect textArea = rect().adjusted(box.right() + 6, 0, 0, 0);
+    // A picture in place of a caption, where a strip has no room for one.
+    QRect pictured;
+    if (!icon().isNull()) {
+        pictured = QRect(QPoint(textArea.left(), (height() - iconSize().height()) / 2), iconSize());
+        painter.drawPixmap(pictured.topLeft(), icon().pixmap(iconSize()));
+        textArea.setLeft(pictured.right() + 5);
+    }
     painter.setFont(font());
     painter.setPen(ink);
     QRect drawn;
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text(), &drawn);
+    if (text().isEmpty())
+        drawn = pictured;
     if (hasFocus()) {
         // Keyboard players must see where Space will act.
         painter.setPen(QPen(ink, 1, Qt::DotLine));

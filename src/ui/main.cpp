@@ -4,6 +4,7 @@
 #include "CheckDataCommand.h"
 #include "CommandLine.h"
 #include "DataFiles.h"
+#include "OnlineCommands.h"
 #include "SettingsLocation.h"
 #include "SimulateCommand.h"
 #include "StartupProbe.h"
@@ -30,6 +31,10 @@ int main(int argc, char* argv[])
         return vakora::RunCheckDataCommand(line.commandArgs, std::cout, std::cerr);
     case vakora::CommandMode::Simulate:
         return vakora::RunSimulateCommand(line.commandArgs, std::cout, std::cerr, isatty(STDERR_FILENO));
+    case vakora::CommandMode::Host:
+        return vakora::net::RunHostCommand(line.commandArgs, std::cout, std::cerr);
+    case vakora::CommandMode::Join:
+        return vakora::net::RunJoinCommand(line.commandArgs, std::cout, std::cerr);
     case vakora::CommandMode::Help:
         std::cout << vakora::UsageText();
         return 0;

@@ -1,15 +1,18 @@
 #!/bin/bash
 # Starts a throw-away Prosody on loopback for the network tests:
-#   prosody-start.sh FOLDER FREE-PORT-HELPER
+#   prosody-start.sh FOLDER FREE-PORT-HELPER [EXTRA]
 # FOLDER is wiped and then holds the configuration, the accounts, the
 # server's log and the file "port" that the tests read. Accounts host,
 # seat2, seat3, seat4 and rogue on "localhost" have the password
 # <name>pw; the rooms are on conference.localhost. "secure.localhost"
 # offers TLS with a self-signed certificate (account host there too).
+# EXTRA more accounts player1, player2, ... (password <name>pw) serve the
+# load measure.
 set -eu
 
 dir=$1
 free_port=$2
+extra=${3:-0}
 
 for program in prosody prosodyctl openssl; do
     command -v "$program" >/dev/null || {
@@ -86,6 +89,12 @@ for account in seat2@localhost seat3@localhost seat4@localhost rogue@localhost h
     pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
+for n in $(seq "$extra"); do
+    register "player$n" localhost &
+    # A few at a time: each is a Lua process of its own.
+    [ $((n % 8)) -eq 0 ] && wait
+done
+wait
 
 port_answers() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null

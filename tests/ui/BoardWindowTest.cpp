@@ -112,7 +112,7 @@ TEST_F(BoardTest, FileMenuShowsItsCommands)
         if (action->isVisible())
             shown << action->text();
     }
-    EXPECT_EQ(shown, (QStringList{"&Open", "Save &As", "&Restart", "&Preferences", "E&xit"}));
+    EXPECT_EQ(shown, (QStringList{"&Open", "Save &As", "&Restart", "&Preferences", "On&line spelen…", "E&xit"}));
 }
 
 TEST_F(BoardTest, AThrowMovesThePawnIntoItsSquare)

@@ -357,8 +357,9 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
         w = w->nextInFocusChain();
     } while (w != dialog.OkButton());
     EXPECT_EQ(order, (QList<QWidget*>{dialog.OkButton(), dialog.AbortButton(), dialog.NameEdit(1), dialog.ComputerBox(1),
-                                      dialog.NameEdit(2), dialog.ComputerBox(2), dialog.NameEdit(3), dialog.ComputerBox(3),
-                                      dialog.NameEdit(4), dialog.ComputerBox(4), dialog.CountSlider()}));
+                                      dialog.NameEdit(2), dialog.ComputerBox(2), dialog.RemoteBox(2), dialog.NameEdit(3),
+                                      dialog.ComputerBox(3), dialog.RemoteBox(3), dialog.NameEdit(4), dialog.ComputerBox(4),
+                                      dialog.RemoteBox(4), dialog.CountSlider()}));
 }
 
 } // namespace

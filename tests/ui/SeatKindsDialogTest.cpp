@@ -1,3 +1,5 @@
+#include "BoardWindow.h"
+#include "DataFiles.h"
 #include "IniDocument.h"
 #include "Preferences.h"
 #include "PreferencesFixture.h"
@@ -95,6 +97,39 @@ TEST_F(SeatKindsDialogTest, BoxesSitOnTheStripsBesideTheNames)
         EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->text()) + 19)
             << "the caption is not cut";
     }
+}
+
+TEST_F(SeatKindsDialogTest, ASeatIsPlayedByTheComputerOrFromElsewhereNotBoth)
+{
+    // Seat 2: both in the file, the remote choice wins; seat 3: the computer's.
+    Store("[Computer]\nplayer2=1\nplayer3=1\n[Online]\nRemote2=1\nRemote4=ja\n");
+    ui::PreferencesDialog dialog(SettingsIn(folder));
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  EXPECT_TRUE(dialog.RemoteBox(2)->isChecked());
+                  EXPECT_FALSE(dialog.ComputerBox(2)->isChecked());
+                  EXPECT_FALSE(dialog.RemoteBox(4)->isChecked()) << "junk is not remote";
+                  QTest::mouseClick(dialog.RemoteBox(3), Qt::LeftButton);
+                  EXPECT_FALSE(dialog.ComputerBox(3)->isChecked()) << "ticking one unticks the other";
+                  QTest::mouseClick(dialog.ComputerBox(2), Qt::LeftButton);
+                  EXPECT_FALSE(dialog.RemoteBox(2)->isChecked());
+                  dialog.OkButton()->click();
+              }),
+              NamesStored);
+    const SettingsLocation settings = SettingsIn(folder);
+    const bool remote[] = {false, false, true, false};
+    const bool computer[] = {false, true, false, false};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ReadSeatIsRemote(settings, n), remote[n - 1]);
+        EXPECT_EQ(ReadSeatIsComputer(settings, n), computer[n - 1]);
+    }
+    EXPECT_EQ(IniDocument::Parse(Stored()).ReadString("Online", "Remote4", "missing"), "ja") << "unchanged, not written";
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("RemoteBox1")), nullptr) << "seat 1 is the host's own";
+
+    // Without a hosted game the computer plays a remote seat.
+    ui::BoardWindow board(ExecutableFolder(), settings);
+    EXPECT_TRUE(board.IsComputer(3));
+    EXPECT_FALSE(board.IsComputer(4));
 }
 
 } // namespace

@@ -1,0 +1,286 @@
+// --host: a game without a window whose remote seats are played by
+// joiners, and whose report is the simulator's for the same seed.
+#include "OnlineCommands.h"
+
+#include "CommandLine.h"
+#include "DataFiles.h"
+#include "HostSession.h"
+#include "IoError.h"
+#include "OnlineCommandParts.h"
+#include "Policies.h"
+#include "SavedGame.h"
+#include "Simulation.h"
+#include "ViewMirror.h"
+#include "WireText.h"
+
+#include <charconv>
+#include <memory>
+#include <ostream>
+
+namespace vakora::net {
+
+namespace {
+
+constexpr const char* RemotePolicy = "remote";
+// The computer that takes a remote seat nobody plays.
+constexpr const char* StandIn = "computer";
+
+struct HostPlan {
+    LinkOptions link;
+    SimulationOptions simulation;
+    std::array<bool, MaxPlayers> remote{};
+    std::chrono::seconds answer{60}, turn{90}, lobby{120};
+    bool json = false;
+    std::string folder;
+};
+
+std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::string& error)
+{
+    auto words = ReadCommandWords(args,
+                                  {"--password-file", "--policies", "--seed", "--format", "--server",
+                                   "--answer-deadline", "--turn-deadline", "--lobby-deadline"},
+                                  error);
+    if (!words)
+        return std::nullopt;
+    if (words->plain.empty()) {
+        error = "--host wants an address";
+        return std::nullopt;
+    }
+    words->values.emplace("--host", words->plain.front());
+    words->plain.erase(words->plain.begin());
+    HostPlan plan;
+    const auto link = ReadLinkOptions(*words, "--host", error);
+    if (!link)
+        return std::nullopt;
+    plan.link = *link;
+
+    const auto policies = words->values.find("--policies");
+    if (policies == words->values.end()) {
+        error = "--policies is missing";
+        return std::nullopt;
+    }
+    std::vector<std::string> names(1);
+    for (const char c : policies->second) {
+        if (c == ',')
+            names.emplace_back();
+        else
+            names.back() += c;
+    }
+    if (names.size() < 2 || names.size() > MaxPlayers) {
+        error = "--policies wants 2 to 4 names, not " + std::to_string(names.size());
+        return std::nullopt;
+    }
+    for (const auto& name : names) {
+        if (name != RemotePolicy && !IsPolicyName(name)) {
+            error = "--policies knows basis, computer and remote, not '" + name + "'";
+            return std::nullopt;
+        }
+    }
+    plan.simulation.players = static_cast<int>(names.size());
+    // The seats get their policies as the simulator's first game deals them.
+    for (int seat = 1; seat <= plan.simulation.players; ++seat)
+        plan.remote[static_cast<std::size_t>(seat - 1)] = SeatPolicy(names, 1, seat) == RemotePolicy;
+    for (auto& name : names) {
+        if (name == RemotePolicy)
+            name = StandIn;
+    }
+    plan.simulation.policies = names;
+    plan.simulation.threads = 1;
+
+    if (const auto seed = words->values.find("--seed"); seed != words->values.end()) {
+        const char* end = seed->second.data() + seed->second.size();
+        const auto [stop, fault] = std::from_chars(seed->second.data(), end, plan.simulation.seed);
+        if (seed->second.empty() || seed->second[0] == '-' || fault != std::errc{} || stop != end) {
+            error = "--seed wants a number from 0 to 4294967295, not '" + seed->second + "'";
+            return std::nullopt;
+        }
+    }
+    if (const auto format = words->values.find("--format"); format != words->values.end()) {
+        if (format->second != "text" && format->second != "json") {
+            error = "--format wants text or json, not '" + format->second + "'";
+            return std::nullopt;
+        }
+        plan.json = format->second == "json";
+    }
+    const std::pair<const char*, std::chrono::seconds*> deadlines[] = {
+        {"--answer-deadline", &plan.answer}, {"--turn-deadline", &plan.turn}, {"--lobby-deadline", &plan.lobby}};
+    for (const auto& [option, value] : deadlines) {
+        if (const auto word = words->values.find(option); word != words->values.end()) {
+            const auto seconds = Seconds(word->second);
+            if (!seconds) {
+                error = std::string(option) + " wants 1 to 3600 seconds, not '" + word->second + "'";
+                return std::nullopt;
+            }
+            *value = std::chrono::seconds(*seconds);
+        }
+    }
+    if (words->plain.size() > 1) {
+        error = "one data folder only";
+        return std::nullopt;
+    }
+    plan.folder = words->plain.empty() ? std::string() : words->plain.front();
+    return plan;
+}
+
+// Where the pawns stand, as the board's steps put them: a joiner's welcome
+// shows them there.
+void TrackPawns(const ViewCall& call, PawnPlaces& pawns)
+{
+    const auto number = [&](std::size_t i) {
+        return i < call.args.size() ? wire::ParseDecimal(call.args[i]).value_or(0) : 0;
+    };
+    const int player = static_cast<int>(number(0));
+    if (player < 1 || player > MaxPlayers)
+        return;
+    if (call.name == "PutPawn")
+        pawns[player] = {static_cast<int>(number(2)), static_cast<int>(number(3))};
+    else if (call.name == "SetPawnLeft")
+        pawns[player].left = static_cast<int>(number(1));
+}
+
+} // namespace
+
+int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const auto plan = ReadPlan(args, error);
+    if (!plan) {
+        err << "vakora-straatrijk: " << error << HelpHint << "\n";
+        return BadArguments;
+    }
+    BoardData data;
+    try {
+        std::string where = plan->folder.empty() ? DataFolder(ExecutableFolder()) : plan->folder;
+        if (where.back() != '/')
+            where += '/';
+        data = LoadBoardData(where);
+    } catch (const IoError& e) {
+        err << "vakora-straatrijk: " << e.what() << "\n";
+        return BadArguments;
+    }
+
+    const Game* game = nullptr;
+    const SimView* board = nullptr;
+    PawnPlaces pawns{};
+    for (int seat = 1; seat <= MaxPlayers; ++seat)
+        pawns[seat] = StartRowSpot(seat);
+    const auto gameText = [&] {
+        if (!game)
+            return std::string();
+        SavedGame saved{game->state, {}, {}, {board->DiceEnabled(), board->NextEnabled(), board->NextState()}, pawns};
+        for (int seat = 1; seat <= MaxPlayers; ++seat) {
+            saved.names[seat] = board->PlayerName(seat);
+            saved.computer[seat] = !plan->remote[static_cast<std::size_t>(seat - 1)];
+        }
+        return SavedGameText(saved);
+    };
+    HostOptions options;
+    options.link = plan->link;
+    options.players = plan->simulation.players;
+    options.remote = plan->remote;
+    options.answerDeadline = plan->answer;
+    options.turnDeadline = plan->turn;
+    HostSession session(options, gameText);
+
+    while (!session.Open() && !session.Failed())
+        session.WaitAndPump(std::chrono::milliseconds(1000));
+    if (session.Failed())
+        return ConnectionExit(session.Error(), session.ErrorText(), err);
+    out << InvitationText(session.Invite()) << "\n" << std::flush;
+
+    const auto lobbyEnd = std::chrono::steady_clock::now() + plan->lobby;
+    while (!session.AllSeated() && !session.Failed() && std::chrono::steady_clock::now() < lobbyEnd)
+        session.WaitAndPump(std::chrono::duration_cast<std::chrono::milliseconds>(lobbyEnd - std::chrono::steady_clock::now()));
+    session.CloseLobby();
+
+    std::unique_ptr<ViewMirror> mirror;
+    std::array<std::unique_ptr<RemoteSeat>, MaxPlayers> remote{};
+    std::vector<int> takenOver;
+    const auto takeOver = [&](int seat) {
+        remote[static_cast<std::size_t>(seat - 1)]->TakeOver();
+        session.SetKind(seat, SeatKind::TakenOver);
+        if (std::find(takenOver.begin(), takenOver.end(), seat) == takenOver.end())
+            takenOver.push_back(seat);
+    };
+    session.cameBack = [&](int seat) {
+        if (auto& played = remote[static_cast<std::size_t>(seat - 1)])
+            played->GiveBack();
+    };
+
+    GameHooks hooks;
+    hooks.view = [&](View& shown) -> View& {
+        mirror = std::make_unique<ViewMirror>(shown, [&](const ViewCall& call) {
+            TrackPawns(call, pawns);
+            session.Publish(call);
+        });
+        return *mirror;
+    };
+    hooks.seat = [&](int seat, Seat& policy, View& view) -> Seat& {
+        if (!plan->remote[static_cast<std::size_t>(seat - 1)])
+            return policy;
+        auto& played = remote[static_cast<std::size_t>(seat - 1)];
+        played = std::make_unique<RemoteSeat>(
+            view, session, seat, policy, [&] { return session.NewId(); }, [&] { return session.StepNumber(); });
+        return *played;
+    };
+    hooks.started = [&](Game& started, const SimView& shown) {
+        game = &started;
+        board = &shown;
+        for (int seat = 1; seat <= plan->simulation.players; ++seat) {
+            if (plan->remote[static_cast<std::size_t>(seat - 1)] && !session.Present(seat))
+                takeOver(seat);
+        }
+    };
+    hooks.beforeAction = [&](int acting, TurnAction action) {
+        session.Pump();
+        if (session.Failed())
+            return false;
+        for (int seat = 1; seat <= plan->simulation.players; ++seat) {
+            auto& played = remote[static_cast<std::size_t>(seat - 1)];
+            if (played && played->TakenOver() && session.Kind(seat) == SeatKind::Remote)
+                takeOver(seat);
+        }
+        auto* played = acting >= 1 && acting <= MaxPlayers ? remote[static_cast<std::size_t>(acting - 1)].get() : nullptr;
+        if (!played || action == TurnAction::Tick)
+            return true;
+        const bool wasTaken = played->TakenOver();
+        if (!played->PlayedRemotely())
+            return true;
+        if (wasTaken)
+            session.SetKind(acting, SeatKind::Remote);
+        const PressedButton button = action == TurnAction::PressNext ? PressedButton::Next : PressedButton::Dice;
+        if (!session.AwaitPress(acting, button))
+            takeOver(acting);
+        return !session.Failed();
+    };
+
+    SimulationResult result = PlayHostedGame(data, plan->simulation, hooks);
+    for (int seat = 1; seat <= plan->simulation.players; ++seat) {
+        if (plan->remote[static_cast<std::size_t>(seat - 1)])
+            result.remoteSeats.push_back(seat);
+    }
+    std::sort(takenOver.begin(), takenOver.end());
+    result.takenOver = takenOver;
+    const int winner = result.wins[0] == 0 ? static_cast<int>(std::max_element(result.wins.begin() + 1,
+                                                                                 result.wins.end()) -
+                                                               result.wins.begin())
+                                           : 0;
+    session.End(winner, winner != 0 ? "Speler " + std::to_string(winner) + " heeft gewonnen."
+                                     : "Het spel is zonder winnaar gestopt.");
+    session.SeeOff(std::chrono::seconds(2));
+    if (session.Failed()) {
+        err << "vakora-straatrijk: " << session.ErrorText() << "\n";
+        return GameCutShort;
+    }
+    if (!result.failure.empty()) {
+        err << "vakora-straatrijk: invariant broken in " << result.failure << "\n";
+        return GameCutShort;
+    }
+    if (plan->json)
+        WriteJsonReport(out, result);
+    else
+        WriteReport(out, result, data);
+    return 0;
+}
+
+} // namespace vakora::net

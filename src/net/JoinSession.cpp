@@ -1,0 +1,218 @@
+#include "JoinSession.h"
+
+#include "HostSession.h"
+#include "LinkEvents.h"
+#include "SavedGame.h"
+
+namespace vakora::net {
+namespace {
+
+// Steps held back while the board waits for a welcome; a host that sends
+// more is answered with a resync rather than a growing queue.
+constexpr std::size_t MaxEarlySteps = 4096;
+
+std::string LocalPart(const std::string& address)
+{
+    return address.substr(0, address.find('@'));
+}
+
+} // namespace
+
+JoinSession::JoinSession(JoinOptions options)
+    : options_(std::move(options)), room_(options_.invitation.room + "@" + options_.invitation.service)
+{
+    link_ = std::make_unique<XmppLink>(options_.link);
+}
+
+JoinSession::~JoinSession() = default;
+
+void JoinSession::Pump()
+{
+    while (const auto event = link_->Poll())
+        Handle(*event);
+}
+
+void JoinSession::WaitAndPump(std::chrono::milliseconds timeout)
+{
+    if (auto event = link_->WaitFor(timeout))
+        Handle(*event);
+    Pump();
+}
+
+bool JoinSession::Answer(std::uint64_t id, ModalResult result)
+{
+    if (!openAsk_ || openAsk_->id != id)
+        return false;
+    link_->SendPrivate(hostAddress_, Encode(net::Answer{id, openAsk_->step, result}));
+    openAsk_.reset();
+    return true;
+}
+
+bool JoinSession::Press()
+{
+    if (!openTurn_)
+        return false;
+    link_->SendPrivate(hostAddress_, Encode(net::Press{openTurn_->step, openTurn_->button}));
+    openTurn_.reset();
+    return true;
+}
+
+void JoinSession::Leave() { link_->Disconnect(); }
+
+void JoinSession::End(JoinEnd how, const std::string& text)
+{
+    if (ended_ != JoinEnd::None || over_)
+        return;
+    ended_ = how;
+    endText_ = text;
+    openAsk_.reset();
+    openTurn_.reset();
+    if (ended)
+        ended();
+}
+
+void JoinSession::Handle(const LinkEvent& event)
+{
+    switch (event.kind) {
+    case LinkEventKind::Connected:
+        // The nick only has to differ from the others'; the room shows
+        // everyone's real address anyway.
+        link_->JoinRoom(room_, LocalPart(options_.link.address) + "-" + RandomWord(4));
+        break;
+    case LinkEventKind::RoomJoined:
+        break;
+    case LinkEventKind::Failed:
+    case LinkEventKind::Disconnected:
+        error_ = event.error;
+        End(JoinEnd::LinkDown, event.text);
+        break;
+    case LinkEventKind::OccupantJoined:
+        if (event.nick == HostNick && !helloSent_ && !event.from.empty()) {
+            hostAddress_ = event.from;
+            helloSent_ = true;
+            link_->SendPrivate(hostAddress_,
+                               Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
+        }
+        break;
+    case LinkEventKind::OccupantLeft:
+        if (event.nick == HostNick)
+            End(JoinEnd::HostGone, "De gastheer heeft het spel verlaten.");
+        break;
+    case LinkEventKind::Message:
+        HandleMessage(event);
+        break;
+    }
+}
+
+void JoinSession::HandleMessage(const LinkEvent& event)
+{
+    // Only the host speaks to us, privately or in the room.
+    if (hostAddress_.empty() || event.from != hostAddress_) {
+        LogLine("dropped a message from " + (event.from.empty() ? event.nick : event.from) + ", who is not the host");
+        return;
+    }
+    Decoded decoded = Decode(event.body);
+    if (!decoded.message) {
+        LogLine("dropped from the host: " + decoded.reason);
+        if (decoded.fault == DecodeFault::VersionMismatch)
+            End(JoinEnd::Version, "Deze versie van het spel past niet bij die van de gastheer.");
+        return;
+    }
+    NetMessage& message = *decoded.message;
+    if (auto* welcome = std::get_if<net::Welcome>(&message)) {
+        seat_ = welcome->seat;
+        lastStep_ = welcome->step;
+        welcomeStep_ = welcome->step;
+        resyncing_ = false;
+        if (welcomed)
+            welcomed(*welcome);
+        Catch();
+    } else if (auto* refuse = std::get_if<net::Refuse>(&message)) {
+        End(refuse->reason == RefuseReason::Version ? JoinEnd::Version : JoinEnd::Refused, refuse->text);
+    } else if (auto* step = std::get_if<net::Step>(&message)) {
+        Apply(*step);
+    } else if (auto* ask = std::get_if<net::Ask>(&message)) {
+        if (ask->seat == seat_) {
+            pendingAsk_ = std::move(*ask);
+            Catch();
+        }
+    } else if (auto* turn = std::get_if<net::Turn>(&message)) {
+        if (turn->seat == seat_) {
+            pendingTurn_ = *turn;
+            Catch();
+        }
+    } else if (auto* seats = std::get_if<net::Seats>(&message)) {
+        if (this->seats)
+            this->seats(*seats);
+    } else if (auto* end = std::get_if<net::Over>(&message)) {
+        over_ = *end;
+        openAsk_.reset();
+        openTurn_.reset();
+        if (over)
+            over(*end);
+    } else {
+        LogLine("dropped a " + std::string(KindName(TypeOf(message))) + " from the host");
+    }
+}
+
+void JoinSession::Apply(const net::Step& step)
+{
+    if (step.n <= lastStep_ && lastStep_ >= 0) {
+        // Those up to the welcome's are in the game it brought.
+        if (step.n > welcomeStep_)
+            LogLine("step " + std::to_string(step.n) + " came twice");
+        return;
+    }
+    if (lastStep_ >= 0 && step.n == lastStep_ + 1 && early_.empty()) {
+        lastStep_ = step.n;
+        if (this->step)
+            this->step(step.call);
+        Catch();
+        return;
+    }
+    if (early_.size() < MaxEarlySteps)
+        early_.emplace(step.n, step.call);
+    Catch();
+}
+
+// Hands on what the board can now show, in order: held-back steps that
+// follow the last one, then a question or turn once its step is on the
+// board. A gap that does not close asks for the whole game again.
+void JoinSession::Catch()
+{
+    if (lastStep_ < 0)
+        return;
+    while (!early_.empty() && early_.begin()->first <= lastStep_ + 1) {
+        auto first = early_.begin();
+        if (first->first == lastStep_ + 1) {
+            lastStep_ = first->first;
+            if (step)
+                step(first->second);
+        }
+        early_.erase(first);
+    }
+    if (!early_.empty() && !resyncing_) {
+        // Private messages and the room's may cross, so a step can pass
+        // the welcome; a real gap shows as steps piling up behind it.
+        if (early_.size() >= 64 || early_.rbegin()->first > lastStep_ + 64 || pendingAsk_ || pendingTurn_) {
+            resyncing_ = true;
+            early_.clear();
+            LogLine("steps went missing after " + std::to_string(lastStep_) + ": asking for the whole game");
+            link_->SendPrivate(hostAddress_, Encode(Resync{}));
+        }
+    }
+    if (pendingAsk_ && pendingAsk_->step <= lastStep_) {
+        openAsk_ = std::move(pendingAsk_);
+        pendingAsk_.reset();
+        if (asked)
+            asked(*openAsk_);
+    }
+    if (pendingTurn_ && pendingTurn_->step <= lastStep_) {
+        openTurn_ = pendingTurn_;
+        pendingTurn_.reset();
+        if (turn)
+            turn(*openTurn_);
+    }
+}
+
+} // namespace vakora::net

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "GameDialog.h"
+
+#include "AccountFields.h"
+#include "Preferences.h"
+#include "SettingsLocation.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace vakora::net {
+struct HostOptions;
+struct JoinOptions;
+class HostSession;
+} // namespace vakora::net
+
+namespace vakora::ui {
+
+class PasswordStore;
+class PictureButton;
+
+// What the dialog asks of the board; each returns whether the game started.
+struct OnlineActions {
+    std::function<bool(const net::HostOptions&)> host;
+    std::function<bool(const net::JoinOptions&)> join;
+    // The game this copy hosts, once it does.
+    std::function<const net::HostSession*()> hosting;
+};
+
+// The way into a game across computers: invite friends to a game hosted
+// here, or join one with the invitation a friend sent. The account used
+// last is filled in for each; the password only from the desktop's keyring.
+class OnlineDialog : public GameDialog {
+    Q_OBJECT
+public:
+    // Joined: the board now shows the host's game.
+    static constexpr int JoinedResult = 1;
+
+    // Passwords are kept in the keyring under service.
+    OnlineDialog(const SettingsLocation& settings, OnlineActions actions, const QString& service,
+                 QWidget* parent = nullptr);
+
+    PasswordStore& Passwords() const { return *passwords_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    const AccountFields& HostFields() const { return host_; }
+    const AccountFields& JoinFields() const { return join_; }
+    QLabel* RemoteSeats() const { return remoteSeats_; }
+    PictureButton* HostButton() const { return hostButton_; }
+    QLineEdit* InvitationField() const { return invitation_; }
+    PictureButton* CopyButton() const { return copyButton_; }
+    QLineEdit* ReceivedInvitation() const { return received_; }
+    PictureButton* JoinButton() const { return joinButton_; }
+    PictureButton* CloseButton() const { return closeButton_; }
+
+public slots:
+    void BeforeShowing() override;
+    void StartHosting();
+    void StartJoining();
+    void CopyInvitation();
+    // The hosted game's invitation, room and seats as they are now.
+    void ShowHosting();
+
+private:
+    QWidget* MakeHostTab();
+    QWidget* MakeJoinTab();
+    AccountFields MakeAccount(QWidget* tab, const QString& prefix);
+    // The keyring's password for the address shown, if the field is empty.
+    void AskPassword(const AccountFields& fields);
+    // The account is remembered, the password only in the keyring.
+    void Remember(const AccountFields& fields, OnlineRole role);
+    void ShowStatus(const AccountFields& fields, const QString& text, bool error = false);
+    // The seats set to be played from elsewhere, as Preferences left them.
+    QString RemoteSeatsText() const;
+
+    SettingsLocation settings_;
+    OnlineActions actions_;
+    PasswordStore* passwords_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    AccountFields host_;
+    AccountFields join_;
+    QLabel* remoteSeats_ = nullptr;
+    PictureButton* hostButton_ = nullptr;
+    QLineEdit* invitation_ = nullptr;
+    PictureButton* copyButton_ = nullptr;
+    QLineEdit* received_ = nullptr;
+    PictureButton* joinButton_ = nullptr;
+    PictureButton* closeButton_ = nullptr;
+    // The addresses whose password the keyring holds, as far as we know.
+    QSet<QString> kept_;
+    bool copied_ = false;
+    // Follows the hosted game while the dialog shows it.
+    QTimer follow_;
+};
+
+} // namespace vakora::ui

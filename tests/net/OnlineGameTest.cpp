@@ -1,0 +1,385 @@
+// Whole games between copies of the program, each a process of its own,
+// through the test server.
+#include "JoinSession.h"
+#include "Protocol.h"
+#include "XmppLink.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vakora::net {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+int ServerPort()
+{
+    std::ifstream file(VAKORA_PROSODY_DIR "/port");
+    int port = 0;
+    file >> port;
+    return port;
+}
+
+std::string Server() { return "127.0.0.1:" + std::to_string(ServerPort()); }
+
+// The test server's accounts have the password <name>pw.
+LinkOptions Account(const std::string& name)
+{
+    LinkOptions options;
+    options.address = name + "@localhost";
+    options.password = name + "pw";
+    options.server = Server();
+    return options;
+}
+
+std::string PasswordFile(const std::string& name)
+{
+    const std::string path = std::filesystem::temp_directory_path() / ("vakora-" + name + "-" +
+                                                                       std::to_string(getpid()) + ".pw");
+    std::ofstream(path) << name << "pw\n";
+    return path;
+}
+
+// A copy of the program with its output on pipes.
+class Copy {
+public:
+    explicit Copy(std::vector<std::string> args)
+    {
+        int out[2];
+        int err[2];
+        if (pipe(out) != 0 || pipe(err) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], 1);
+            dup2(err[1], 2);
+            close(out[0]);
+            close(err[0]);
+            std::vector<char*> argv;
+            static std::string program = VAKORA_PROGRAM;
+            argv.push_back(program.data());
+            for (auto& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        out_ = out[0];
+        err_ = err[0];
+    }
+    ~Copy()
+    {
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            Wait();
+        }
+        close(out_);
+        close(err_);
+    }
+
+    // The first line on standard output, waiting up to the patience.
+    std::string FirstLine(std::chrono::seconds patience = 20s)
+    {
+        const auto until = Clock::now() + patience;
+        while (out.find('\n') == std::string::npos && Clock::now() < until)
+            Read(100);
+        return out.substr(0, out.find('\n'));
+    }
+
+    // Waits for the exit and returns its status; -1 after the patience.
+    int Wait(std::chrono::seconds patience = 120s)
+    {
+        const auto until = Clock::now() + patience;
+        do {
+            Read(patience.count() > 0 ? 50 : 0);
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_)
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        } while (status_ < 0 && Clock::now() < until);
+        while (Read(0)) {
+        }
+        return status_;
+    }
+
+    void Kill() { kill(pid_, SIGKILL); }
+
+    std::string out;
+    std::string err;
+
+private:
+    bool Read(int waitMs)
+    {
+        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        if (poll(fds, 2, waitMs) <= 0)
+            return false;
+        bool any = false;
+        char buffer[4096];
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].revents & (POLLIN | POLLHUP)) {
+                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    (i == 0 ? out : err).append(buffer, static_cast<std::size_t>(n));
+                    any = true;
+                }
+            }
+        }
+        return any;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    int status_ = -1;
+};
+
+std::vector<std::string> HostArgs(const std::string& policies, std::vector<std::string> more = {})
+{
+    std::vector<std::string> args = {"--host",   "host@localhost", "--password-file", PasswordFile("host"),
+                                     "--server", Server(),         "--policies",      policies,
+                                     "--seed",   "7"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::vector<std::string> JoinArgs(const std::string& name, const std::string& invitation)
+{
+    return {"--join", name + "@localhost", "--password-file", PasswordFile(name), "--server", Server(), invitation};
+}
+
+// The report without the lines that only a hosted game has.
+std::string SimulatorPart(const std::string& report)
+{
+    std::istringstream in(report);
+    std::string kept;
+    std::string line;
+    bool skipBlank = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("Seats played from other computers:", 0) == 0 || line.rfind("Taken over by", 0) == 0) {
+            skipBlank = true;
+            continue;
+        }
+        if (skipBlank && line.empty()) {
+            skipBlank = false;
+            continue;
+        }
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+std::string Simulated(const std::string& policies)
+{
+    Copy simulator({"--simulate", "1", "--seed", "7", "--policies", policies});
+    EXPECT_EQ(simulator.Wait(), 0) << simulator.err;
+    return simulator.out;
+}
+
+std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
+
+TEST(OnlineGameTest, JoinersPlayTheSameGameAsTheSimulator)
+{
+    Copy host(HostArgs("computer,remote,basis,remote"));
+    const std::string invitation = host.FirstLine();
+    ASSERT_TRUE(ParseInvitation(invitation)) << invitation << host.err;
+    Copy seat2(JoinArgs("seat2", invitation));
+    Copy seat4(JoinArgs("seat4", invitation));
+    ASSERT_EQ(host.Wait(), 0) << host.err;
+    EXPECT_EQ(seat2.Wait(), 0) << seat2.err;
+    EXPECT_EQ(seat4.Wait(), 0) << seat4.err;
+
+    const std::string report = AfterFirstLine(host.out);
+    EXPECT_EQ(SimulatorPart(report), Simulated("computer,computer,basis,computer"));
+    // The list is dealt as the simulator deals its first game: seat s plays
+    // the (s+1)th name.
+    EXPECT_NE(report.find("Seats played from other computers: 1, 3\nTaken over by the computer: none\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(seat2.out.find("heeft gewonnen."), std::string::npos);
+}
+
+TEST(OnlineGameTest, AKilledJoinersSeatGoesToTheComputerAndTheGameEnds)
+{
+    Copy host(HostArgs("remote,computer", {"--answer-deadline", "5", "--turn-deadline", "5"}));
+    const std::string invitation = host.FirstLine();
+    ASSERT_TRUE(ParseInvitation(invitation)) << invitation << host.err;
+    Copy joiner(JoinArgs("seat2", invitation));
+    // Until the game is under way: the host logs every seat that joins.
+    const auto until = Clock::now() + 20s;
+    while (host.err.find("joined") == std::string::npos && Clock::now() < until)
+        host.Wait(std::chrono::seconds(0));
+    std::this_thread::sleep_for(300ms);
+    joiner.Kill();
+    ASSERT_EQ(host.Wait(), 0) << host.err;
+    const std::string report = AfterFirstLine(host.out);
+    EXPECT_NE(report.find("Seats played from other computers: 2\nTaken over by the computer: 2\n"), std::string::npos)
+        << report;
+    EXPECT_NE(host.err.find("left"), std::string::npos) << host.err;
+}
+
+TEST(OnlineGameTest, ASilentJoinerLosesTheSeatAtTheDeadline)
+{
+    Copy host(HostArgs("computer,remote", {"--answer-deadline", "1", "--turn-deadline", "1"}));
+    const std::string text = host.FirstLine();
+    const auto invitation = ParseInvitation(text);
+    ASSERT_TRUE(invitation) << text << host.err;
+    const LinkOptions link = Account("seat3");
+    JoinSession silent({link, *invitation, "Stil"});
+    // It takes a seat and then answers nothing.
+    while (silent.Seat() == 0 && silent.Ended() == JoinEnd::None)
+        silent.WaitAndPump(1000ms);
+    EXPECT_EQ(silent.Seat(), 1);
+    while (host.Wait(std::chrono::seconds(0)) < 0)
+        silent.WaitAndPump(100ms);
+    EXPECT_EQ(host.Wait(), 0) << host.err;
+    EXPECT_NE(host.out.find("Taken over by the computer: 1\n"), std::string::npos) << host.out;
+}
+
+TEST(OnlineGameTest, ALeftPlayerGetsTheSeatBackWhenTheyRejoin)
+{
+    Copy host(HostArgs("remote,remote", {"--answer-deadline", "5", "--turn-deadline", "5"}));
+    const std::string text = host.FirstLine();
+    const auto invitation = ParseInvitation(text);
+    ASSERT_TRUE(invitation) << text << host.err;
+    // One player takes a moment over each press, so the game lasts while
+    // the other leaves and comes back. Both buy what they can: a game
+    // where nobody buys has no winner.
+    JoinSession steady({Account("seat3"), *invitation, "Vast"});
+    std::optional<Clock::time_point> pressAt;
+    steady.turn = [&](const Turn&) { pressAt = Clock::now() + 5ms; };
+    steady.asked = [&](const Ask& ask) { steady.Answer(ask.id, ModalResult::Yes); };
+    const LinkOptions link = Account("seat2");
+    const auto pump = [&](JoinSession& other) {
+        steady.Pump();
+        other.WaitAndPump(2ms);
+        if (pressAt && Clock::now() >= *pressAt) {
+            pressAt.reset();
+            steady.Press();
+        }
+    };
+    const auto until = Clock::now() + 60s;
+    int seat = 0;
+    {
+        JoinSession first({link, *invitation, "Eerst"});
+        int turns = 0;
+        first.turn = [&](const Turn&) { turns += first.Press() ? 1 : 0; };
+        first.asked = [&](const Ask& ask) { first.Answer(ask.id, ModalResult::Yes); };
+        while (turns < 2 && first.Ended() == JoinEnd::None && Clock::now() < until)
+            pump(first);
+        ASSERT_EQ(turns, 2) << first.EndText();
+        seat = first.Seat();
+        first.Leave();
+    }
+    JoinSession again({link, *invitation, "Weer"});
+    int presses = 0;
+    again.turn = [&](const Turn&) { presses += again.Press() ? 1 : 0; };
+    again.asked = [&](const Ask& ask) { again.Answer(ask.id, ModalResult::Yes); };
+    while (!again.Over() && again.Ended() == JoinEnd::None && Clock::now() < until)
+        pump(again);
+    EXPECT_TRUE(again.Over()) << again.EndText();
+    EXPECT_EQ(again.Seat(), seat);
+    EXPECT_GT(presses, 0) << "the seat was never given back";
+    EXPECT_EQ(host.Wait(), 0) << host.err;
+    EXPECT_NE(host.err.find("seat " + std::to_string(seat) + ": seat2@localhost came back"), std::string::npos)
+        << host.err;
+}
+
+// Another account that sends what a player may not: it gets no seat, its
+// messages are dropped, and the game goes on.
+TEST(OnlineGameTest, ARogueClientIsRefusedAndTheGameGoesOn)
+{
+    Copy host(HostArgs("computer,remote"));
+    const std::string text = host.FirstLine();
+    const auto invitation = ParseInvitation(text);
+    ASSERT_TRUE(invitation) << text << host.err;
+    Copy joiner(JoinArgs("seat2", text));
+
+    XmppLink rogue(Account("rogue"));
+    std::string hostAddress;
+    std::vector<Refuse> refusals;
+    const auto until = Clock::now() + 20s;
+    rogue.JoinRoom(invitation->room + "@" + invitation->service, "rogue");
+    bool sent = false;
+    while (Clock::now() < until && refusals.size() < 3) {
+        const auto event = rogue.WaitFor(200ms);
+        if (!event)
+            continue;
+        if (event->kind == LinkEventKind::OccupantJoined && event->nick == "host")
+            hostAddress = event->from;
+        if (event->kind == LinkEventKind::Message) {
+            if (const auto decoded = Decode(event->body); decoded.message) {
+                if (const auto* refuse = std::get_if<Refuse>(&*decoded.message))
+                    refusals.push_back(*refuse);
+            }
+        }
+        if (!hostAddress.empty() && !sent) {
+            sent = true;
+            rogue.SendPrivate(hostAddress, Encode(Hello{1, "wrongcode0000000", "Rover"}));
+            rogue.SendPrivate(hostAddress, Encode(Hello{99, invitation->code, "Rover"}));
+            rogue.SendPrivate(hostAddress, "vakora-straatrijk 2 hello\nwhat comes next");
+            rogue.SendPrivate(hostAddress, Encode(Answer{42, 1, ModalResult::Yes}));
+            rogue.SendPrivate(hostAddress, Encode(Press{1, PressedButton::Dice}));
+            rogue.SendPrivate(hostAddress, "junk \x01 that is no message");
+        }
+    }
+    ASSERT_EQ(refusals.size(), 3u);
+    EXPECT_EQ(refusals[0].reason, RefuseReason::Code);
+    EXPECT_EQ(refusals[1].reason, RefuseReason::Version);
+    EXPECT_EQ(refusals[2].reason, RefuseReason::Version);
+    EXPECT_EQ(host.Wait(), 0) << host.err;
+    EXPECT_EQ(joiner.Wait(), 0) << joiner.err;
+    EXPECT_NE(host.out.find("Taken over by the computer: none\n"), std::string::npos) << host.out;
+    EXPECT_NE(host.err.find("dropped an answer from rogue@localhost"), std::string::npos) << host.err;
+    EXPECT_NE(host.err.find("dropped a press from rogue@localhost"), std::string::npos) << host.err;
+}
+
+struct BadStart {
+    std::vector<std::string> args;
+    int status;
+};
+
+TEST(OnlineGameTest, CommandsThatCannotPlaySayWhyAndFail)
+{
+    const std::string wrong = std::filesystem::temp_directory_path() / "vakora-wrong.pw";
+    std::ofstream(wrong) << "nietgoed\n";
+    const std::string invitation = "vakora-straatrijk:spel-x@conference.localhost?code=abcdefghijklmnop";
+    const std::vector<BadStart> cases = {
+        {{"--join", "seat2@localhost", "--password-file", wrong, "--server", Server(), invitation}, 3},
+        {{"--join", "seat2@localhost", "--password-file", PasswordFile("seat2"), "--server", "127.0.0.1:1",
+          invitation},
+         3},
+        {{"--join", "seat2@localhost", "--password-file", PasswordFile("seat2"), "--server", Server(), invitation},
+         1},
+        {{"--join", "seat2@localhost", "--password-file", PasswordFile("seat2"), "niet-een-uitnodiging"}, 2},
+        {{"--join", "seat2@localhost", "--password-file", "/nonexistent/pw", invitation}, 2},
+        {{"--host", "host@localhost", "--password-file", PasswordFile("host"), "--policies", "computer,robot"}, 2},
+        {{"--host", "host@localhost", "--password-file", wrong, "--server", Server(), "--policies", "computer,remote"},
+         3},
+    };
+    for (const BadStart& c : cases) {
+        Copy copy(c.args);
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(copy.Wait(), c.status) << copy.err;
+        EXPECT_FALSE(copy.err.empty());
+    }
+}
+
+} // namespace
+} // namespace vakora::net
