@@ -20,41 +20,6 @@ namespace {
 // than this.
 constexpr int RetryAtLeastMs = 100;
 
-// A small screen on its stand, light with a dark outline, so that it shows
-// on every seat's colour.
-QIcon ComputerIcon()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1.5, 1.5);
-    painter.setBrush(QColor(90, 160, 230));
-    painter.drawRect(QRectF(3.5, 3.5, 9, 5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(6.5, 10.5, 3, 2));
-    painter.drawRoundedRect(QRectF(3.5, 12.5, 9, 2), 1, 1);
-    return QIcon(picture);
-}
-
-// A globe, for a seat played at another computer.
-QIcon RemoteIcon()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
-    painter.setBrush(QColor(90, 200, 120));
-    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(5, 1.5, 6, 13));
-    painter.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-    return QIcon(picture);
-}
-
 // The mark with that name in a money field, made when first needed.
 QAction* Mark(QLineEdit* field, const char* name, bool needed, QIcon (*icon)())
 {

@@ -44,24 +44,6 @@ public:
     }
 };
 
-// A globe, light with a dark outline like the computer's mark, so that it
-// shows on every seat's strip.
-QIcon RemoteIcon()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 20, 20), 1.2));
-    painter.setBrush(QColor(90, 160, 230));
-    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    painter.setPen(QPen(Qt::white, 1.1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(5, 2.2, 6, 11.6));
-    painter.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
-    return QIcon(picture);
-}
-
 } // namespace
 
 PreferencesDialog::PreferencesDialog(const SettingsLocation& settings, QWidget* parent)

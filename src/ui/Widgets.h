@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -38,5 +39,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QPoint at, const QString
 // out when the picture has no alpha channel of its own.
 QLabel* MakePicture(QWidget* parent, const QString& name, QPoint at, const QPixmap& picture);
 QPixmap TransparentPicture(const QImage& image);
+
+// The marks of a seat played by the computer and of one played at another
+// computer, in the money fields and in Preferences.
+QIcon ComputerIcon();
+QIcon RemoteIcon();
 
 } // namespace vakora::ui
