@@ -26,8 +26,9 @@ SavedGame BoardWindow::CurrentGame() const
     saved.state = game_.state;
     saved.names = names_;
     saved.computer = computer_;
-    // A game waiting for its players elsewhere is kept as a new game ready to start.
-    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || lobbyOpen_, nextState_};
+    // A new game waiting for its players elsewhere is kept as ready to start.
+    const bool waitingToStart = lobbyOpen_ && nextState_ == NextButtonState::Start;
+    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || waitingToStart, nextState_};
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
     return saved;

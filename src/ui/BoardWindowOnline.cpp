@@ -159,9 +159,15 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
                 mirror_, *host_, p, *policies_[p], [this] { return host_->NewId(); },
                 [this] { return host_->StepNumber(); });
     }
+    // A game under way, such as one opened from the autosave, goes on when
+    // its players come back; otherwise a new game waits for them.
+    const bool underWay = played_ && !GameOver() && nextState_ == NextButtonState::Next &&
+                          game_.state.PlayerCount == players;
     lobbyOpen_ = true;
-    StartNewGame(game_, players, SettingsNames(players));
-    NewGameStarted();
+    if (!underWay) {
+        StartNewGame(game_, players, SettingsNames(players));
+        NewGameStarted();
+    }
     ReadSeatKinds();
     for (int p = 1; p <= players; ++p)
         host_->SetKind(p, ShownKind(p));

@@ -238,6 +238,36 @@ TEST_F(OnlineBoardTest, TheComputerTakesTheSeatOfAPlayerWhoIsNoLongerThere)
     }
 }
 
+// A game the host opens again, as from the autosave, goes on online: the
+// player who comes gets the game as it stood, not a new one.
+TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
+{
+    // Seat 1 is a person here, so nothing moves while the test looks.
+    host = Board(hostFolder, "[Players]\nPlayers=2\n");
+    SavedGame saved = host->CurrentGame();
+    saved.state.PlayerState[1].Money = 12345;
+    saved.state.PlayerState[2].Money = 23456;
+    host->ShowSavedGame(saved);
+    net::HostOptions options;
+    options.link = Account("host");
+    options.players = 2;
+    options.remote[1] = true;
+    options.answerDeadline = 5s;
+    options.turnDeadline = 5s;
+    ASSERT_TRUE(host->HostOnline(options));
+    EXPECT_EQ(host->game().state.PlayerState[2].Money, 23456) << "hosting kept the game";
+
+    joiner = Board(joinFolder, "[Computer]\npace=0\n");
+    net::JoinOptions join;
+    join.link = Account("seat2");
+    join.invitation = host->Hosting()->Invite();
+    join.name = "Bram";
+    ASSERT_TRUE(joiner->JoinOnline(join));
+    ASSERT_EQ(joiner->Joined()->Seat(), 2);
+    EXPECT_EQ(joiner->MoneyFieldOf(2)->text(), host->MoneyFieldOf(2)->text());
+    EXPECT_EQ(joiner->game().state.PlayerState[1].Money, 12345);
+}
+
 TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame());
