@@ -3,17 +3,15 @@
 #include "OnlineCommands.h"
 
 #include "CommandLine.h"
-#include "DataFiles.h"
 #include "HostSession.h"
-#include "IoError.h"
 #include "OnlineCommandParts.h"
 #include "Policies.h"
 #include "SavedGame.h"
+#include "SimulateCommand.h"
 #include "Simulation.h"
 #include "ViewMirror.h"
 #include "WireText.h"
 
-#include <charconv>
 #include <memory>
 #include <ostream>
 
@@ -59,13 +57,7 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
         error = "--policies is missing";
         return std::nullopt;
     }
-    std::vector<std::string> names(1);
-    for (const char c : policies->second) {
-        if (c == ',')
-            names.emplace_back();
-        else
-            names.back() += c;
-    }
+    std::vector<std::string> names = SplitCommas(policies->second);
     if (names.size() < 2 || names.size() > MaxPlayers) {
         error = "--policies wants 2 to 4 names, not " + std::to_string(names.size());
         return std::nullopt;
@@ -88,12 +80,12 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
     plan.simulation.threads = 1;
 
     if (const auto seed = words->values.find("--seed"); seed != words->values.end()) {
-        const char* end = seed->second.data() + seed->second.size();
-        const auto [stop, fault] = std::from_chars(seed->second.data(), end, plan.simulation.seed);
-        if (seed->second.empty() || seed->second[0] == '-' || fault != std::errc{} || stop != end) {
+        const auto number = ParseNumber<std::uint32_t>(seed->second, 0, 0xFFFFFFFFu);
+        if (!number) {
             error = "--seed wants a number from 0 to 4294967295, not '" + seed->second + "'";
             return std::nullopt;
         }
+        plan.simulation.seed = *number;
     }
     if (const auto format = words->values.find("--format"); format != words->values.end()) {
         if (format->second != "text" && format->second != "json") {
@@ -106,7 +98,7 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
         {"--answer-deadline", &plan.answer}, {"--turn-deadline", &plan.turn}, {"--lobby-deadline", &plan.lobby}};
     for (const auto& [option, value] : deadlines) {
         if (const auto word = words->values.find(option); word != words->values.end()) {
-            const auto seconds = Seconds(word->second);
+            const auto seconds = ParseNumber(word->second, 1, 3600);
             if (!seconds) {
                 error = std::string(option) + " wants 1 to 3600 seconds, not '" + word->second + "'";
                 return std::nullopt;
@@ -148,16 +140,9 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "vakora-straatrijk: " << error << HelpHint << "\n";
         return BadArguments;
     }
-    BoardData data;
-    try {
-        std::string where = plan->folder.empty() ? DataFolder(ExecutableFolder()) : plan->folder;
-        if (where.back() != '/')
-            where += '/';
-        data = LoadBoardData(where);
-    } catch (const IoError& e) {
-        err << "vakora-straatrijk: " << e.what() << "\n";
+    const std::optional<BoardData> data = LoadDataFolder(plan->folder, err);
+    if (!data)
         return BadArguments;
-    }
 
     const Game* game = nullptr;
     const SimView* board = nullptr;
@@ -254,7 +239,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return !session.Failed();
     };
 
-    SimulationResult result = PlayHostedGame(data, plan->simulation, hooks);
+    SimulationResult result = PlayHostedGame(*data, plan->simulation, hooks);
     for (int seat = 1; seat <= plan->simulation.players; ++seat) {
         if (plan->remote[static_cast<std::size_t>(seat - 1)])
             result.remoteSeats.push_back(seat);
@@ -279,7 +264,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (plan->json)
         WriteJsonReport(out, result);
     else
-        WriteReport(out, result, data);
+        WriteReport(out, result, *data);
     return 0;
 }
 

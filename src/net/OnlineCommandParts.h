@@ -21,9 +21,6 @@ struct CommandWords {
 // starting with '-' is refused.
 std::optional<CommandWords> ReadCommandWords(const std::vector<std::string>& args,
                                              const std::vector<std::string>& valued, std::string& error);
-// 1 to 3600.
-std::optional<int> Seconds(const std::string& word);
-bool IsAddress(const std::string& address);
 // The address under addressOption, the password from --password-file's first
 // line, and --server.
 std::optional<LinkOptions> ReadLinkOptions(const CommandWords& words, const std::string& addressOption,

@@ -6,10 +6,10 @@
 #include "JoinSession.h"
 #include "OnlineCommandParts.h"
 #include "Policies.h"
+#include "Preferences.h"
 #include "SavedGame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <ostream>
 
@@ -47,29 +47,12 @@ std::optional<CommandWords> ReadCommandWords(const std::vector<std::string>& arg
     return words;
 }
 
-std::optional<int> Seconds(const std::string& word)
-{
-    int value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, fault] = std::from_chars(word.data(), end, value);
-    if (word.empty() || word[0] == '-' || fault != std::errc{} || stop != end || value < 1 || value > 3600)
-        return std::nullopt;
-    return value;
-}
-
-bool IsAddress(const std::string& address)
-{
-    const std::size_t at = address.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < address.size() && address.find('@', at + 1) == std::string::npos &&
-           address.find_first_of(" /\t\r\n") == std::string::npos;
-}
-
 std::optional<LinkOptions> ReadLinkOptions(const CommandWords& words, const std::string& addressOption,
                                            std::string& error)
 {
     LinkOptions link;
     const auto address = words.values.find(addressOption);
-    if (address == words.values.end() || !IsAddress(address->second)) {
+    if (address == words.values.end() || !IsChatAddress(address->second)) {
         error = addressOption + " wants an address such as name@example.org";
         return std::nullopt;
     }

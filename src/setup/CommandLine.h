@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,33 @@ struct CommandLine {
 // else; otherwise at most one word that does not start with '-' (or any
 // word after "--") names a saved game.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The whole word as a number in [low, high], digits only.
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& word, Number low, Number high)
+{
+    Number value{};
+    const char* end = word.data() + word.size();
+    if (word.empty() || word[0] < '0' || word[0] > '9')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc{} || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// "a,b,c" as its words; an empty word stays in, to be refused by name.
+inline std::vector<std::string> SplitCommas(const std::string& text)
+{
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == ',')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    return words;
+}
 
 // Ends every message about a wrong command line.
 constexpr const char* HelpHint = "; see vakora-straatrijk --help";

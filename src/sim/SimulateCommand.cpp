@@ -5,7 +5,6 @@
 #include "IoError.h"
 #include "Policies.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -17,33 +16,6 @@ constexpr const char* Program = "vakora-straatrijk: ";
 constexpr const char* Usage =
     "--simulate N [--players K] [--seed S] [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]";
 constexpr int MaxGames = 1'000'000;
-
-// The whole word as a number in [low, high], digits only.
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& word, Number low, Number high)
-{
-    Number value{};
-    const char* end = word.data() + word.size();
-    if (word.empty() || word[0] < '0' || word[0] > '9')
-        return std::nullopt;
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc{} || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// "a,b,c" as its words; an empty word stays in, to be refused by name.
-std::vector<std::string> SplitCommas(const std::string& text)
-{
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == ',')
-            words.emplace_back();
-        else
-            words.back() += c;
-    }
-    return words;
-}
 
 // Draws "[####      ]  40%" on err, only when the percentage moves on.
 class ProgressBar {
@@ -84,6 +56,19 @@ private:
 
 } // namespace
 
+std::optional<BoardData> LoadDataFolder(const std::string& folder, std::ostream& err)
+{
+    try {
+        std::string where = folder.empty() ? DataFolder(ExecutableFolder()) : folder;
+        if (where.back() != '/')
+            where += '/';
+        return LoadBoardData(where);
+    } catch (const IoError& e) {
+        err << Program << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
 int RunSimulation(const SimulationOptions& options, const std::string& folder, std::ostream& out,
                   std::ostream& err, bool progressBar, ReportFormat format)
 {
@@ -101,19 +86,12 @@ int RunSimulation(const SimulationOptions& options, const std::string& folder, s
             return 2;
         }
     }
-    BoardData data;
-    try {
-        std::string where = folder.empty() ? DataFolder(ExecutableFolder()) : folder;
-        if (where.back() != '/')
-            where += '/';
-        data = LoadBoardData(where);
-    } catch (const IoError& e) {
-        err << Program << e.what() << "\n";
+    const std::optional<BoardData> data = LoadDataFolder(folder, err);
+    if (!data)
         return 2;
-    }
 
     ProgressBar bar(err, options.games, progressBar);
-    const SimulationResult result = Simulate(data, options, [&](int done) { bar.Show(done); });
+    const SimulationResult result = Simulate(*data, options, [&](int done) { bar.Show(done); });
     bar.Clear();
 
     if (!result.failure.empty()) {
@@ -123,7 +101,7 @@ int RunSimulation(const SimulationOptions& options, const std::string& folder, s
     if (format == ReportFormat::Json)
         WriteJsonReport(out, result);
     else
-        WriteReport(out, result, data);
+        WriteReport(out, result, *data);
     return 0;
 }
 

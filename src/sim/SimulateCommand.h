@@ -3,6 +3,7 @@
 #include "Simulation.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace vakora {
 // clears it at the end.
 int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        bool progressBar);
+
+// The board data of folder (empty: the game's own), or nothing after a
+// line on err that says why.
+std::optional<BoardData> LoadDataFolder(const std::string& folder, std::ostream& err);
 
 // The same once the arguments are read; tests pass a step hook this way.
 enum class ReportFormat { Text, Json };

@@ -1,6 +1,7 @@
 // Whole games between copies of the program, each a process of its own,
 // through the test server.
 #include "JoinSession.h"
+#include "TestServer.h"
 #include "Protocol.h"
 #include "XmppLink.h"
 
@@ -28,26 +29,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-int ServerPort()
-{
-    std::ifstream file(VAKORA_PROSODY_DIR "/port");
-    int port = 0;
-    file >> port;
-    return port;
-}
+using testserver::Account;
 
-std::string Server() { return "127.0.0.1:" + std::to_string(ServerPort()); }
+std::string Server() { return testserver::Address(); }
 
 // The test server's accounts have the password <name>pw.
-LinkOptions Account(const std::string& name)
-{
-    LinkOptions options;
-    options.address = name + "@localhost";
-    options.password = name + "pw";
-    options.server = Server();
-    return options;
-}
-
 std::string PasswordFile(const std::string& name)
 {
     const std::string path = std::filesystem::temp_directory_path() / ("vakora-" + name + "-" +

@@ -1,4 +1,5 @@
 #include "RawClient.h"
+#include "TestServer.h"
 #include "XmppLink.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto Patience = 10s;
 
-int ServerPort()
-{
-    std::ifstream file(VAKORA_PROSODY_DIR "/port");
-    int port = 0;
-    file >> port;
-    return port;
-}
-
-// The test server's accounts have the password <name>pw.
-LinkOptions Account(const std::string& name, const std::string& domain = "localhost")
-{
-    LinkOptions options;
-    options.address = name + "@" + domain;
-    options.password = name + "pw";
-    options.server = "127.0.0.1:" + std::to_string(ServerPort());
-    return options;
-}
+using testserver::Account;
+const auto ServerPort = testserver::Port;
 
 std::string FreshRoom()
 {

@@ -3,6 +3,7 @@
 #include "../setup/TempFolder.h"
 #include "HostSession.h"
 #include "JoinSession.h"
+#include "TestServer.h"
 #include "UiFixture.h"
 #include "WaitingLabel.h"
 #include "Widgets.h"
@@ -24,17 +25,7 @@ using namespace std::chrono_literals;
 constexpr int GameMs = 240000;
 constexpr int Patience = 20000;
 
-net::LinkOptions Account(const std::string& name)
-{
-    std::ifstream file(VAKORA_PROSODY_DIR "/port");
-    int port = 0;
-    file >> port;
-    net::LinkOptions options;
-    options.address = name + "@localhost";
-    options.password = name + "pw";
-    options.server = "127.0.0.1:" + std::to_string(port);
-    return options;
-}
+using net::testserver::Account;
 
 QString BannerText(const ui::BoardWindow& board)
 {
@@ -125,32 +116,43 @@ protected:
         return board;
     }
 
-    // Seat 1 the host's computer, seat 2 Bram's at the joiner's window.
-    void StartGame()
+    // Seat 2 played elsewhere, with short deadlines.
+    static net::HostOptions HostingForBram()
     {
-        host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\npace=0\n");
         net::HostOptions options;
         options.link = Account("host");
         options.players = 2;
         options.remote[1] = true;
         options.answerDeadline = 5s;
         options.turnDeadline = 5s;
-        ASSERT_TRUE(host->HostOnline(options));
+        return options;
+    }
+
+    net::JoinOptions BramJoining() const
+    {
+        net::JoinOptions join;
+        join.link = Account("seat2");
+        join.invitation = host->Hosting()->Invite();
+        join.name = "Bram";
+        return join;
+    }
+
+    // Seat 1 the host's computer, seat 2 Bram's at the joiner's window.
+    void StartGame()
+    {
+        host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\npace=0\n");
+        ASSERT_TRUE(host->HostOnline(HostingForBram()));
         ASSERT_NE(host->Hosting(), nullptr);
         EXPECT_TRUE(host->Waiting()->isVisible());
         EXPECT_TRUE(host->Waiting()->text().startsWith(QStringLiteral("Wachten op spelers\u2026")));
         EXPECT_FALSE(host->NextButton()->isEnabled()) << "the game waits for its players";
 
         joiner = Board(joinFolder, "[Computer]\npace=0\n");
-        net::JoinOptions join;
-        join.link = Account("seat2");
-        join.invitation = host->Hosting()->Invite();
-        join.name = "Bram";
         seatsShown = false;
         QObject::connect(host.get(), &ui::BoardWindow::OnlineSeatsChanged, host.get(), [this] {
             seatsShown = seatsShown || host->Hosting()->PlayerName(2) == "Bram";
         });
-        ASSERT_TRUE(joiner->JoinOnline(join));
+        ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
         ASSERT_EQ(joiner->Joined()->Seat(), 2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host->game().state.CurrentPlayer != 0; }, Patience))
             << "the host's computer pressed Start once Bram came";
@@ -248,21 +250,11 @@ TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
     saved.state.PlayerState[1].Money = 12345;
     saved.state.PlayerState[2].Money = 23456;
     host->ShowSavedGame(saved);
-    net::HostOptions options;
-    options.link = Account("host");
-    options.players = 2;
-    options.remote[1] = true;
-    options.answerDeadline = 5s;
-    options.turnDeadline = 5s;
-    ASSERT_TRUE(host->HostOnline(options));
+    ASSERT_TRUE(host->HostOnline(HostingForBram()));
     EXPECT_EQ(host->game().state.PlayerState[2].Money, 23456) << "hosting kept the game";
 
     joiner = Board(joinFolder, "[Computer]\npace=0\n");
-    net::JoinOptions join;
-    join.link = Account("seat2");
-    join.invitation = host->Hosting()->Invite();
-    join.name = "Bram";
-    ASSERT_TRUE(joiner->JoinOnline(join));
+    ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
     ASSERT_EQ(joiner->Joined()->Seat(), 2);
     EXPECT_EQ(joiner->MoneyFieldOf(2)->text(), host->MoneyFieldOf(2)->text());
     EXPECT_EQ(joiner->game().state.PlayerState[1].Money, 12345);

@@ -1,6 +1,7 @@
 #include "HostSession.h"
 #include "JoinSession.h"
 #include "OnlineDialog.h"
+#include "TestServer.h"
 #include "PasswordStore.h"
 #include "PictureButton.h"
 #include "Preferences.h"
@@ -23,13 +24,7 @@ namespace {
 
 constexpr int PatienceMs = 15000;
 
-std::string ServerAddress()
-{
-    std::ifstream file(VAKORA_PROSODY_DIR "/port");
-    int port = 0;
-    file >> port;
-    return "127.0.0.1:" + std::to_string(port);
-}
+std::string ServerAddress() { return net::testserver::Address(); }
 
 // The dialog against the test server: the session it starts is pumped here,
 // as the board pumps its own.
