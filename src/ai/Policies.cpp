@@ -2,6 +2,7 @@
 
 #include "BasisSeat.h"
 #include "ComputerSeat.h"
+#include "LookaheadSeat.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +11,7 @@ namespace vakora {
 
 const std::vector<std::string>& PolicyNames()
 {
-    static const std::vector<std::string> names{"basis", "computer"};
+    static const std::vector<std::string> names{"basis", "computer", "sterk"};
     return names;
 }
 
@@ -26,6 +27,8 @@ std::unique_ptr<Seat> MakePolicySeat(const std::string& name, unsigned seed)
         return std::make_unique<BasisSeat>();
     if (name == "computer")
         return std::make_unique<ComputerSeat>(seed);
+    if (name == "sterk")
+        return std::make_unique<LookaheadSeat>(seed);
     throw std::invalid_argument("no computer player named '" + name + "'");
 }
 
