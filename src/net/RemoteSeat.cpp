@@ -35,31 +35,31 @@ public:
     }
 
     void SetSquareColour(int square, Colour colour) override { board_.SetSquareColour(square, colour); }
-    void SetSquareCaption(int square, const std::string& caption) override
+    void SetSquareCaption(int square, std::string_view caption) override
     {
         board_.SetSquareCaption(square, caption);
     }
     void PutPawn(int player, int square, int left, int top) override { board_.PutPawn(player, square, left, top); }
     void SetPawnLeft(int player, int left) override { board_.SetPawnLeft(player, left); }
     void ShowPawn(int player, bool visible) override { board_.ShowPawn(player, visible); }
-    void SetMoneyText(int player, const std::string& text) override { board_.SetMoneyText(player, text); }
+    void SetMoneyText(int player, std::string_view text) override { board_.SetMoneyText(player, text); }
     void ShowMoneyField(int player, bool visible) override { board_.ShowMoneyField(player, visible); }
     std::string PlayerName(int player) const override { return board_.PlayerName(player); }
-    void SetPlayerName(int player, const std::string& name) override { board_.SetPlayerName(player, name); }
+    void SetPlayerName(int player, std::string_view name) override { board_.SetPlayerName(player, name); }
     void EnableButton(TurnButton button, bool enabled) override { board_.EnableButton(button, enabled); }
     void SetNextState(NextButtonState state) override { board_.SetNextState(state); }
     void SetDiceTimer(bool running) override { board_.SetDiceTimer(running); }
     void ShowDice(int die1, int die2) override { board_.ShowDice(die1, die2); }
-    void ShowBanner(const std::string& text, const BannerColours& colours) override
+    void ShowBanner(std::string_view text, const BannerColours& colours) override
     {
         board_.ShowBanner(text, colours);
     }
-    void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2, const std::string& line3,
-                    const std::string& caption) override
+    void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2, std::string_view line3,
+                    std::string_view caption) override
     {
         board_.FillDialog(dialog, line1, line2, line3, caption);
     }
-    void SetDialogLine(DialogId dialog, int line, const std::string& text) override
+    void SetDialogLine(DialogId dialog, int line, std::string_view text) override
     {
         board_.SetDialogLine(dialog, line, text);
     }
@@ -73,7 +73,7 @@ public:
         return board_.AddPicture(square, building, left, top, error);
     }
     void FreePicture(PictureHandle picture) override { board_.FreePicture(picture); }
-    void ShowError(const std::string& text) override { board_.ShowError(text); }
+    void ShowError(std::string_view text) override { board_.ShowError(text); }
     void MoneyMoved(const Payment& payment) override { board_.MoneyMoved(payment); }
 
 private:

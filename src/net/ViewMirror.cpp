@@ -32,10 +32,10 @@ void ViewMirror::SetSquareColour(int square, Colour colour)
     Send("SetSquareColour", {Int(square), Int(colour)});
 }
 
-void ViewMirror::SetSquareCaption(int square, const std::string& caption)
+void ViewMirror::SetSquareCaption(int square, std::string_view caption)
 {
     inner_.SetSquareCaption(square, caption);
-    Send("SetSquareCaption", {Int(square), caption});
+    Send("SetSquareCaption", {Int(square), std::string(caption)});
 }
 
 void ViewMirror::PutPawn(int player, int square, int left, int top)
@@ -56,10 +56,10 @@ void ViewMirror::ShowPawn(int player, bool visible)
     Send("ShowPawn", {Int(player), Flag(visible)});
 }
 
-void ViewMirror::SetMoneyText(int player, const std::string& text)
+void ViewMirror::SetMoneyText(int player, std::string_view text)
 {
     inner_.SetMoneyText(player, text);
-    Send("SetMoneyText", {Int(player), text});
+    Send("SetMoneyText", {Int(player), std::string(text)});
 }
 
 void ViewMirror::ShowMoneyField(int player, bool visible)
@@ -68,10 +68,10 @@ void ViewMirror::ShowMoneyField(int player, bool visible)
     Send("ShowMoneyField", {Int(player), Flag(visible)});
 }
 
-void ViewMirror::SetPlayerName(int player, const std::string& name)
+void ViewMirror::SetPlayerName(int player, std::string_view name)
 {
     inner_.SetPlayerName(player, name);
-    Send("SetPlayerName", {Int(player), name});
+    Send("SetPlayerName", {Int(player), std::string(name)});
 }
 
 void ViewMirror::EnableButton(TurnButton button, bool enabled)
@@ -98,10 +98,10 @@ void ViewMirror::ShowDice(int die1, int die2)
     Send("ShowDice", {Int(die1), Int(die2)});
 }
 
-void ViewMirror::ShowBanner(const std::string& text, const BannerColours& colours)
+void ViewMirror::ShowBanner(std::string_view text, const BannerColours& colours)
 {
     inner_.ShowBanner(text, colours);
-    Send("ShowBanner", {text, Int(colours.dark), Int(colours.medium), Int(colours.light)});
+    Send("ShowBanner", {std::string(text), Int(colours.dark), Int(colours.medium), Int(colours.light)});
 }
 
 namespace {
@@ -130,17 +130,17 @@ std::optional<DialogId> DialogFrom(const std::string& name)
 }
 } // namespace
 
-void ViewMirror::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
-                            const std::string& line3, const std::string& caption)
+void ViewMirror::FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
+                            std::string_view line3, std::string_view caption)
 {
     inner_.FillDialog(dialog, line1, line2, line3, caption);
-    Send("FillDialog", {DialogName(dialog), line1, line2, line3, caption});
+    Send("FillDialog", {DialogName(dialog), std::string(line1), std::string(line2), std::string(line3), std::string(caption)});
 }
 
-void ViewMirror::SetDialogLine(DialogId dialog, int line, const std::string& text)
+void ViewMirror::SetDialogLine(DialogId dialog, int line, std::string_view text)
 {
     inner_.SetDialogLine(dialog, line, text);
-    Send("SetDialogLine", {DialogName(dialog), Int(line), text});
+    Send("SetDialogLine", {DialogName(dialog), Int(line), std::string(text)});
 }
 
 void ViewMirror::EnableDialogButton(DialogId dialog, int button, bool enabled)
@@ -177,10 +177,10 @@ void ViewMirror::FreePicture(PictureHandle picture)
     Send("FreePicture", {Int(picture)});
 }
 
-void ViewMirror::ShowError(const std::string& text)
+void ViewMirror::ShowError(std::string_view text)
 {
     inner_.ShowError(text);
-    Send("ShowError", {text});
+    Send("ShowError", {std::string(text)});
 }
 
 bool MirroredBoard::Apply(const ViewCall& call)

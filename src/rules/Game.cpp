@@ -1,20 +1,26 @@
 #include "Game.h"
 
+#include <array>
+#include <charconv>
+
 namespace vakora {
 
 Game::Game(View& view, DiceSource& dice, Seats& seats) : view_(view), dice_(dice), seats_(seats) {}
 
 void Game::ShowMoney(int player)
 {
-    view_.SetMoneyText(player, MoneyText(state.PlayerState[player].Money));
+    // Digits as MoneyText gives them, without a string: this runs on every payment.
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), state.PlayerState[player].Money).ptr;
+    view_.SetMoneyText(player, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-void Game::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
+void Game::InsertMessage(std::string_view line1, std::string_view line2, std::string_view line3)
 {
     FillMessage(view_, state.MessageKind, line1, line2, line3);
 }
 
-void Game::Tell(Message kind, const std::string& line1, const std::string& line2, const std::string& line3)
+void Game::Tell(Message kind, std::string_view line1, std::string_view line2, std::string_view line3)
 {
     state.MessageKind = kind;
     InsertMessage(line1, line2, line3);
@@ -37,7 +43,13 @@ void Game::Pay(PaymentFor reason, int from, int to, std::int64_t amount)
 void Game::ShowBanner()
 {
     const int p = state.CurrentPlayer;
-    view_.ShowBanner("Speler " + std::to_string(p) + " aan de beurt.", SeatBannerColours(state, p));
+    static const std::array<std::string, MaxPlayers + 1> banners = [] {
+        std::array<std::string, MaxPlayers + 1> texts;
+        for (int seat = 1; seat <= MaxPlayers; ++seat)
+            texts[static_cast<std::size_t>(seat)] = "Speler " + std::to_string(seat) + " aan de beurt.";
+        return texts;
+    }();
+    view_.ShowBanner(banners.at(static_cast<std::size_t>(p)), SeatBannerColours(state, p));
 }
 
 } // namespace vakora

@@ -7,6 +7,7 @@
 #include "View.h"
 
 #include <string>
+#include <string_view>
 
 namespace vakora {
 
@@ -44,7 +45,7 @@ public:
     // Shows a player's money in the money field.
     void ShowMoney(int player);
     // Fills the dialog that MessageKind selects; other kinds change nothing.
-    void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
+    void InsertMessage(std::string_view line1, std::string_view line2, std::string_view line3);
     // Shows the turn banner in the current player's colours.
     void ShowBanner();
 
@@ -62,10 +63,13 @@ private:
     // Works out the rent; a player who cannot pay it goes bankrupt.
     bool RentCanBePaid(int owner);
     // Shows a notice of the given kind; the player can only acknowledge it.
-    void Tell(Message kind, const std::string& line1, const std::string& line2, const std::string& line3);
+    void Tell(Message kind, std::string_view line1, std::string_view line2, std::string_view line3);
 
     View& view_;
     DiceSource& dice_;
+    // A line of a notice put together from parts; kept, so that a turn
+    // allocates nothing once it has grown.
+    std::string line_;
     Seats& seats_;
 };
 

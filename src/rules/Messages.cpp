@@ -33,8 +33,7 @@ const MessageKindInfo* FindMessageKind(Message kind)
     return nullptr;
 }
 
-void FillMessage(View& view, Message kind, const std::string& line1, const std::string& line2,
-                 const std::string& line3)
+void FillMessage(View& view, Message kind, std::string_view line1, std::string_view line2, std::string_view line3)
 {
     if (const auto* info = FindMessageKind(kind))
         view.FillDialog(info->dialog, line1, line2, line3, info->caption);

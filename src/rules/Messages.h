@@ -3,6 +3,7 @@
 #include "View.h"
 
 #include <string>
+#include <string_view>
 
 namespace vakora {
 
@@ -16,8 +17,7 @@ const MessageKindInfo* FindMessageKind(Message kind);
 
 // Fills the dialog of a message kind with three lines and its caption; an
 // unknown kind changes nothing.
-void FillMessage(View& view, Message kind, const std::string& line1, const std::string& line2,
-                 const std::string& line3);
+void FillMessage(View& view, Message kind, std::string_view line1, std::string_view line2, std::string_view line3);
 
 // An amount as the dialogs quote it: "4000 Euro!".
 std::string EuroText(std::int64_t amount);

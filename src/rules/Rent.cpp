@@ -25,7 +25,8 @@ void Game::PayRent(int owner, RentTo to)
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    const std::string whose = state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!";
+    line_.assign(state.StreetNames[s]).append(" is van Speler ").append(std::to_string(owner)).append("!");
+    const std::string_view whose = line_;
     const std::string rent = std::to_string(state.Rent) + " Euro huur";
     if (to == RentTo::Owner)
         Tell(Message::Rent, whose, "Je betaalt ", rent);

@@ -80,29 +80,29 @@ public:
     virtual ~View() = default;
 
     virtual void SetSquareColour(int square, Colour colour) = 0;
-    virtual void SetSquareCaption(int square, const std::string& caption) = 0;
+    virtual void SetSquareCaption(int square, std::string_view caption) = 0;
 
     // Moves a pawn into a square's panel at (left, top) inside it.
     virtual void PutPawn(int player, int square, int left, int top) = 0;
     virtual void SetPawnLeft(int player, int left) = 0;
     virtual void ShowPawn(int player, bool visible) = 0;
 
-    virtual void SetMoneyText(int player, const std::string& text) = 0;
+    virtual void SetMoneyText(int player, std::string_view text) = 0;
     virtual void ShowMoneyField(int player, bool visible) = 0;
     // The caption label above a money field: the player's name.
     virtual std::string PlayerName(int player) const = 0;
-    virtual void SetPlayerName(int player, const std::string& name) = 0;
+    virtual void SetPlayerName(int player, std::string_view name) = 0;
 
     virtual void EnableButton(TurnButton button, bool enabled) = 0;
     virtual void SetNextState(NextButtonState state) = 0;
     virtual void SetDiceTimer(bool running) = 0;
     virtual void ShowDice(int die1, int die2) = 0;
-    virtual void ShowBanner(const std::string& text, const BannerColours& colours) = 0;
+    virtual void ShowBanner(std::string_view text, const BannerColours& colours) = 0;
 
     // Dialogs keep their texts and button states between showings.
-    virtual void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
-                            const std::string& line3, const std::string& caption) = 0;
-    virtual void SetDialogLine(DialogId dialog, int line, const std::string& text) = 0;
+    virtual void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
+                            std::string_view line3, std::string_view caption) = 0;
+    virtual void SetDialogLine(DialogId dialog, int line, std::string_view text) = 0;
     // button is the dialog's BitBtn number.
     virtual void EnableDialogButton(DialogId dialog, int button, bool enabled) = 0;
     virtual ModalResult ShowModal(DialogId dialog) = 0;
@@ -118,7 +118,7 @@ public:
     virtual void FreePicture(PictureHandle picture) = 0;
 
     // An error box titled with the game's name; text is shown as given.
-    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowError(std::string_view text) = 0;
 
     // Told after every payment, once the money has moved. The board shows
     // money through SetMoneyText; this is for bookkeeping.

@@ -12,7 +12,7 @@ void SimView::BeginStep()
     limitReached_ = 0;
 }
 
-void SimView::SetMoneyText(int player, const std::string&)
+void SimView::SetMoneyText(int player, std::string_view)
 {
     // The rules show a player's money after every payment, so a sum they
     // stopped at a limit is seen here, even when the step spends it again.
@@ -42,7 +42,7 @@ void SimView::EnableButton(TurnButton button, bool enabled)
     (button == TurnButton::Dice ? diceEnabled_ : nextEnabled_) = enabled;
 }
 
-void SimView::SetDialogLine(DialogId, int line, const std::string&)
+void SimView::SetDialogLine(DialogId, int line, std::string_view)
 {
     if (line < 1 || line > 3)
         errors_.push_back("dialog line " + std::to_string(line) + " does not exist");

@@ -58,31 +58,31 @@ public:
 
     // --- View
     void SetSquareColour(int, Colour) override {}
-    void SetSquareCaption(int, const std::string&) override {}
+    void SetSquareCaption(int, std::string_view) override {}
     void PutPawn(int player, int square, int left, int top) override;
     void SetPawnLeft(int, int) override {}
     void ShowPawn(int, bool) override {}
-    void SetMoneyText(int player, const std::string& text) override;
+    void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int, bool) override {}
     std::string PlayerName(int player) const override;
-    void SetPlayerName(int, const std::string&) override {}
+    void SetPlayerName(int, std::string_view) override {}
     void EnableButton(TurnButton button, bool enabled) override;
     void SetNextState(NextButtonState state) override { nextState_ = state; }
     void SetDiceTimer(bool running) override { diceTimer_ = running; }
     void ShowDice(int, int) override {}
-    void ShowBanner(const std::string&, const BannerColours&) override {}
-    void FillDialog(DialogId dialog, const std::string&, const std::string&, const std::string&,
-                    const std::string& caption) override
+    void ShowBanner(std::string_view, const BannerColours&) override {}
+    void FillDialog(DialogId dialog, std::string_view, std::string_view, std::string_view,
+                    std::string_view caption) override
     {
         captions_[static_cast<std::size_t>(dialog)] = caption;
     }
-    void SetDialogLine(DialogId dialog, int line, const std::string& text) override;
+    void SetDialogLine(DialogId dialog, int line, std::string_view text) override;
     void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
     ModalResult ShowModal(DialogId dialog) override;
     void ShowAnswer(DialogId, ModalResult) override {}
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
-    void ShowError(const std::string& text) override { errors_.push_back(text); }
+    void ShowError(std::string_view text) override { errors_.emplace_back(text); }
     void MoneyMoved(const Payment& payment) override;
 
 private:

@@ -148,28 +148,28 @@ public:
 
     // --- View
     void SetSquareColour(int square, Colour colour) override;
-    void SetSquareCaption(int square, const std::string& caption) override;
+    void SetSquareCaption(int square, std::string_view caption) override;
     void PutPawn(int player, int square, int left, int top) override;
     void SetPawnLeft(int player, int left) override;
     void ShowPawn(int player, bool visible) override;
-    void SetMoneyText(int player, const std::string& text) override;
+    void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int player, bool visible) override;
     std::string PlayerName(int player) const override;
-    void SetPlayerName(int player, const std::string& name) override;
+    void SetPlayerName(int player, std::string_view name) override;
     void EnableButton(TurnButton button, bool enabled) override;
     void SetNextState(NextButtonState state) override;
     void SetDiceTimer(bool running) override;
     void ShowDice(int die1, int die2) override;
-    void ShowBanner(const std::string& text, const BannerColours& colours) override;
-    void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2, const std::string& line3,
-                    const std::string& caption) override;
-    void SetDialogLine(DialogId dialog, int line, const std::string& text) override;
+    void ShowBanner(std::string_view text, const BannerColours& colours) override;
+    void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2, std::string_view line3,
+                    std::string_view caption) override;
+    void SetDialogLine(DialogId dialog, int line, std::string_view text) override;
     void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
     ModalResult ShowModal(DialogId dialog) override;
     void ShowAnswer(DialogId dialog, ModalResult answer) override;
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
-    void ShowError(const std::string& text) override;
+    void ShowError(std::string_view text) override;
     void MoneyMoved(const Payment&) override {}
 
 signals:

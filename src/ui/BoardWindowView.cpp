@@ -18,7 +18,7 @@
 namespace vakora::ui {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Reads a picture file beside the executable, or says why it could not.
 QImage LoadPicture(const std::string& path, std::string& error)
@@ -38,7 +38,7 @@ QImage LoadPicture(const std::string& path, std::string& error)
 
 void BoardWindow::SetSquareColour(int square, Colour colour) { Square(square)->SetColour(colour); }
 
-void BoardWindow::SetSquareCaption(int square, const std::string& caption) { Square(square)->SetCaption(Q(caption)); }
+void BoardWindow::SetSquareCaption(int square, std::string_view caption) { Square(square)->SetCaption(Q(caption)); }
 
 void BoardWindow::PutPawn(int player, int square, int left, int top)
 {
@@ -58,7 +58,7 @@ void BoardWindow::SetPawnLeft(int player, int left)
 
 void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
 
-void BoardWindow::SetMoneyText(int player, const std::string& text) { MoneyFieldOf(player)->setText(Q(text)); }
+void BoardWindow::SetMoneyText(int player, std::string_view text) { MoneyFieldOf(player)->setText(Q(text)); }
 
 void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
 
@@ -67,7 +67,7 @@ std::string BoardWindow::PlayerName(int player) const
     return computer_[player] ? names_[player] + " (computer)" : names_[player];
 }
 
-void BoardWindow::SetPlayerName(int player, const std::string& name)
+void BoardWindow::SetPlayerName(int player, std::string_view name)
 {
     names_[player] = name;
     ShowName(player);
@@ -115,15 +115,15 @@ void BoardWindow::ShowDice(int die1, int die2)
     }
 }
 
-void BoardWindow::ShowBanner(const std::string& text, const BannerColours& colours) { SetBanner(Q(text), colours); }
+void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours) { SetBanner(Q(text), colours); }
 
-void BoardWindow::FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
-                        const std::string& line3, const std::string& caption)
+void BoardWindow::FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
+                        std::string_view line3, std::string_view caption)
 {
     Dialog(dialog).Fill(Q(line1), Q(line2), Q(line3), Q(caption));
 }
 
-void BoardWindow::SetDialogLine(DialogId dialog, int line, const std::string& text)
+void BoardWindow::SetDialogLine(DialogId dialog, int line, std::string_view text)
 {
     Dialog(dialog).SetLine(line, Q(text));
 }
@@ -177,6 +177,6 @@ void BoardWindow::FreePicture(PictureHandle picture)
     pictures_.erase(it);
 }
 
-void BoardWindow::ShowError(const std::string& text) { ShowErrorBox(this, Q(text)); }
+void BoardWindow::ShowError(std::string_view text) { ShowErrorBox(this, Q(text)); }
 
 } // namespace vakora::ui

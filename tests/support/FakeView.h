@@ -92,7 +92,7 @@ public:
 
     // --- View
     void SetSquareColour(int square, Colour colour) override { squareColours[square] = colour; }
-    void SetSquareCaption(int square, const std::string& caption) override { squareCaptions[square] = caption; }
+    void SetSquareCaption(int square, std::string_view caption) override { squareCaptions[square] = caption; }
     void PutPawn(int player, int square, int left, int top) override
     {
         auto& p = pawns.at(player);
@@ -102,10 +102,10 @@ public:
     }
     void SetPawnLeft(int player, int left) override { pawns.at(player).left = left; }
     void ShowPawn(int player, bool visible) override { pawns.at(player).visible = visible; }
-    void SetMoneyText(int player, const std::string& text) override { moneyText.at(player) = text; }
+    void SetMoneyText(int player, std::string_view text) override { moneyText.at(player) = text; }
     void ShowMoneyField(int player, bool visible) override { moneyVisible.at(player) = visible; }
     std::string PlayerName(int player) const override { return names.at(player); }
-    void SetPlayerName(int player, const std::string& name) override { names.at(player) = name; }
+    void SetPlayerName(int player, std::string_view name) override { names.at(player) = name; }
     void EnableButton(TurnButton button, bool enabled) override
     {
         (button == TurnButton::Dice ? diceEnabled : nextEnabled) = enabled;
@@ -113,19 +113,19 @@ public:
     void SetNextState(NextButtonState state) override { nextState = state; }
     void SetDiceTimer(bool running) override { diceTimer = running; }
     void ShowDice(int die1, int die2) override { diceShown = {die1, die2}; }
-    void ShowBanner(const std::string& text, const BannerColours& colours) override
+    void ShowBanner(std::string_view text, const BannerColours& colours) override
     {
         bannerText = text;
         bannerColours = colours;
     }
-    void FillDialog(DialogId dialog, const std::string& line1, const std::string& line2,
-                    const std::string& line3, const std::string& caption) override
+    void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
+                    std::string_view line3, std::string_view caption) override
     {
         auto& d = Dialog(dialog);
-        d.lines = {line1, line2, line3};
+        d.lines = {std::string(line1), std::string(line2), std::string(line3)};
         d.caption = caption;
     }
-    void SetDialogLine(DialogId dialog, int line, const std::string& text) override
+    void SetDialogLine(DialogId dialog, int line, std::string_view text) override
     {
         Dialog(dialog).lines.at(line - 1) = text;
     }
@@ -162,7 +162,7 @@ public:
         if (pictures.erase(picture) != 1)
             throw std::logic_error("picture freed twice or never made");
     }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowError(std::string_view text) override { errors.emplace_back(text); }
     void MoneyMoved(const Payment& payment) override { payments.push_back(payment); }
 
 private:
