@@ -89,9 +89,11 @@ void BoardWindow::ShowName(int player)
     const bool computer = kind == net::SeatKind::Computer || kind == net::SeatKind::TakenOver;
     if (QAction* mark = Mark(field, "ComputerMark", computer, ComputerIcon)) {
         // A joined board does not know the level the host plays at.
-        const QString level = join_ ? QString() : QStringLiteral(" (%1)").arg(QString::fromUtf8(LevelLabel(Level(player))));
-        mark->setToolTip(kind == net::SeatKind::TakenOver ? QStringLiteral("De computer speelt voor deze speler%1.").arg(level)
-                                                          : QStringLiteral("Deze speler is de computer%1.").arg(level));
+        const QString level =
+            join_ ? QString() : QStringLiteral(" (%1)").arg(QString::fromUtf8(LevelLabel(Level(player))));
+        const QString tip = kind == net::SeatKind::TakenOver ? QStringLiteral("De computer speelt voor deze speler%1.")
+                                                             : QStringLiteral("Deze speler is de computer%1.");
+        mark->setToolTip(tip.arg(level));
         mark->setVisible(computer);
     }
     const bool remote = kind == net::SeatKind::Remote;

@@ -132,8 +132,8 @@ void PreferencesDialog::CreateControls()
     const QFont captionFont = GameFont(QStringLiteral("Impact"), 13);
     // Over the part of the names' panel that the window never showed, so the
     // strips run on into it.
-    auto* levelPanel = new BevelPanel(this, QStringLiteral("LevelPanel"), {DesignedWidth, 240, LevelColumnWidth + 5, 129},
-                                      face, BevelPanel::Bevel::Lowered);
+    auto* levelPanel = new BevelPanel(this, QStringLiteral("LevelPanel"),
+                                      {DesignedWidth, 240, LevelColumnWidth + 5, 129}, face, BevelPanel::Bevel::Lowered);
     levelPanel->SetCaption(QString());
     auto* levelCaption = new QLabel(QStringLiteral("Niveau"), this);
     levelCaption->setObjectName(QStringLiteral("LevelCaption"));
@@ -284,6 +284,7 @@ bool PreferencesDialog::Store(bool withCount)
             if (RemoteBox(n)->isChecked() != ReadSeatIsRemote(settings_, n))
                 WriteSeatIsRemote(settings_, n, RemoteBox(n)->isChecked());
         }
+        // Only changes, as for the remote seats: a level never picked is not written.
         for (int n = 1; n <= MaxPlayers; ++n) {
             const ComputerLevel level = ComputerLevels[LevelBox(n)->currentIndex()];
             if (level != ReadComputerLevel(settings_, n))
