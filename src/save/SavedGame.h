@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerLevel.h"
 #include "GameState.h"
 #include "Indexed.h"
 #include "WholeGame.h"
@@ -20,6 +21,7 @@ struct SavedGame {
     Indexed<bool, 1, MaxPlayers> computer{}; // the seat is played by the computer
     BoardButtons buttons;
     PawnPlaces pawns{}; // inside the panel of each pawn's square
+    Indexed<ComputerLevel, 1, MaxPlayers> levels{}; // how well a computer plays; kept for its seats only
 };
 
 constexpr const char* SavedGameExtension = ".straatrijk";

@@ -31,6 +31,13 @@ public:
         return entry->value;
     }
 
+    // Empty when missing.
+    std::string Optional(const std::string& section, const char* key) const
+    {
+        const auto* entry = doc_.Find(section, key);
+        return entry ? entry->value : std::string();
+    }
+
     std::int32_t Number(const std::string& section, const char* key, std::int32_t lo = Lowest,
                         std::int32_t hi = Highest) const
     {
@@ -141,6 +148,8 @@ void ReadSeats(const Reader& in, SavedGame& game)
         const bool seated = p <= s.PlayerCount;
         game.names[p] = in.Text(seat, "name");
         game.computer[p] = in.Choice(seat, "kind", "person", "computer");
+        // Optional: older files have none, and junk plays at Normal too.
+        game.levels[p] = game.computer[p] ? ParseLevel(in.Optional(seat, "level")) : ComputerLevel::Normal;
         s.PlayerState[p].Money = in.Number(seat, "money");
         // Seats above the count keep where an earlier, larger game left them.
         s.PlayerState[p].Position = in.Number(seat, "position", seated ? 1 : 0, SquareCount);

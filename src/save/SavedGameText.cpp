@@ -47,6 +47,8 @@ std::string SavedGameText(const SavedGame& game)
         out.Section("seat" + std::to_string(p));
         out.Value("name", game.names[p]);
         out.Value("kind", game.computer[p] ? "computer" : "person");
+        if (game.computer[p])
+            out.Value("level", LevelWord(game.levels[p]));
         out.Value("money", s.PlayerState[p].Money);
         out.Value("position", s.PlayerState[p].Position);
         out.Value("jail", s.JailCount[p]);

@@ -33,11 +33,22 @@ std::string ReadPlayerName(const SettingsLocation& settings, int player)
 
 namespace {
 std::string SeatKindKey(int player) { return "player" + std::to_string(player); }
+std::string LevelKey(int player) { return "level" + std::to_string(player); }
 } // namespace
 
 bool ReadSeatIsComputer(const SettingsLocation& settings, int player)
 {
     return SettingsFile(settings).ReadInteger(ComputerSection, SeatKindKey(player), 0) == 1;
+}
+
+ComputerLevel ReadComputerLevel(const SettingsLocation& settings, int player)
+{
+    return ParseLevel(SettingsFile(settings).ReadString(ComputerSection, LevelKey(player), ""));
+}
+
+void WriteComputerLevel(const SettingsLocation& settings, int player, ComputerLevel level)
+{
+    SettingsFile(settings).WriteString(ComputerSection, LevelKey(player), LevelWord(level));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerLevel.h"
 #include "IniFile.h"
 #include "SettingsLocation.h"
 
@@ -58,6 +59,9 @@ std::string ReadPlayerName(const SettingsLocation& settings, int player);
 
 // Whether a computer plays seat n: only a stored 1 says so.
 bool ReadSeatIsComputer(const SettingsLocation& settings, int player);
+// How well the computer plays seat n, when it does: Normal unless the file
+// names another level.
+ComputerLevel ReadComputerLevel(const SettingsLocation& settings, int player);
 // Whether a player on another computer takes seat n when this copy hosts:
 // only a stored 1 says so, and never for seat 1, the host's own. Without a
 // hosted game the computer plays such a seat.
@@ -73,6 +77,7 @@ int ReadComputerPace(const SettingsLocation& settings);
 void WritePlayerCount(const SettingsLocation& settings, int count);
 void WritePlayerName(const SettingsLocation& settings, int player, std::string_view name);
 void WriteSeatIsComputer(const SettingsLocation& settings, int player, bool computer);
+void WriteComputerLevel(const SettingsLocation& settings, int player, ComputerLevel level);
 void WriteSeatIsRemote(const SettingsLocation& settings, int player, bool remote);
 void WriteOnlineAccount(const SettingsLocation& settings, OnlineRole role, const OnlineAccount& account);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComputerLevel.h"
+#include "ComputerPlayer.h"
 #include "Dice.h"
 #include "Game.h"
 #include "HostSession.h"
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -103,6 +106,14 @@ public:
     // effect from each seat's next action.
     void ReadSeatKinds();
     bool IsComputer(int player) const { return computer_[player]; }
+    // How well the computer plays the seat, when it does or takes it over.
+    ComputerLevel Level(int player) const { return computers_[player]->Level(); }
+    // The policy that decides for the computer at the seat now.
+    Seat& ComputerPolicy(int player) { return computers_[player]->Policy(); }
+    // Runs a computer's thinking on a thread of its own. The window goes on
+    // meanwhile, but nothing may start another action or another game: the
+    // rules wait in the middle of a step for the answer.
+    void Think(const std::function<void()>& work);
     int Pace() const { return pace_; }
     // The seat whose action the buttons wait for: the player whose turn it
     // is, or the one Start gives the first turn to.
@@ -238,12 +249,15 @@ private:
     bool GameOver() const;
     // Who plays each seat: a computer where kinds says so, else a person.
     void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
+    // Never while a decision is running: the policies are made anew.
+    void SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels);
     // A file picked in the file dialog, the computer waiting meanwhile.
     QString ChooseGameFile(FileChoice choice);
     // A game's rules are running, perhaps waiting for a player elsewhere:
     // nothing may start another action or another game meanwhile.
     bool DecisionRunning() const { return computerActing_ || pressing_; }
     // The menu's actions that put another game on the board.
+    QList<QAction*> GameActions() const;
     void EnableGameActions(bool enabled);
 
     // --- Play across computers: hosting in BoardWindowOnline.cpp, a joined
@@ -306,7 +320,7 @@ private:
     Seats seats_{person_};
     Game game_;
     // Computer players: a policy for each seat, its answers shown at the board.
-    Indexed<std::unique_ptr<Seat>, 1, MaxPlayers> policies_;
+    Indexed<std::unique_ptr<ComputerPlayer>, 1, MaxPlayers> computers_;
     Indexed<std::unique_ptr<ShownSeat>, 1, MaxPlayers> shownSeats_;
     Indexed<bool, 1, MaxPlayers> computer_;
     Indexed<std::string, 1, MaxPlayers> names_;

@@ -150,12 +150,20 @@ void BoardWindow::ToggleFullScreen()
     show();
 }
 
-void BoardWindow::EnableGameActions(bool enabled)
+QList<QAction*> BoardWindow::GameActions() const
 {
+    QList<QAction*> actions;
     for (const char* name : {"open1", "SaveAs1", "Restart1", "Preferences1"}) {
         if (auto* action = findChild<QAction*>(QString::fromLatin1(name)))
-            action->setEnabled(enabled);
+            actions << action;
     }
+    return actions;
+}
+
+void BoardWindow::EnableGameActions(bool enabled)
+{
+    for (QAction* action : GameActions())
+        action->setEnabled(enabled);
 }
 
 void BoardWindow::ShowRules() { RunMenuWindow(rulesWindow()); }

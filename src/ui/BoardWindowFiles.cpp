@@ -26,6 +26,8 @@ SavedGame BoardWindow::CurrentGame() const
     saved.state = game_.state;
     saved.names = names_;
     saved.computer = computer_;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        saved.levels[p] = Level(p);
     // A new game waiting for its players elsewhere is kept as ready to start.
     const bool waitingToStart = lobbyOpen_ && nextState_ == NextButtonState::Start;
     saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || waitingToStart, nextState_};
@@ -37,6 +39,11 @@ SavedGame BoardWindow::CurrentGame() const
 void BoardWindow::ShowSavedGame(const SavedGame& saved)
 {
     StopComputer();
+    // A person's seat keeps the level it had, for when a computer takes it.
+    Indexed<ComputerLevel, 1, MaxPlayers> levels;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        levels[p] = saved.computer[p] ? saved.levels[p] : Level(p);
+    SetLevels(levels);
     SetSeatKinds(saved.computer);
     OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
     played_ = true;

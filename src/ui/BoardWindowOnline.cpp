@@ -156,7 +156,7 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
         remoteSeats_[p].reset();
         if (p <= players && options.remote[p - 1])
             remoteSeats_[p] = std::make_unique<net::RemoteSeat>(
-                mirror_, *host_, p, *policies_[p], [this] { return host_->NewId(); },
+                mirror_, *host_, p, *computers_[p], [this] { return host_->NewId(); },
                 [this] { return host_->StepNumber(); });
     }
     // A game under way, such as one opened from the autosave, goes on when

@@ -2,16 +2,18 @@
 // actions of a computer's turn.
 #include "BoardWindow.h"
 
-#include "ComputerSeat.h"
 #include "Preferences.h"
 #include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPainter>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace vakora::ui {
 
@@ -35,9 +37,46 @@ QAction* Mark(QLineEdit* field, const char* name, bool needed, QIcon (*icon)())
 void BoardWindow::MakeComputerSeats()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
-        policies_[p] = std::make_unique<ComputerSeat>(static_cast<unsigned>(p));
-        shownSeats_[p] = std::make_unique<ShownSeat>(mirror_, *policies_[p]);
+        computers_[p] = std::make_unique<ComputerPlayer>(static_cast<unsigned>(p),
+                                                         [this](const std::function<void()>& work) { Think(work); });
+        shownSeats_[p] = std::make_unique<ShownSeat>(mirror_, *computers_[p]);
     }
+}
+
+void BoardWindow::SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels)
+{
+    for (int p = 1; p <= MaxPlayers; ++p)
+        computers_[p]->SetLevel(levels[p]);
+}
+
+void BoardWindow::Think(const std::function<void()>& work)
+{
+    // As while a player elsewhere is asked: the menu stays open to the
+    // player, but no other game may take this one's place.
+    QList<QAction*> held;
+    for (QAction* action : GameActions()) {
+        if (action->isEnabled()) {
+            action->setEnabled(false);
+            held << action;
+        }
+    }
+    QEventLoop loop;
+    std::exception_ptr failed;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Quitting the program ends the loop sooner; the work is still awaited.
+    loop.exec();
+    worker.join();
+    for (QAction* action : held)
+        action->setEnabled(true);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void BoardWindow::ShowName(int player)
@@ -49,8 +88,12 @@ void BoardWindow::ShowName(int player)
     const net::SeatKind kind = ShownKind(player);
     const bool computer = kind == net::SeatKind::Computer || kind == net::SeatKind::TakenOver;
     if (QAction* mark = Mark(field, "ComputerMark", computer, ComputerIcon)) {
-        mark->setToolTip(kind == net::SeatKind::TakenOver ? QStringLiteral("De computer speelt voor deze speler.")
-                                                          : QStringLiteral("Deze speler is de computer."));
+        // A joined board does not know the level the host plays at.
+        const QString level =
+            join_ ? QString() : QStringLiteral(" (%1)").arg(QString::fromUtf8(LevelLabel(Level(player))));
+        const QString tip = kind == net::SeatKind::TakenOver ? QStringLiteral("De computer speelt voor deze speler%1.")
+                                                             : QStringLiteral("Deze speler is de computer%1.");
+        mark->setToolTip(tip.arg(level));
         mark->setVisible(computer);
     }
     const bool remote = kind == net::SeatKind::Remote;
@@ -80,9 +123,13 @@ void BoardWindow::ReadSeatKinds()
 {
     pace_ = ReadComputerPace(settings_);
     Indexed<bool, 1, MaxPlayers> kinds;
+    Indexed<ComputerLevel, 1, MaxPlayers> levels;
     // Without a hosted game nobody plays from elsewhere: the computer does.
-    for (int p = 1; p <= MaxPlayers; ++p)
+    for (int p = 1; p <= MaxPlayers; ++p) {
         kinds[p] = ReadSeatIsComputer(settings_, p) || ReadSeatIsRemote(settings_, p);
+        levels[p] = ReadComputerLevel(settings_, p);
+    }
+    SetLevels(levels);
     SetSeatKinds(kinds);
 }
 

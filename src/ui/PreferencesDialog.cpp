@@ -7,6 +7,7 @@
 #include "Preferences.h"
 #include "Widgets.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,23 @@
 #include <QSlider>
 #include <QValidator>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vakora::ui {
 
 namespace {
 constexpr Colour CaptionColour = 0xFFFFFF;
+// The window as designed ends at DesignedWidth; the strips have no room for
+// a level, so a column for it is added beyond.
+constexpr int DesignedWidth = 342;
+constexpr int LevelColumnWidth = 100;
+
+// Where a level stands in its box.
+int LevelIndex(ComputerLevel level)
+{
+    return static_cast<int>(std::ranges::find(ComputerLevels, level) - std::begin(ComputerLevels));
+}
 
 Colour FromQColor(const QColor& c)
 {
@@ -49,7 +63,7 @@ public:
 PreferencesDialog::PreferencesDialog(const SettingsLocation& settings, QWidget* parent)
     : GameDialog({.name = "Form3",
                   .title = "Form3",
-                  .size = {342, 423},
+                  .size = {DesignedWidth + LevelColumnWidth, 423},
                   .position = {280, 158},
                   .fixedSize = true,
                   .colour = std::nullopt,
@@ -75,7 +89,7 @@ void PreferencesDialog::CreateControls()
     divider->setObjectName(QStringLiteral("Bevel1"));
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
-    divider->setGeometry(-4, 88, 360, 2);
+    divider->setGeometry(-4, 88, 360 + LevelColumnWidth, 2);
 
     auto* title = new QLabel(QStringLiteral("Preferences:"), this);
     title->setObjectName(QStringLiteral("Label1"));
@@ -116,6 +130,17 @@ void PreferencesDialog::CreateControls()
     namePanel->SetCaption(QString());
 
     const QFont captionFont = GameFont(QStringLiteral("Impact"), 13);
+    // Over the part of the names' panel that the window never showed, so the
+    // strips run on into it.
+    auto* levelPanel = new BevelPanel(this, QStringLiteral("LevelPanel"),
+                                      {DesignedWidth, 240, LevelColumnWidth + 5, 129}, face, BevelPanel::Bevel::Lowered);
+    levelPanel->SetCaption(QString());
+    auto* levelCaption = new QLabel(QStringLiteral("Niveau"), this);
+    levelCaption->setObjectName(QStringLiteral("LevelCaption"));
+    levelCaption->setTextFormat(Qt::PlainText);
+    levelCaption->setFont(captionFont);
+    levelCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    levelCaption->setGeometry(DesignedWidth, 212, LevelColumnWidth, 24);
     const QFont editFont = GameFont(QStringLiteral("MS Sans Serif"), 16);
     auto* validator = new NameValidator(this);
     for (int n = 1; n <= MaxPlayers; ++n) {
@@ -145,6 +170,17 @@ void PreferencesDialog::CreateControls()
                                            SeatShade(n, Shade::Medium), dark);
         computer->setFont(captionFont);
         checkBoxes_.at(n - 1) = computer;
+
+        MakeBand(levelPanel, QStringLiteral("LevelBand%1").arg(n), {0, top, LevelColumnWidth + 5, 20}, dark);
+        auto* level = new QComboBox(levelPanel);
+        level->setObjectName(QStringLiteral("LevelBox%1").arg(n));
+        level->setGeometry(4, top, LevelColumnWidth - 10, 20);
+        for (const ComputerLevel each : ComputerLevels)
+            level->addItem(QString::fromUtf8(LevelLabel(each)));
+        level->setToolTip(QStringLiteral("Hoe goed de computer speelt."));
+        level->setAccessibleName(QStringLiteral("Niveau van de computer voor speler %1").arg(n));
+        levelBoxes_.at(n - 1) = level;
+        connect(computer, &QCheckBox::toggled, this, [this, n] { EnableLevel(n); });
         // The strip has no room for a caption: a globe stands for it. Seat 1
         // is the host's own.
         if (n == 1)
@@ -156,6 +192,8 @@ void PreferencesDialog::CreateControls()
                                           "Zonder online spel speelt de computer deze plaats."));
         remote->setAccessibleName(QStringLiteral("Speler op afstand"));
         remoteBoxes_.at(n - 2) = remote;
+        // A remote seat nobody takes is the computer's.
+        connect(remote, &QCheckBox::toggled, this, [this, n] { EnableLevel(n); });
         // A seat is played by the computer or from elsewhere, not both.
         connect(remote, &QCheckBox::toggled, computer, [computer](bool on) {
             if (on)
@@ -188,10 +226,19 @@ void PreferencesDialog::CreateControls()
             setTabOrder(previous, remoteBoxes_[i - 1]);
             previous = remoteBoxes_[i - 1];
         }
+        setTabOrder(previous, levelBoxes_[i]);
+        previous = levelBoxes_[i];
     }
     setTabOrder(previous, countSlider_);
 
     SetIndicators();
+    for (int n = 1; n <= MaxPlayers; ++n)
+        EnableLevel(n);
+}
+
+void PreferencesDialog::EnableLevel(int n)
+{
+    LevelBox(n)->setEnabled(ComputerBox(n)->isChecked() || (n > 1 && RemoteBox(n)->isChecked()));
 }
 
 void PreferencesDialog::BeforeShowing()
@@ -205,6 +252,7 @@ void PreferencesDialog::BeforeShowing()
         ComputerBox(n)->setChecked(!remote && ReadSeatIsComputer(settings_, n));
         if (n > 1)
             RemoteBox(n)->setChecked(remote);
+        LevelBox(n)->setCurrentIndex(LevelIndex(ReadComputerLevel(settings_, n)));
     }
     SetIndicators();
 }
@@ -235,6 +283,12 @@ bool PreferencesDialog::Store(bool withCount)
         for (int n = 2; n <= MaxPlayers; ++n) {
             if (RemoteBox(n)->isChecked() != ReadSeatIsRemote(settings_, n))
                 WriteSeatIsRemote(settings_, n, RemoteBox(n)->isChecked());
+        }
+        // Only changes, as for the remote seats: a level never picked is not written.
+        for (int n = 1; n <= MaxPlayers; ++n) {
+            const ComputerLevel level = ComputerLevels[LevelBox(n)->currentIndex()];
+            if (level != ReadComputerLevel(settings_, n))
+                WriteComputerLevel(settings_, n, level);
         }
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));

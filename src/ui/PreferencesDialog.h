@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QComboBox;
 class QLineEdit;
 class QSlider;
 
@@ -16,7 +17,8 @@ class PictureButton;
 class SeatCheckBox;
 
 // The preferences dialog: player count, names, which seats the computer
-// plays and which a player elsewhere takes when this copy hosts. A write that fails keeps the dialog open, unless a write before it
+// plays and how well, and which a player elsewhere takes when this copy
+// hosts. A write that fails keeps the dialog open, unless a write before it
 // went through: then the board has to follow the file.
 class PreferencesDialog : public GameDialog {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     SeatCheckBox* ComputerBox(int n) const { return checkBoxes_.at(n - 1); }
     // n = 2..4, ticked when a player on another computer takes seat n
     SeatCheckBox* RemoteBox(int n) const { return remoteBoxes_.at(n - 2); }
+    // n = 1..4, the computer's level at seat n, in the order of ComputerLevels;
+    // open to a choice when the computer plays the seat or may take it over
+    QComboBox* LevelBox(int n) const { return levelBoxes_.at(n - 1); }
     // n = 2..4, the indicator captioned n
     BevelPanel* Indicator(int n) const { return indicators_.at(n - 2); }
     PictureButton* OkButton() const { return okButton_; }
@@ -50,8 +55,11 @@ public slots:
 private:
     void CreateControls();
     void SetIndicators();
-    // Writes the count (when asked), the names and then the seat kinds, up
-    // to a write that fails, which is shown. Returns whether anything was stored.
+    // A level counts only for a seat the computer may play.
+    void EnableLevel(int n);
+    // Writes the count (when asked), the names and then the seat kinds and
+    // levels, up to a write that fails, which is shown. Returns whether
+    // anything was stored.
     bool Store(bool withCount);
 
     SettingsLocation settings_;
@@ -60,6 +68,7 @@ private:
     std::array<QLineEdit*, 4> edits_{};
     std::array<SeatCheckBox*, 4> checkBoxes_{};
     std::array<SeatCheckBox*, 3> remoteBoxes_{};
+    std::array<QComboBox*, 4> levelBoxes_{};
     PictureButton* okButton_ = nullptr;
     PictureButton* abortButton_ = nullptr;
 };

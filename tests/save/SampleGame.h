@@ -53,6 +53,8 @@ inline SavedGame SampleGame()
     game.names[4] = "Speler 4";
     game.computer[2] = true;
     game.computer[3] = true;
+    game.levels[2] = ComputerLevel::Strong;
+    game.levels[3] = ComputerLevel::Easy;
     game.buttons = {true, false, NextButtonState::Next};
     return game;
 }

@@ -36,6 +36,7 @@ void ExpectSameGame(const SavedGame& a, const SavedGame& b)
         EXPECT_EQ(x.InGame[p], y.InGame[p]);
         EXPECT_EQ(a.names[p], b.names[p]);
         EXPECT_EQ(a.computer[p], b.computer[p]);
+        EXPECT_EQ(a.levels[p], b.levels[p]);
     }
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(x.ColorTable[i], y.ColorTable[i]);
@@ -115,6 +116,39 @@ std::string Without(std::string text, const std::string& line)
     if (at == std::string::npos)
         throw std::logic_error("no line " + line);
     return text.erase(at + 1, line.size() + 1);
+}
+
+// Each computer seat keeps its level; older files have none and play at Normal.
+TEST_F(SavedGameTest, AComputerSeatKeepsItsLevel)
+{
+    SavedGame game = SampleGame();
+    game.levels[4] = ComputerLevel::Strong; // a person's seat: not kept
+    const std::string text = SavedGameText(game);
+    const IniDocument doc = IniDocument::Parse(text);
+    const char* written[] = {"none", "sterk", "makkelijk", "none"};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        EXPECT_EQ(doc.ReadString("seat" + std::to_string(p), "level", "none"), written[p - 1]) << "seat " << p;
+    const SavedGame read = ParseSavedGame(text, path);
+    const ComputerLevel levels[] = {ComputerLevel::Normal, ComputerLevel::Strong, ComputerLevel::Easy,
+                                    ComputerLevel::Normal};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        EXPECT_EQ(read.levels[p], levels[p - 1]) << "seat " << p;
+
+    const struct {
+        const char* what;
+        std::string text;
+        ComputerLevel seat2;
+    } cases[] = {
+        {"older file", Without(Without(text, "level=sterk"), "level=makkelijk"), ComputerLevel::Normal},
+        {"junk", With(text, "seat2", "level", "heel sterk"), ComputerLevel::Normal},
+        {"upper case", With(text, "seat2", "level", "MAKKELIJK"), ComputerLevel::Easy},
+        {"on a person's seat", With(With(text, "seat2", "kind", "person"), "seat2", "level", "sterk"),
+         ComputerLevel::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ParseSavedGame(c.text, path).levels[2], c.seat2);
+    }
 }
 
 struct Damage {

@@ -50,6 +50,46 @@ TEST(SeatKindsTest, APaceOutOfRangeGivesTheDefault)
     }
 }
 
+TEST(SeatKindsTest, ALevelIsNormalUnlessTheFileNamesAnother)
+{
+    const struct {
+        const char* line; // the [Computer] line for seat 3, or none
+        ComputerLevel level;
+    } cases[] = {
+        {nullptr, ComputerLevel::Normal},          {"level3=makkelijk", ComputerLevel::Easy},
+        {"level3=normaal", ComputerLevel::Normal}, {"level3=sterk", ComputerLevel::Strong},
+        {"level3=STERK", ComputerLevel::Strong},   {"level3= Makkelijk ", ComputerLevel::Easy},
+        {"level3=", ComputerLevel::Normal},        {"level3=sterker", ComputerLevel::Normal},
+        {"level3=2", ComputerLevel::Normal},       {"level3=st erk", ComputerLevel::Normal},
+        {"level3=computer", ComputerLevel::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "(missing)");
+        TempFolder dir;
+        dir.Write(PreferencesFileName, c.line ? std::string("[Computer]\n") + c.line + "\n" : "");
+        EXPECT_EQ(ReadComputerLevel(In(dir), 3), c.level);
+        EXPECT_EQ(ReadComputerLevel(In(dir), 4), ComputerLevel::Normal) << "another seat is untouched";
+    }
+}
+
+TEST(SeatKindsTest, WrittenLevelsReadBackInLowerCase)
+{
+    TempFolder dir;
+    dir.Write(PreferencesFileName, "[Computer]\nplayer1=1\nlevel1=STERK\n");
+    WriteComputerLevel(In(dir), 1, ComputerLevel::Easy);
+    WriteComputerLevel(In(dir), 2, ComputerLevel::Strong);
+    WriteComputerLevel(In(dir), 4, ComputerLevel::Normal);
+    EXPECT_EQ(dir.Read(PreferencesFileName),
+              "[Computer]\nplayer1=1\nlevel1=makkelijk\nlevel2=sterk\nlevel4=normaal\n");
+    for (const ComputerLevel level : ComputerLevels) {
+        WriteComputerLevel(In(dir), 3, level);
+        EXPECT_EQ(ReadComputerLevel(In(dir), 3), level) << LevelWord(level);
+    }
+    EXPECT_STREQ(LevelLabel(ComputerLevel::Easy), "Makkelijk");
+    EXPECT_STREQ(LevelLabel(ComputerLevel::Normal), "Normaal");
+    EXPECT_STREQ(LevelLabel(ComputerLevel::Strong), "Sterk");
+}
+
 TEST(SeatKindsTest, WrittenKindsReadBackAndKeepTheRest)
 {
     TempFolder dir;

@@ -137,10 +137,11 @@ protected:
         return join;
     }
 
-    // Seat 1 the host's computer, seat 2 Bram's at the joiner's window.
+    // Seat 1 the host's computer, seat 2 Bram's at the joiner's window, and
+    // the strong computer's when it takes the seat.
     void StartGame()
     {
-        host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\npace=0\n");
+        host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\nlevel2=sterk\npace=0\n");
         ASSERT_TRUE(host->HostOnline(HostingForBram()));
         ASSERT_NE(host->Hosting(), nullptr);
         EXPECT_TRUE(host->Waiting()->isVisible());
@@ -181,7 +182,7 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
     ASSERT_NO_FATAL_FAILURE(StartGame());
     EXPECT_EQ(host->PlayerName(2), "Bram");
     EXPECT_TRUE(MarkShown(*host, 2, "RemoteMark", "Speelt op een andere computer."));
-    EXPECT_TRUE(MarkShown(*host, 1, "ComputerMark", "Deze speler is de computer."));
+    EXPECT_TRUE(MarkShown(*host, 1, "ComputerMark", "Deze speler is de computer (Normaal)."));
 
     bool waitedForBram = false;
     bool pressed = false;
@@ -226,7 +227,7 @@ TEST_F(OnlineBoardTest, TheComputerTakesTheSeatOfAPlayerWhoIsNoLongerThere)
             joiner.reset();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
-        EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler."));
+        EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler (Sterk)."));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
         EXPECT_FALSE(host->Waiting()->isVisible());
         if (joiner) {

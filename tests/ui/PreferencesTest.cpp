@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSlider>
@@ -330,7 +331,7 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
 {
     ui::PreferencesDialog dialog(SettingsIn(folder));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
-    EXPECT_EQ(dialog.size(), QSize(342, 423));
+    EXPECT_EQ(dialog.size(), QSize(442, 423)) << "the designed 342 and a column for the levels";
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -349,6 +350,7 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
     EXPECT_EQ(caption3->text(), QStringLiteral("Speler 3 naam: "));
     EXPECT_EQ(caption3->palette().color(QPalette::Window), ui::ToQColor(0x01EBFE));
 
+    const auto Level = [&](int n) -> QWidget* { return dialog.LevelBox(n); };
     QList<QWidget*> order;
     QWidget* w = dialog.OkButton();
     do {
@@ -357,9 +359,10 @@ TEST_F(PreferencesTest, ControlsSitWhereTheyBelong)
         w = w->nextInFocusChain();
     } while (w != dialog.OkButton());
     EXPECT_EQ(order, (QList<QWidget*>{dialog.OkButton(), dialog.AbortButton(), dialog.NameEdit(1), dialog.ComputerBox(1),
-                                      dialog.NameEdit(2), dialog.ComputerBox(2), dialog.RemoteBox(2), dialog.NameEdit(3),
-                                      dialog.ComputerBox(3), dialog.RemoteBox(3), dialog.NameEdit(4), dialog.ComputerBox(4),
-                                      dialog.RemoteBox(4), dialog.CountSlider()}));
+                                      Level(1), dialog.NameEdit(2), dialog.ComputerBox(2), dialog.RemoteBox(2),
+                                      Level(2), dialog.NameEdit(3), dialog.ComputerBox(3), dialog.RemoteBox(3),
+                                      Level(3), dialog.NameEdit(4), dialog.ComputerBox(4), dialog.RemoteBox(4),
+                                      Level(4), dialog.CountSlider()}));
 }
 
 } // namespace

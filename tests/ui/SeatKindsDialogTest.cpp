@@ -5,6 +5,7 @@
 #include "PreferencesFixture.h"
 #include "Widgets.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -96,7 +97,49 @@ TEST_F(SeatKindsDialogTest, BoxesSitOnTheStripsBesideTheNames)
         EXPECT_GE(box->x(), dialog.NameEdit(n)->geometry().right());
         EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->text()) + 19)
             << "the caption is not cut";
+
+        // The level beside the strip, in the column added beyond it.
+        const QComboBox* level = dialog.LevelBox(n);
+        const QRect levelInWindow(level->mapTo(&dialog, QPoint(0, 0)), level->size());
+        EXPECT_EQ(levelInWindow.top(), inWindow.top());
+        EXPECT_TRUE(dialog.rect().contains(levelInWindow));
+        const QWidget* lastOnStrip = n > 1 ? static_cast<QWidget*>(dialog.RemoteBox(n)) : box;
+        EXPECT_GT(levelInWindow.left(), lastOnStrip->mapTo(&dialog, QPoint(lastOnStrip->width(), 0)).x());
+        for (int i = 0; i < level->count(); ++i)
+            EXPECT_GE(level->width(), level->fontMetrics().horizontalAdvance(level->itemText(i)) + 20)
+                << level->itemText(i).toStdString();
     }
+}
+
+TEST_F(SeatKindsDialogTest, ALevelIsChosenForASeatTheComputerMayPlay)
+{
+    Store("[Computer]\nplayer2=1\nlevel2=sterk\nlevel3=heel sterk\n[Online]\nRemote4=1\n");
+    ui::PreferencesDialog dialog(SettingsIn(folder));
+    EXPECT_EQ(ResultOf(dialog, [&] {
+                  const char* shown[] = {"Normaal", "Sterk", "Normaal", "Normaal"};
+                  const bool open[] = {false, true, false, true}; // seat 4 when nobody takes it
+                  for (int n = 1; n <= 4; ++n) {
+                      SCOPED_TRACE(n);
+                      EXPECT_EQ(dialog.LevelBox(n)->currentText(), QString::fromLatin1(shown[n - 1]));
+                      EXPECT_EQ(dialog.LevelBox(n)->isEnabled(), open[n - 1]);
+                      EXPECT_EQ(dialog.LevelBox(n)->objectName(), QStringLiteral("LevelBox%1").arg(n));
+                      EXPECT_FALSE(dialog.LevelBox(n)->accessibleName().isEmpty());
+                  }
+                  QTest::mouseClick(dialog.ComputerBox(3), Qt::LeftButton);
+                  EXPECT_TRUE(dialog.LevelBox(3)->isEnabled()) << "the box opens its level";
+                  dialog.LevelBox(3)->setFocus();
+                  QTest::keyClick(dialog.LevelBox(3), Qt::Key_Up);
+                  EXPECT_EQ(dialog.LevelBox(3)->currentText(), QStringLiteral("Makkelijk"));
+                  QTest::mouseClick(dialog.ComputerBox(2), Qt::LeftButton);
+                  EXPECT_FALSE(dialog.LevelBox(2)->isEnabled());
+                  dialog.OkButton()->click();
+              }),
+              NamesStored);
+    const auto stored = IniDocument::Parse(Stored());
+    const char* levels[] = {"missing", "sterk", "makkelijk", "missing"};
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(stored.ReadString("Computer", "level" + std::to_string(n), "missing"), levels[n - 1])
+            << "only a change is written; seat " << n;
 }
 
 TEST_F(SeatKindsDialogTest, ASeatIsPlayedByTheComputerOrFromElsewhereNotBoth)
