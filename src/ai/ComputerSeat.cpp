@@ -31,6 +31,11 @@ constexpr std::int32_t Margin = 2000;
 constexpr double StreetReserves = 4;
 constexpr double StationReserves = 1;
 constexpr double ForSaleAtTheseCounts = 16;
+// The cheapest squares, the first streets and the utilities, charge too
+// little to be worth their price and houses: three houses on the dearest of
+// them bring 8400, a utility at most 2400, where a player with the money
+// for a street can mostly pay that. Their price does more kept in hand.
+constexpr std::int32_t TooCheapToMatter = 3000;
 
 int OwnerOf(const GameState& state, int square)
 {
@@ -109,6 +114,8 @@ double ComputerSeat::ReservesToBuy(const GameState& state, int square)
 
 bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
+    if (offer.price <= TooCheapToMatter)
+        return false;
     return std::int64_t{offer.money} - offer.price >=
            ReservesToBuy(state, offer.square) * Reserve(state, offer.player, offer.square, LongReach);
 }

@@ -9,12 +9,13 @@ namespace vakora {
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
 // keeps a reserve against the rents ahead and spends only what lies above
-// it: on houses against the likely rents of the next throw, on stations and
-// utilities against the worst of three throws, and on new streets only out
-// of plenty, the more so the fewer are left for sale. It mortgages the street
-// it stands on when its money is below the next throw's reserve, and pays to
-// leave jail only while nobody's street charges rent: a jailed player meets
-// no rent at all.
+// it: on houses against the likely rents of the next throw, on stations
+// against the worst of three throws, and on new streets only out of plenty,
+// the more so the fewer are left for sale. The cheapest squares, the first
+// streets and the utilities, it leaves to others: their rents stay too small
+// to be worth the money. It mortgages the street it stands on when its money
+// is below the next throw's reserve, and pays to leave jail only while
+// nobody's street charges rent: a jailed player meets no rent at all.
 class ComputerSeat final : public Seat {
 public:
     // The seed is kept for choices between equals; the rules of thumb

@@ -64,7 +64,9 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
     }
     for (const auto& name : names) {
         if (name != RemotePolicy && !IsPolicyName(name)) {
-            error = "--policies knows basis, computer and remote, not '" + name + "'";
+            std::vector<std::string> known = PolicyNames();
+            known.push_back(RemotePolicy);
+            error = "--policies knows " + NamesText(known) + ", not '" + name + "'";
             return std::nullopt;
         }
     }

@@ -155,7 +155,7 @@ int RunJoinCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (const auto p = words->values.find("--policy"); p != words->values.end())
         policyName = p->second;
     if (!IsPolicyName(policyName))
-        return fail("--policy knows basis and computer, not '" + policyName + "'");
+        return fail("--policy knows " + NamesText(PolicyNames()) + ", not '" + policyName + "'");
     const auto policy = MakePolicySeat(policyName, 0);
 
     JoinOptions options{*link, *invitation, link->address.substr(0, link->address.find('@'))};

@@ -145,7 +145,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
                 options.policies = SplitCommas(value);
                 for (const auto& name : options.policies) {
                     if (!IsPolicyName(name))
-                        return fail("--policies knows basis and computer, not '" + name + "'");
+                        return fail("--policies knows " + NamesText(PolicyNames()) + ", not '" + name + "'");
                 }
                 if (options.policies.size() < 2 || options.policies.size() > MaxPlayers)
                     return fail("--policies wants 2 to 4 names, not " + std::to_string(options.policies.size()));

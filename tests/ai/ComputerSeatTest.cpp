@@ -46,6 +46,9 @@ constexpr int Street28 = 28; // twenty beyond 8: two throws
 constexpr int Street30 = 30; // twenty-two beyond 8: three throws
 constexpr int Street40 = 40; // beyond three throws from 8
 constexpr std::int32_t Margin = 2000;
+// The street offered in the buying cases: dear enough to be worth buying.
+// From it, 25 is one throw ahead, 37 three throws and 7 beyond three.
+constexpr int Street15 = 15; // price 3200
 
 TEST(ComputerSeatTest, RentOnLandingReadsTheBoardAsTheRulesDo)
 {
@@ -103,7 +106,7 @@ TEST(ComputerSeatTest, ReserveCoversTheWorstRentWithinReach)
 }
 
 // The board of holdings with only forSale squares left for sale: the rest go
-// to Me, whose streets charge Me nothing. Squares 8, 13 and 16 stay for sale.
+// to Me, whose streets charge Me nothing. Squares 8, 13, 15 and 16 stay for sale.
 GameState ForSale(int forSale, std::initializer_list<Holding> holdings)
 {
     GameState s = With(holdings);
@@ -112,7 +115,7 @@ GameState ForSale(int forSale, std::initializer_list<Holding> holdings)
         left += s.StreetInfo[square].Price > 0 && s.Ownership[square].Owner <= 0;
     for (int square = SquareCount; square >= 1 && left > forSale; --square) {
         if (s.StreetInfo[square].Price > 0 && s.Ownership[square].Owner <= 0 && square != Street8 && square != 13 &&
-            square != 16) {
+            square != Street15 && square != 16) {
             s.Ownership[square].Owner = Me;
             --left;
         }
@@ -122,8 +125,8 @@ GameState ForSale(int forSale, std::initializer_list<Holding> holdings)
 
 TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
 {
-    const std::int32_t price = Board().StreetInfo[Street8].Price;
-    const std::int32_t threeHouses = Board().RentTable[Street18][3];
+    const std::int32_t price = Board().StreetInfo[Street15].Price;
+    const std::int32_t threeHouses = Board().RentTable[25][3];
     struct Case {
         const char* what;
         std::initializer_list<Holding> holdings;
@@ -135,33 +138,36 @@ TEST(ComputerSeatTest, BuysStreetsOnlyOutOfFourReservesStationsOutOfOne)
         {"rich, empty board", {}, 30000, true},
         {"just enough", {}, price + 4 * Margin, true},
         {"one short", {}, price + 4 * Margin - 1, false},
-        {"three houses ahead eat the reserve", {{Street18, Other, 3}}, 30000, false},
-        {"mortgaged houses still charge", {{Street18, MortgagedBy(Other), 3}}, 30000, false},
-        {"enough even for those", {{Street18, Other, 3}}, price + 4 * (threeHouses + Margin), true},
-        {"own houses are no risk", {{Street18, Me, 3}}, 30000, true},
-        {"a hotel three throws ahead", {{Street30, Other, 5}}, 30000, false},
-        {"a hotel out of reach", {{Street40, Other, 5}}, 30000, true},
+        {"three houses ahead eat the reserve", {{25, Other, 3}}, 30000, false},
+        {"mortgaged houses still charge", {{25, MortgagedBy(Other), 3}}, 30000, false},
+        {"enough even for those", {{25, Other, 3}}, price + 4 * (threeHouses + Margin), true},
+        {"own houses are no risk", {{25, Me, 3}}, 30000, true},
+        {"a hotel three throws ahead", {{37, Other, 5}}, 30000, false},
+        {"a hotel out of reach", {{7, Other, 5}}, 30000, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ComputerSeat seat(1);
-        EXPECT_EQ(seat.BuyStreet(ForSale(16, c.holdings), {Me, Street8, price, c.money}), c.buys);
+        EXPECT_EQ(seat.BuyStreet(ForSale(16, c.holdings), {Me, Street15, price, c.money}), c.buys);
     }
 
-    // A station or utility, from square 8: one reserve is enough.
-    for (const int square : {16, 13}) {
+    // A station: one reserve is enough.
+    const std::int32_t cost = Board().StreetInfo[16].Price;
+    ComputerSeat seat(1);
+    EXPECT_TRUE(seat.BuyStreet(ForSale(16, {}), {Me, 16, cost, cost + Margin}));
+    EXPECT_FALSE(seat.BuyStreet(ForSale(16, {}), {Me, 16, cost, cost + Margin - 1}));
+    EXPECT_FALSE(seat.BuyStreet(ForSale(16, {{Street18, Other, 3}}), {Me, 16, cost, cost + Margin}));
+
+    // The cheapest squares not even when rich: streets of 3000 or less, the utilities.
+    for (const int square : {2, Street8, 12, 13, 29}) {
         SCOPED_TRACE(square);
-        const std::int32_t cost = Board().StreetInfo[square].Price;
-        ComputerSeat seat(1);
-        EXPECT_TRUE(seat.BuyStreet(ForSale(16, {}), {Me, square, cost, cost + Margin}));
-        EXPECT_FALSE(seat.BuyStreet(ForSale(16, {}), {Me, square, cost, cost + Margin - 1}));
-        EXPECT_FALSE(seat.BuyStreet(ForSale(16, {{Street18, Other, 3}}), {Me, square, cost, cost + Margin}));
+        EXPECT_FALSE(seat.BuyStreet(ForSale(16, {}), {Me, square, Board().StreetInfo[square].Price, 30000}));
     }
 }
 
 TEST(ComputerSeatTest, AsksFewerReservesWhileManySquaresAreForSale)
 {
-    const std::int32_t price = Board().StreetInfo[Street8].Price;
+    const std::int32_t price = Board().StreetInfo[Street15].Price;
     struct Case {
         const char* what;
         int forSale;
@@ -177,7 +183,7 @@ TEST(ComputerSeatTest, AsksFewerReservesWhileManySquaresAreForSale)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ComputerSeat seat(1);
-        EXPECT_EQ(seat.BuyStreet(ForSale(c.forSale, {}), {Me, Street8, price, c.money}), c.buys);
+        EXPECT_EQ(seat.BuyStreet(ForSale(c.forSale, {}), {Me, Street15, price, c.money}), c.buys);
     }
     // A station at the start: from one reserve down to about 0.69.
     const std::int32_t cost = Board().StreetInfo[16].Price;

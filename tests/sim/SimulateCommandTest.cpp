@@ -103,7 +103,7 @@ TEST(SimulateCommandTest, BadArgumentsStopWithOneLine)
         {{"5", "--turbo"}, "unknown option '--turbo'"},
         {{"5", "a", "b"}, "one data folder only, not both 'a' and 'b'"},
         {{"5", "--policies"}, "--policies wants a value"},
-        {{"5", "--policies", "computer,smart"}, "not 'smart'"},
+        {{"5", "--policies", "computer,smart"}, "--policies knows basis, computer, makkelijk and sterk, not 'smart'"},
         {{"5", "--policies", "computer,,basis"}, "not ''"},
         {{"5", "--policies", "Computer,basis"}, "not 'Computer'"},
         {{"5", "--policies", "computer"}, "--policies wants 2 to 4 names, not 1"},
