@@ -5,11 +5,15 @@
 #include "ComputerSeat.h"
 #include "DataFiles.h"
 #include "FakeView.h"
+#include "LookaheadSeat.h"
+#include "Futures.h"
 #include "Game.h"
 #include "NewGame.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -82,6 +86,42 @@ void BM_Turns(benchmark::State& st)
     st.counters["turns_per_game"] = table.games > 0 ? static_cast<double>(turns) / table.games : 0.0;
 }
 BENCHMARK(BM_Turns)->ArgName("players")->Arg(4)->Arg(2);
+
+// Whole turns as the strong computer's futures play them: a board that shows
+// nothing, the futures' own dice, every seat the computer player. This is
+// what bounds how far it can look ahead.
+void BM_FutureTurns(benchmark::State& st)
+{
+    SilentView view;
+    FutureDice dice;
+    dice.Seed(20240601u);
+    ComputerSeat computer(1);
+    Seats seats(computer);
+    Game game(view, dice, seats);
+    TurnDriver driver(game, view);
+    const BoardData data = ReadBoardData(DataFolder);
+    const int players = static_cast<int>(st.range(0));
+    StartNewGame(game, data, players, PlayerNames{});
+    long turns = 0;
+    long games = 0;
+    for (auto _ : st) {
+        // One turn: Next, then the dice until the turn is handed on.
+        TurnAction action = driver.NextAction();
+        for (int step = 0; (action = driver.Upcoming()) != TurnAction::PressNext; ++step) {
+            if (action == TurnAction::None || step == MaxStepsPerTurn) {
+                StartNewGame(game, data, players, PlayerNames{});
+                driver.Reset();
+                ++games;
+                break;
+            }
+            driver.NextAction();
+        }
+        ++turns;
+    }
+    st.SetItemsProcessed(turns);
+    st.counters["turns_per_game"] = games > 0 ? static_cast<double>(turns) / games : 0.0;
+}
+BENCHMARK(BM_FutureTurns)->ArgName("players")->Arg(4)->Arg(2);
 
 using Question = std::variant<StreetOffer, OwnStreetQuestion, RepayQuestion, JailQuestion>;
 
@@ -157,6 +197,49 @@ void BM_ComputerDecision(benchmark::State& st)
     st.counters["questions"] = static_cast<double>(recorder.asked.size());
 }
 BENCHMARK(BM_ComputerDecision);
+
+// One decision of the strong computer player at its default budget, over
+// the same recorded questions; those with one answer it may give take no
+// time, so the median question is a fair figure only with them left out.
+void BM_StrongDecision(benchmark::State& st)
+{
+    Table table(20240601u, 4);
+    RecordingSeat recorder;
+    table.seats.Assign(1, recorder);
+    while (table.games < 20 && recorder.asked.size() < 5000) {
+        if (!table.PlayTurn()) {
+            st.SkipWithError("a turn did not end");
+            return;
+        }
+    }
+    LookaheadSeat strong(1);
+    std::size_t next = 0;
+    double slowest = 0;
+    for (auto _ : st) {
+        const auto start = std::chrono::steady_clock::now();
+        const Asked& a = recorder.asked[next];
+        next = next + 1 == recorder.asked.size() ? 0 : next + 1;
+        const bool answer = std::visit(
+            [&](const auto& q) {
+                using Q = std::decay_t<decltype(q)>;
+                if constexpr (std::is_same_v<Q, StreetOffer>)
+                    return strong.BuyStreet(a.state, q);
+                else if constexpr (std::is_same_v<Q, OwnStreetQuestion>)
+                    return strong.OwnStreet(a.state, q) == OwnStreetChoice::Build;
+                else if constexpr (std::is_same_v<Q, RepayQuestion>)
+                    return strong.RepayMortgage(a.state, q);
+                else
+                    return strong.LeaveJail(a.state, q);
+            },
+            a.question);
+        benchmark::DoNotOptimize(answer);
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    st.SetItemsProcessed(st.iterations());
+    st.counters["slowest_ms"] = slowest;
+    st.counters["questions"] = static_cast<double>(recorder.asked.size());
+}
+BENCHMARK(BM_StrongDecision)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vakora

@@ -79,8 +79,12 @@ std::int32_t ComputerSeat::RentsAhead(const GameState& state, int player, int sq
 {
     std::int32_t worst = 0;
     for (int steps = LowestThrow; steps <= reach; ++steps) {
+        const int ahead = SquareAhead(square, steps);
+        // Most squares early on are nobody's: no need to ask the rent rule.
+        if (state.Ownership[ahead].Owner <= 0)
+            continue;
         // Beyond one throw the utilities' rent is taken at the highest throw.
-        worst = std::max(worst, RentOnLanding(state, player, SquareAhead(square, steps), std::min(steps, HighestThrow)));
+        worst = std::max(worst, RentOnLanding(state, player, ahead, std::min(steps, HighestThrow)));
     }
     return worst;
 }
@@ -116,8 +120,12 @@ bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
     if (offer.price <= TooCheapToMatter)
         return false;
-    return std::int64_t{offer.money} - offer.price >=
-           ReservesToBuy(state, offer.square) * Reserve(state, offer.player, offer.square, LongReach);
+    const double reserves = ReservesToBuy(state, offer.square);
+    const std::int64_t left = std::int64_t{offer.money} - offer.price;
+    // A reserve is at least the margin: too little for that needs no look at the rents.
+    if (left < reserves * Margin)
+        return false;
+    return left >= reserves * Reserve(state, offer.player, offer.square, LongReach);
 }
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)

@@ -74,7 +74,7 @@ std::string UsageText()
 {
     return "Usage: vakora-straatrijk [FILE.straatrijk]\n"
            "       vakora-straatrijk --check-data [FOLDER]\n"
-           "       vakora-straatrijk --simulate N [--players K] [--seed S]\n"
+           "       vakora-straatrijk --simulate N [--players K] [--seed S] [--jobs J]\n"
            "                         [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]\n"
            "       vakora-straatrijk --host ADDRESS --password-file F --policies P1,P2[,P3,P4]\n"
            "                         [--seed S] [--format text|json] [--server HOST[:PORT]] [FOLDER]\n"
@@ -94,6 +94,8 @@ std::string UsageText()
            "                         players without a window and print a report\n"
            "    --players K          2, 3 or 4 players (default 4, or one per policy)\n"
            "    --seed S             seed of the dice, 0 to 4294967295 (default 1)\n"
+           "    --jobs J             play on J threads (default one per processor);\n"
+           "                         the report is the same for any J\n"
            "    --policies P1,P2,..  the computer player of each seat: basis,\n"
            "                         computer, makkelijk or sterk (default basis)\n"
            "    --format text|json   the report as text (default) or as JSON\n"

@@ -14,8 +14,10 @@ namespace {
 
 constexpr const char* Program = "vakora-straatrijk: ";
 constexpr const char* Usage =
-    "--simulate N [--players K] [--seed S] [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]";
+    "--simulate N [--players K] [--seed S] [--jobs J] [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]";
 constexpr int MaxGames = 1'000'000;
+// More threads than this only wait on each other.
+constexpr int MaxJobs = 256;
 
 // Draws "[####      ]  40%" on err, only when the percentage moves on.
 class ProgressBar {
@@ -126,16 +128,19 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     bool seed = false;
     bool policies = false;
     bool formatGiven = false;
+    bool jobs = false;
     ReportFormat format = ReportFormat::Text;
     std::optional<std::string> folder;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--players" || word == "--seed" || word == "--policies" || word == "--format") {
+        if (word == "--players" || word == "--seed" || word == "--policies" || word == "--format" ||
+            word == "--jobs") {
             if (i + 1 == args.size())
                 return fail(word + " wants a value");
             bool& given = word == "--players"    ? players
                           : word == "--seed"     ? seed
                           : word == "--policies" ? policies
+                          : word == "--jobs"     ? jobs
                                                  : formatGiven;
             if (given)
                 return fail(word + " is given twice");
@@ -153,6 +158,11 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
                 if (value != "text" && value != "json")
                     return fail("--format wants text or json, not '" + value + "'");
                 format = value == "json" ? ReportFormat::Json : ReportFormat::Text;
+            } else if (word == "--jobs") {
+                const auto count = ParseNumber<int>(value, 1, MaxJobs);
+                if (!count)
+                    return fail("--jobs wants a number from 1 to " + std::to_string(MaxJobs) + ", not '" + value + "'");
+                options.threads = *count;
             } else if (word == "--players") {
                 const auto count = ParseNumber<int>(value, 2, MaxPlayers);
                 if (!count)

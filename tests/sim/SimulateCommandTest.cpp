@@ -112,6 +112,9 @@ TEST(SimulateCommandTest, BadArgumentsStopWithOneLine)
         {{"5", "--policies", "basis,basis", "--policies", "basis,basis"}, "--policies is given twice"},
         {{"5", "--format", "xml"}, "--format wants text or json, not 'xml'"},
         {{"5", "--format"}, "--format wants a value"},
+        {{"5", "--jobs", "0"}, "--jobs wants a number from 1 to 256, not '0'"},
+        {{"5", "--jobs", "two"}, "not 'two'"},
+        {{"5", "--jobs", "2", "--jobs", "2"}, "--jobs is given twice"},
     };
     for (const auto& c : cases) {
         const Outcome run = Command(c.args);
@@ -153,6 +156,23 @@ TEST(SimulateCommandTest, PoliciesSetThePlayersAndJsonSumsUpTheRun)
     EXPECT_NE(text.out.find("Games won by policy"), std::string::npos);
     // Without --policies the text is as it always was.
     EXPECT_EQ(Command({"12", "--seed", "3", DataFolder()}).out.find("by policy"), std::string::npos);
+}
+
+TEST(SimulateCommandTest, AnyNumberOfJobsGivesTheSameReport)
+{
+    // The strong player thinks with its own dice: its games too must not
+    // depend on the thread they ran on.
+    const std::vector<std::string> run{"6", "--policies", "sterk,computer,makkelijk,basis", "--seed", "4",
+                                       DataFolder()};
+    auto with = [&](const char* jobs) {
+        auto args = run;
+        args.insert(args.end(), {"--jobs", jobs});
+        return Command(args);
+    };
+    const Outcome one = with("1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(with("3").out, one.out);
+    EXPECT_EQ(Command(run).out, one.out);
 }
 
 TEST(SimulateCommandTest, UnreadableDataStopsNamingTheFile)

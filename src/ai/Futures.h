@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ComputerSeat.h"
+#include "Dice.h"
+#include "Game.h"
+#include "Seat.h"
+#include "TurnDriver.h"
+#include "View.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace vakora {
+
+// Dice for futures: each future its own seed, drawn from a small fast
+// generator (splitmix64), as a future needs fresh dice and many of them.
+class FutureDice final : public DiceSource {
+public:
+    void Seed(std::uint64_t seed) { state_ = seed; }
+    void Reseed() override {}
+    int Roll() override;
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+// A board nobody sees: it keeps only what the turn driver reads back.
+class SilentView final : public View, public TurnButtons {
+public:
+    void SetButtons(bool dice, bool next)
+    {
+        dice_ = dice;
+        next_ = next;
+    }
+
+    bool DiceEnabled() const override { return dice_; }
+    bool NextEnabled() const override { return next_; }
+    bool DiceRolling() const override { return rolling_; }
+
+    void SetSquareColour(int, Colour) override {}
+    void SetSquareCaption(int, std::string_view) override {}
+    void PutPawn(int, int, int, int) override {}
+    void SetPawnLeft(int, int) override {}
+    void ShowPawn(int, bool) override {}
+    void SetMoneyText(int, std::string_view) override {}
+    void ShowMoneyField(int, bool) override {}
+    std::string PlayerName(int) const override { return {}; }
+    void SetPlayerName(int, std::string_view) override {}
+    void EnableButton(TurnButton button, bool enabled) override
+    {
+        (button == TurnButton::Dice ? dice_ : next_) = enabled;
+    }
+    void SetNextState(NextButtonState) override {}
+    void SetDiceTimer(bool running) override { rolling_ = running; }
+    void ShowDice(int, int) override {}
+    void ShowBanner(std::string_view, const BannerColours&) override {}
+    void FillDialog(DialogId, std::string_view, std::string_view, std::string_view,
+                    std::string_view) override
+    {
+    }
+    void SetDialogLine(DialogId, int, std::string_view) override {}
+    void EnableDialogButton(DialogId, int, bool) override {}
+    ModalResult ShowModal(DialogId) override { return ModalResult::Ok; }
+    void ShowAnswer(DialogId, ModalResult) override {}
+    // Any handle but 0, which would mean a picture that failed.
+    PictureHandle AddPicture(int, Building, int, int, std::string&) override { return 1; }
+    void FreePicture(PictureHandle) override {}
+    void ShowError(std::string_view) override {}
+    void MoneyMoved(const Payment&) override {}
+
+private:
+    bool dice_ = false;
+    bool next_ = false;
+    bool rolling_ = false;
+};
+
+// The answer a future starts with.
+using FutureAnswer = std::variant<bool, OwnStreetChoice>;
+
+enum class QuestionKind { BuyStreet, OwnStreet, RepayMortgage, LeaveJail };
+
+// Plays futures of one decision: copies of the game as it stood when the
+// question was put, each played on with the real rules from the answer on,
+// every seat then played by the fast computer policy.
+class FutureTable {
+public:
+    FutureTable();
+    ~FutureTable();
+
+    // The game as the question found it. Names are not copied: nothing of a
+    // future is shown.
+    void Snapshot(const GameState& state, QuestionKind kind, int player);
+
+    // Plays one future from the snapshot with answer and the dice seed, for
+    // at most horizon turns; its worth to the deciding player, 0 (out) to 1
+    // (won).
+    double Play(const FutureAnswer& answer, std::uint64_t diceSeed, int horizon);
+
+    // The deciding player's share of what the players in the game own.
+    static double Worth(const GameState& state, int player);
+
+private:
+    class FirstAnswerSeat;
+
+    GameState snapshot_;
+    QuestionKind kind_ = QuestionKind::BuyStreet;
+    int player_ = 0;
+    SilentView view_;
+    FutureDice dice_;
+    ComputerSeat fast_{0};
+    std::unique_ptr<FirstAnswerSeat> first_;
+    Seats seats_{fast_};
+    Game game_{view_, dice_, seats_};
+    TurnDriver driver_{game_, view_};
+};
+
+} // namespace vakora
