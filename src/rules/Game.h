@@ -67,9 +67,10 @@ private:
 
     View& view_;
     DiceSource& dice_;
-    // A line of a notice put together from parts; kept, so that a turn
+    // Lines of a notice put together from parts; kept, so that a turn
     // allocates nothing once it has grown.
     std::string line_;
+    std::string line2_;
     Seats& seats_;
 };
 

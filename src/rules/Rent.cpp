@@ -2,6 +2,8 @@
 #include "RentRule.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace vakora {
 
@@ -19,20 +21,31 @@ bool Game::RentCanBePaid(int owner)
     return false;
 }
 
+namespace {
+std::string& AppendNumber(std::string& text, std::int64_t number)
+{
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return text.append(digits.data(), end);
+}
+} // namespace
+
 void Game::PayRent(int owner, RentTo to)
 {
     if (!RentCanBePaid(owner))
         return;
     const int s = Position();
     const int p = state.CurrentPlayer;
-    line_.assign(state.StreetNames[s]).append(" is van Speler ").append(std::to_string(owner)).append("!");
-    const std::string_view whose = line_;
-    const std::string rent = std::to_string(state.Rent) + " Euro huur";
-    if (to == RentTo::Owner)
-        Tell(Message::Rent, whose, "Je betaalt ", rent);
-    else
-        Tell(Message::Rent, whose, "Helaas heeft hij een hypotheek op zijn straat!",
-             "Daarom betaal je " + rent + " aan de bank");
+    // Both lines go into kept buffers: rent is paid on most turns.
+    line_.assign(state.StreetNames[s]).append(" is van Speler ");
+    AppendNumber(line_, owner).append("!");
+    if (to == RentTo::Owner) {
+        AppendNumber(line2_.assign(""), state.Rent).append(" Euro huur");
+        Tell(Message::Rent, line_, "Je betaalt ", line2_);
+    } else {
+        AppendNumber(line2_.assign("Daarom betaal je "), state.Rent).append(" Euro huur aan de bank");
+        Tell(Message::Rent, line_, "Helaas heeft hij een hypotheek op zijn straat!", line2_);
+    }
     const int payee = to == RentTo::Owner ? owner : BankAccount;
     Pay(PaymentFor::Rent, p, payee, state.Rent);
     ShowMoney(p);
