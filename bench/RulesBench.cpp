@@ -160,84 +160,74 @@ private:
     ComputerSeat computer_{1};
 };
 
-// One decision of the computer player, over the questions of whole
-// four-player games with the computer in seat 1 and basis players around it.
-void BM_ComputerDecision(benchmark::State& st)
+// The questions of whole four-player games with the computer in seat 1 and
+// basis players around it, each with the board it was put on.
+std::vector<Asked> RecordedQuestions()
 {
     Table table(20240601u, 4);
     RecordingSeat recorder;
     table.seats.Assign(1, recorder);
     while (table.games < 20 && recorder.asked.size() < 5000) {
-        if (!table.PlayTurn()) {
-            st.SkipWithError("a turn did not end");
-            return;
-        }
+        if (!table.PlayTurn())
+            return {};
     }
-    ComputerSeat computer(1);
-    std::size_t next = 0;
-    for (auto _ : st) {
-        const Asked& a = recorder.asked[next];
-        next = next + 1 == recorder.asked.size() ? 0 : next + 1;
-        const bool answer = std::visit(
-            [&](const auto& q) {
-                using Q = std::decay_t<decltype(q)>;
-                if constexpr (std::is_same_v<Q, StreetOffer>)
-                    return computer.BuyStreet(a.state, q);
-                else if constexpr (std::is_same_v<Q, OwnStreetQuestion>)
-                    return computer.OwnStreet(a.state, q) == OwnStreetChoice::Build;
-                else if constexpr (std::is_same_v<Q, RepayQuestion>)
-                    return computer.RepayMortgage(a.state, q);
-                else
-                    return computer.LeaveJail(a.state, q);
-            },
-            a.question);
-        benchmark::DoNotOptimize(answer);
-    }
-    st.SetItemsProcessed(st.iterations());
-    st.counters["questions"] = static_cast<double>(recorder.asked.size());
+    return recorder.asked;
 }
-BENCHMARK(BM_ComputerDecision);
 
-// One decision of the strong computer player at its default budget, over
-// the same recorded questions; those with one answer it may give take no
-// time, so the median question is a fair figure only with them left out.
-void BM_StrongDecision(benchmark::State& st)
+// The seat's answer to a recorded question, as a yes or a no.
+bool Answer(Seat& seat, const Asked& a)
 {
-    Table table(20240601u, 4);
-    RecordingSeat recorder;
-    table.seats.Assign(1, recorder);
-    while (table.games < 20 && recorder.asked.size() < 5000) {
-        if (!table.PlayTurn()) {
-            st.SkipWithError("a turn did not end");
-            return;
-        }
+    return std::visit(
+        [&](const auto& q) {
+            using Q = std::decay_t<decltype(q)>;
+            if constexpr (std::is_same_v<Q, StreetOffer>)
+                return seat.BuyStreet(a.state, q);
+            else if constexpr (std::is_same_v<Q, OwnStreetQuestion>)
+                return seat.OwnStreet(a.state, q) == OwnStreetChoice::Build;
+            else if constexpr (std::is_same_v<Q, RepayQuestion>)
+                return seat.RepayMortgage(a.state, q);
+            else
+                return seat.LeaveJail(a.state, q);
+        },
+        a.question);
+}
+
+// One decision of a seat, over the recorded questions in turn; the slowest
+// one in wall time as a counter.
+void Decisions(benchmark::State& st, Seat& seat)
+{
+    const std::vector<Asked> asked = RecordedQuestions();
+    if (asked.empty()) {
+        st.SkipWithError("a turn did not end");
+        return;
     }
-    LookaheadSeat strong(1);
     std::size_t next = 0;
     double slowest = 0;
     for (auto _ : st) {
         const auto start = std::chrono::steady_clock::now();
-        const Asked& a = recorder.asked[next];
-        next = next + 1 == recorder.asked.size() ? 0 : next + 1;
-        const bool answer = std::visit(
-            [&](const auto& q) {
-                using Q = std::decay_t<decltype(q)>;
-                if constexpr (std::is_same_v<Q, StreetOffer>)
-                    return strong.BuyStreet(a.state, q);
-                else if constexpr (std::is_same_v<Q, OwnStreetQuestion>)
-                    return strong.OwnStreet(a.state, q) == OwnStreetChoice::Build;
-                else if constexpr (std::is_same_v<Q, RepayQuestion>)
-                    return strong.RepayMortgage(a.state, q);
-                else
-                    return strong.LeaveJail(a.state, q);
-            },
-            a.question);
-        benchmark::DoNotOptimize(answer);
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(Answer(seat, asked[next]));
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        next = next + 1 == asked.size() ? 0 : next + 1;
     }
     st.SetItemsProcessed(st.iterations());
+    st.counters["questions"] = static_cast<double>(asked.size());
     st.counters["slowest_ms"] = slowest;
-    st.counters["questions"] = static_cast<double>(recorder.asked.size());
+}
+
+void BM_ComputerDecision(benchmark::State& st)
+{
+    ComputerSeat computer(1);
+    Decisions(st, computer);
+}
+BENCHMARK(BM_ComputerDecision);
+
+// At the default budget. A question with one answer it may give costs
+// nothing, so the mean is over every kind of question as games ask them.
+void BM_StrongDecision(benchmark::State& st)
+{
+    LookaheadSeat strong(1);
+    Decisions(st, strong);
 }
 BENCHMARK(BM_StrongDecision)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #include "ComputerSeat.h"
 
-#include "DataFiles.h"
+#include "ShippedBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,7 @@ namespace {
 
 // The shipped board with nobody's streets on it; player 1 decides, player 2
 // owns what a case gives them.
-const GameState& Board()
-{
-    static const GameState board = [] {
-        GameState s;
-        const std::string folder = std::string(VAKORA_DATA_DIR) + "/";
-        LoadRentTable(s, folder);
-        LoadStreetInfo(s, folder);
-        s.PlayerCount = 4;
-        return s;
-    }();
-    return board;
-}
+const GameState& Board() { return ShippedBoard(); }
 
 struct Holding {
     int square;

@@ -1,7 +1,7 @@
 #include "BasisSeat.h"
 #include "EasySeat.h"
 
-#include "DataFiles.h"
+#include "ShippedBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,7 @@ namespace {
 // The shipped board; player 2 has a hotel on each square a case gives.
 GameState Board(std::initializer_list<int> hotels = {})
 {
-    static const GameState board = [] {
-        GameState s;
-        const std::string folder = std::string(VAKORA_DATA_DIR) + "/";
-        LoadRentTable(s, folder);
-        LoadStreetInfo(s, folder);
-        s.PlayerCount = 4;
-        return s;
-    }();
-    GameState s = board;
+    GameState s = ShippedBoard();
     for (const int square : hotels)
         s.Ownership[square] = {2, HotelHouses};
     return s;
