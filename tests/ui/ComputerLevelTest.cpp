@@ -100,6 +100,8 @@ TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
 {
     auto form = Board("[Players]\nPlayers=2\n[Computer]\nplayer2=1\nlevel2=sterk\npace=0\n");
     auto& s = form->game().state;
+    // Dear enough that the computer would buy it too: its answer is clear.
+    s.StreetInfo[4].Price = 4000;
     auto* strong = dynamic_cast<LookaheadSeat*>(&form->ComputerPolicy(2));
     ASSERT_NE(strong, nullptr);
 
