@@ -23,10 +23,7 @@ constexpr std::int32_t BrokeBelow = 500;
 
 std::int32_t EasySeat::RentInSight(const GameState& state, int player, int square)
 {
-    std::int32_t worst = 0;
-    for (int steps = 2; steps <= ShortSight; ++steps)
-        worst = std::max(worst, RentOnLanding(state, player, (square - 1 + steps) % SquareCount + 1, steps));
-    return worst;
+    return ComputerSeat::RentsAhead(state, player, square, ShortSight);
 }
 
 bool EasySeat::BuyStreet(const GameState&, const StreetOffer& offer)

@@ -27,14 +27,14 @@ LookaheadSeat::LookaheadSeat(unsigned seed, int futures, int horizon)
 LookaheadSeat::~LookaheadSeat() = default;
 
 template <typename Answer>
-Answer LookaheadSeat::Choose(const GameState& state, int kind, int player, std::vector<Answer> answers, Answer usual)
+Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int player, std::vector<Answer> answers, Answer usual)
 {
     if (answers.size() == 1)
         return answers.front();
     // The rules of thumb's answer goes first: another must beat it clearly.
     std::stable_partition(answers.begin(), answers.end(), [&](const Answer& a) { return a == usual; });
     // Copied here, before any thread: the work sees nothing of the live game.
-    table_->Snapshot(state, static_cast<QuestionKind>(kind), player);
+    table_->Snapshot(state, kind, player);
     const std::uint64_t decision = Mix(seed_, ++decisions_);
     // Per answer, the sum and the sum of squares of its gain over the first.
     std::vector<double> gain(answers.size(), 0.0);
@@ -72,7 +72,7 @@ Answer LookaheadSeat::Choose(const GameState& state, int kind, int player, std::
 
 bool LookaheadSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
-    return Choose<bool>(state, static_cast<int>(QuestionKind::BuyStreet), offer.player, {true, false},
+    return Choose<bool>(state, QuestionKind::BuyStreet, offer.player, {true, false},
                         usual_->BuyStreet(state, offer));
 }
 
@@ -84,20 +84,20 @@ OwnStreetChoice LookaheadSeat::OwnStreet(const GameState& state, const OwnStreet
     OwnStreetChoice usual = usual_->OwnStreet(state, question);
     if (usual == OwnStreetChoice::Build && !question.mayBuild)
         usual = OwnStreetChoice::Nothing;
-    return Choose(state, static_cast<int>(QuestionKind::OwnStreet), question.player, answers, usual);
+    return Choose(state, QuestionKind::OwnStreet, question.player, answers, usual);
 }
 
 bool LookaheadSeat::RepayMortgage(const GameState& state, const RepayQuestion& question)
 {
     if (!question.mayRepay)
         return false;
-    return Choose<bool>(state, static_cast<int>(QuestionKind::RepayMortgage), question.player, {true, false},
+    return Choose<bool>(state, QuestionKind::RepayMortgage, question.player, {true, false},
                         usual_->RepayMortgage(state, question));
 }
 
 bool LookaheadSeat::LeaveJail(const GameState& state, const JailQuestion& question)
 {
-    return Choose<bool>(state, static_cast<int>(QuestionKind::LeaveJail), question.player, {false, true},
+    return Choose<bool>(state, QuestionKind::LeaveJail, question.player, {false, true},
                         usual_->LeaveJail(state, question));
 }
 

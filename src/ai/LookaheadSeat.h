@@ -9,6 +9,9 @@
 
 namespace vakora {
 
+enum class QuestionKind; // Futures.h
+class FutureTable;
+
 // The strong computer player ("Sterk"). For each answer the rules accept it
 // plays many futures of the game on copies of the state, with the real rules,
 // fresh dice and the computer player's rules of thumb for every seat, and
@@ -46,14 +49,14 @@ public:
 private:
     // usual, or the answer whose futures did clearly better.
     template <typename Answer>
-    Answer Choose(const GameState& state, int kind, int player, std::vector<Answer> answers, Answer usual);
+    Answer Choose(const GameState& state, QuestionKind kind, int player, std::vector<Answer> answers, Answer usual);
 
     std::uint64_t seed_;
     std::uint64_t decisions_ = 0;
     int futures_;
     int horizon_;
     Thinker thinker_;
-    std::unique_ptr<class FutureTable> table_;
+    std::unique_ptr<FutureTable> table_;
     std::unique_ptr<Seat> usual_;
 };
 

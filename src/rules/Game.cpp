@@ -1,7 +1,6 @@
 #include "Game.h"
 
 #include <array>
-#include <charconv>
 
 namespace vakora {
 
@@ -9,10 +8,8 @@ Game::Game(View& view, DiceSource& dice, Seats& seats) : view_(view), dice_(dice
 
 void Game::ShowMoney(int player)
 {
-    // Digits as MoneyText gives them, without a string: this runs on every payment.
-    std::array<char, 16> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), state.PlayerState[player].Money).ptr;
-    view_.SetMoneyText(player, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    // Into a kept buffer: this runs on every payment.
+    view_.SetMoneyText(player, AppendNumber(money_.assign(""), state.PlayerState[player].Money));
 }
 
 void Game::InsertMessage(std::string_view line1, std::string_view line2, std::string_view line3)

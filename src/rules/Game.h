@@ -71,6 +71,7 @@ private:
     // allocates nothing once it has grown.
     std::string line_;
     std::string line2_;
+    std::string money_;
     Seats& seats_;
 };
 

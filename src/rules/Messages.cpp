@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <array>
+#include <charconv>
 
 namespace vakora {
 
@@ -37,6 +38,13 @@ void FillMessage(View& view, Message kind, std::string_view line1, std::string_v
 {
     if (const auto* info = FindMessageKind(kind))
         view.FillDialog(info->dialog, line1, line2, line3, info->caption);
+}
+
+std::string& AppendNumber(std::string& text, std::int64_t number)
+{
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return text.append(digits.data(), end);
 }
 
 std::string EuroText(std::int64_t amount)

@@ -19,6 +19,10 @@ const MessageKindInfo* FindMessageKind(Message kind);
 // unknown kind changes nothing.
 void FillMessage(View& view, Message kind, std::string_view line1, std::string_view line2, std::string_view line3);
 
+// Appends number in plain digits, as MoneyText gives them, without a
+// string of its own: a kept buffer then allocates nothing.
+std::string& AppendNumber(std::string& text, std::int64_t number);
+
 // An amount as the dialogs quote it: "4000 Euro!".
 std::string EuroText(std::int64_t amount);
 

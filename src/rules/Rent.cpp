@@ -2,8 +2,6 @@
 #include "RentRule.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace vakora {
 
@@ -20,15 +18,6 @@ bool Game::RentCanBePaid(int owner)
     GoBankrupt(owner);
     return false;
 }
-
-namespace {
-std::string& AppendNumber(std::string& text, std::int64_t number)
-{
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    return text.append(digits.data(), end);
-}
-} // namespace
 
 void Game::PayRent(int owner, RentTo to)
 {

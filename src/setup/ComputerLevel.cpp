@@ -4,18 +4,32 @@
 
 namespace vakora {
 
-const char* LevelWord(ComputerLevel level)
+namespace {
+struct LevelNames {
+    ComputerLevel level;
+    const char* word;
+    const char* label;
+};
+constexpr LevelNames Names[] = {
+    {ComputerLevel::Easy, "makkelijk", "Makkelijk"},
+    {ComputerLevel::Normal, "normaal", "Normaal"},
+    {ComputerLevel::Strong, "sterk", "Sterk"},
+};
+
+// A value outside the enum, as a cast could make, reads as Normal.
+const LevelNames& NamesOf(ComputerLevel level)
 {
-    switch (level) {
-    case ComputerLevel::Easy:
-        return "makkelijk";
-    case ComputerLevel::Strong:
-        return "sterk";
-    case ComputerLevel::Normal:
-        break;
+    for (const auto& names : Names) {
+        if (names.level == level)
+            return names;
     }
-    return "normaal";
+    return Names[1];
 }
+} // namespace
+
+const char* LevelWord(ComputerLevel level) { return NamesOf(level).word; }
+
+const char* LevelLabel(ComputerLevel level) { return NamesOf(level).label; }
 
 ComputerLevel ParseLevel(std::string_view word)
 {
@@ -24,24 +38,11 @@ ComputerLevel ParseLevel(std::string_view word)
         return ComputerLevel::Normal;
     word = word.substr(first, word.find_last_not_of(" \t") + 1 - first);
     const std::string folded = FoldedName(word);
-    for (const ComputerLevel level : ComputerLevels) {
-        if (folded == LevelWord(level))
-            return level;
+    for (const auto& names : Names) {
+        if (folded == names.word)
+            return names.level;
     }
     return ComputerLevel::Normal;
-}
-
-const char* LevelLabel(ComputerLevel level)
-{
-    switch (level) {
-    case ComputerLevel::Easy:
-        return "Makkelijk";
-    case ComputerLevel::Strong:
-        return "Sterk";
-    case ComputerLevel::Normal:
-        break;
-    }
-    return "Normaal";
 }
 
 } // namespace vakora
