@@ -34,22 +34,22 @@ void CheckMessage(std::string_view bytes)
 class NullView final : public vakora::View {
 public:
     void SetSquareColour(int, vakora::Colour) override {}
-    void SetSquareCaption(int, const std::string&) override {}
+    void SetSquareCaption(int, std::string_view) override {}
     void PutPawn(int, int, int, int) override {}
     void SetPawnLeft(int, int) override {}
     void ShowPawn(int, bool) override {}
-    void SetMoneyText(int, const std::string&) override {}
+    void SetMoneyText(int, std::string_view) override {}
     void ShowMoneyField(int, bool) override {}
     std::string PlayerName(int) const override { return {}; }
-    void SetPlayerName(int, const std::string&) override {}
+    void SetPlayerName(int, std::string_view) override {}
     void EnableButton(vakora::TurnButton, bool) override {}
     void SetNextState(vakora::NextButtonState) override {}
     void SetDiceTimer(bool) override {}
     void ShowDice(int, int) override {}
-    void ShowBanner(const std::string&, const vakora::BannerColours&) override {}
-    void FillDialog(vakora::DialogId, const std::string&, const std::string&, const std::string&,
-                    const std::string&) override {}
-    void SetDialogLine(vakora::DialogId, int line, const std::string&) override { FUZZ_CHECK(line >= 1 && line <= 3); }
+    void ShowBanner(std::string_view, const vakora::BannerColours&) override {}
+    void FillDialog(vakora::DialogId, std::string_view, std::string_view, std::string_view,
+                    std::string_view) override {}
+    void SetDialogLine(vakora::DialogId, int line, std::string_view) override { FUZZ_CHECK(line >= 1 && line <= 3); }
     void EnableDialogButton(vakora::DialogId, int, bool) override {}
     vakora::ModalResult ShowModal(vakora::DialogId) override { return vakora::ModalResult::Ok; }
     void ShowAnswer(vakora::DialogId, vakora::ModalResult) override {}
@@ -59,7 +59,7 @@ public:
         return ++pictures_;
     }
     void FreePicture(vakora::PictureHandle picture) override { FUZZ_CHECK(picture >= 1 && picture <= pictures_); }
-    void ShowError(const std::string&) override {}
+    void ShowError(std::string_view) override {}
     void MoneyMoved(const vakora::Payment&) override {}
 
 private:
