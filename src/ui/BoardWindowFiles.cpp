@@ -153,10 +153,9 @@ void BoardWindow::StartFromFiles()
         return;
     MenuWindow hold(*this);
     startFilesDone_ = true;
-    if (!openAtStart_.empty()) {
-        OpenGameFile(openAtStart_);
+    // A file that cannot be opened is reported; the autosave is still offered.
+    if (!openAtStart_.empty() && OpenGameFile(openAtStart_))
         return;
-    }
     std::error_code ec;
     if (autosavePath_.empty() || !std::filesystem::exists(autosavePath_, ec))
         return;
