@@ -208,7 +208,7 @@ TEST_F(HistoryTest, ANewGameClearsTheHistory)
 {
     GameHistory history;
     const FakeNames names(view, s);
-    Throw(1, 2);
+    Throw(2, 3);
     for (const auto& item : view.story)
         std::visit([&](const auto& told) { history.Record(told, names); }, item);
     ASSERT_FALSE(history.Lines().empty());

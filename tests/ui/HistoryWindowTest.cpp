@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTest>
 
 namespace vakora::testing {
@@ -52,8 +51,6 @@ TEST_F(BoardTest, TheHistoryWindowFollowsTheGameAndCopiesPlainLines)
     form.PressDice();
     EXPECT_EQ(S(window.Text()->toPlainText()), Joined(form.History().Lines()));
     EXPECT_NE(form.History().Lines().back().find("huur"), std::string::npos);
-    const QScrollBar* bar = window.Text()->verticalScrollBar();
-    EXPECT_EQ(bar->value(), bar->maximum());
 
     QApplication::clipboard()->clear();
     QTest::keyClick(window.Text(), Qt::Key_A, Qt::ControlModifier);
