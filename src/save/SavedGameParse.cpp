@@ -182,11 +182,15 @@ std::vector<std::string> ReadHistory(const IniDocument& doc)
     const IniDocument::Section* section = doc.FindSection("history");
     if (!section)
         return {};
+    constexpr std::string_view prefix = "event";
     std::map<std::int64_t, const std::string*> events;
     for (const IniDocument::Entry& entry : section->entries) {
         const std::string key = FoldedName(entry.key);
-        const std::string_view digits = std::string_view(key).substr(std::min<std::size_t>(key.size(), 5));
-        if (!key.starts_with("event") || digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+        if (!key.starts_with(prefix))
+            continue;
+        // A number as the writer puts it: no sign, no leading zero.
+        const std::string_view digits = std::string_view(key).substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 || digits[0] == '0' ||
             digits.find_first_not_of("0123456789") != std::string_view::npos)
             continue;
         if (entry.cut || entry.value.empty() || entry.value.size() > GameHistory::MaxLineBytes)
