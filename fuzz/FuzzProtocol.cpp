@@ -60,7 +60,17 @@ public:
     }
     void FreePicture(vakora::PictureHandle picture) override { FUZZ_CHECK(picture >= 1 && picture <= pictures_); }
     void ShowError(std::string_view) override {}
-    void MoneyMoved(const vakora::Payment&) override {}
+    void MoneyMoved(const vakora::Payment& payment) override
+    {
+        FUZZ_CHECK(payment.from >= vakora::BankAccount && payment.from <= vakora::PotAccount);
+        FUZZ_CHECK(payment.to >= vakora::BankAccount && payment.to <= vakora::PotAccount);
+        FUZZ_CHECK(payment.square >= 0 && payment.square <= vakora::SquareCount);
+    }
+    void Happened(const vakora::GameEvent& event) override
+    {
+        FUZZ_CHECK(event.player >= 0 && event.player <= vakora::MaxPlayers);
+        FUZZ_CHECK(event.square >= 0 && event.square <= vakora::SquareCount);
+    }
 
 private:
     vakora::PictureHandle pictures_ = 0;

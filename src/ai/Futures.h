@@ -69,6 +69,7 @@ public:
     void FreePicture(PictureHandle) override {}
     void ShowError(std::string_view) override {}
     void MoneyMoved(const Payment&) override {}
+    void Happened(const GameEvent&) override {}
 
 private:
     bool dice_ = false;

@@ -75,6 +75,7 @@ public:
     void FreePicture(PictureHandle picture) override { board_.FreePicture(picture); }
     void ShowError(std::string_view text) override { board_.ShowError(text); }
     void MoneyMoved(const Payment& payment) override { board_.MoneyMoved(payment); }
+    void Happened(const GameEvent& event) override { board_.Happened(event); }
 
 private:
     // An answer must quote its ask's id, so no two asks in a row share one;

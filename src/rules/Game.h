@@ -52,8 +52,9 @@ public:
     View& view() { return view_; }
 
 private:
-    void JailPhase();
-    void FreePhase();
+    // True on a stopping click: the throw is told.
+    bool JailPhase();
+    void FreePhase(bool thrownInJail);
     void StartDice();
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
     // The one place where money changes hands: seats, bank and pot.

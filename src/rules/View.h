@@ -41,6 +41,7 @@ enum class PaymentFor {
     JailFee,
     Street,
     House,
+    Hotel, // the fifth purchase on a street
     Mortgage,
     Repayment,
     Rent,           // to the owner, or to the bank on a mortgaged street
@@ -58,6 +59,32 @@ struct Payment {
     int square = 0; // where the paying or paid player stands
 
     friend bool operator==(const Payment&, const Payment&) = default;
+};
+
+enum class GameEventKind {
+    NewGame,       // a game is set up: what happened before belongs to another
+    Throw,         // die1, die2
+    JailThrow,     // die1, die2, thrown by a player in jail
+    ThirdDouble,   // off to jail
+    GoToJail,      // the square that sends a player to jail
+    FreedByDouble, // a double thrown in jail
+    TimeServed,    // the jail's count ran out
+    Bankrupt,      // other: the street's owner; amount: the rent not paid
+    Winner,
+};
+
+// Something besides a payment that the rules did, as numbers: the board
+// puts it into words, so that nobody else pays for them.
+struct GameEvent {
+    GameEventKind kind = GameEventKind::Throw;
+    int player = 0;
+    int die1 = 0;
+    int die2 = 0;
+    int other = 0;
+    std::int64_t amount = 0;
+    int square = 0;
+
+    friend bool operator==(const GameEvent&, const GameEvent&) = default;
 };
 
 struct BannerColours {
@@ -123,6 +150,8 @@ public:
     // Told after every payment, once the money has moved. The board shows
     // money through SetMoneyText; this is for bookkeeping.
     virtual void MoneyMoved(const Payment& payment) = 0;
+    // Told of the other events worth a line in the game's history.
+    virtual void Happened(const GameEvent& event) = 0;
 };
 
 } // namespace vakora

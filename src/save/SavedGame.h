@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vakora {
 
@@ -22,6 +23,8 @@ struct SavedGame {
     BoardButtons buttons;
     PawnPlaces pawns{}; // inside the panel of each pawn's square
     Indexed<ComputerLevel, 1, MaxPlayers> levels{}; // how well a computer plays; kept for its seats only
+    // What happened so far, oldest first: the last GameHistory::MaxLines.
+    std::vector<std::string> history{};
 };
 
 constexpr const char* SavedGameExtension = ".straatrijk";

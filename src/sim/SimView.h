@@ -84,6 +84,7 @@ public:
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override { errors_.emplace_back(text); }
     void MoneyMoved(const Payment& payment) override;
+    void Happened(const GameEvent&) override {}
 
 private:
     const GameState* state_ = nullptr;

@@ -247,6 +247,8 @@ void BoardWindow::CreateMenu()
     view->setObjectName(QStringLiteral("View1"));
     fullScreenAction_ = add(view, "Fullscreen1", "&Fullscreen", &BoardWindow::ToggleFullScreen);
     fullScreenAction_->setCheckable(true);
+    add(view, "History1", "Ver&loop van het spel", &BoardWindow::ShowHistory)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &BoardWindow::ShowRules);
     add(view, "about1", "&about", &BoardWindow::ShowAbout);
 }

@@ -4,6 +4,7 @@
 #include "ComputerPlayer.h"
 #include "Dice.h"
 #include "Game.h"
+#include "History.h"
 #include "HostSession.h"
 #include "JoinSession.h"
 #include "Modal.h"
@@ -42,6 +43,7 @@ class StreetDialog;
 class NoticeDialog;
 class RulesWindow;
 class AboutDialog;
+class HistoryWindow;
 class SplashScreen;
 class OnlineDialog;
 class SessionPump;
@@ -62,6 +64,7 @@ struct GameWindows {
     std::unique_ptr<AboutDialog> aboutDialog;
     std::unique_ptr<SplashScreen> splashScreen;
     std::unique_ptr<OnlineDialog> onlineDialog;
+    std::unique_ptr<HistoryWindow> historyWindow;
 };
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
@@ -82,6 +85,7 @@ public:
     AboutDialog& aboutDialog();
     SplashScreen& splashScreen();
     OnlineDialog& onlineDialog();
+    HistoryWindow& historyWindow();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
 
@@ -134,6 +138,9 @@ public:
     const net::HostSession* Hosting() const { return host_.get(); }
     // nullptr when not in a game hosted elsewhere.
     const net::JoinSession* Joined() const { return join_.get(); }
+    // The game on the board as the room's players are sent it: the newest
+    // part of the history only, so that it fits in a message.
+    std::string GameTextForRoom() const;
     // Who the board waits for; hidden when nobody.
     WaitingLabel* Waiting() const { return waitingLabel_; }
 
@@ -153,6 +160,9 @@ public:
     // Keeps the game in progress for the next session: on closing, the game
     // still being played is saved and a finished one forgotten.
     void AutosaveOnClose();
+
+    // What happened in the game on the board, as the history window shows it.
+    const GameHistory& History() const { return history_; }
 
     // The screen that full-screen mode fills; tests set their own.
     QSize screenSize;
@@ -181,7 +191,8 @@ public:
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override;
-    void MoneyMoved(const Payment&) override {}
+    void MoneyMoved(const Payment& payment) override;
+    void Happened(const GameEvent& event) override;
 
 signals:
     // A player elsewhere came or went, or a seat changed hands: for a
@@ -200,6 +211,7 @@ public slots:
     void ToggleFullScreen();
     void ShowRules();
     void ShowAbout();
+    void ShowHistory();
     // One action of the computer whose seat is to act.
     void ComputerStep();
     void ChooseGameToOpen();
@@ -256,6 +268,10 @@ private:
     // A game's rules are running, perhaps waiting for a player elsewhere:
     // nothing may start another action or another game meanwhile.
     bool DecisionRunning() const { return computerActing_ || pressing_; }
+    // The history window shows the change, when it is made.
+    void HistoryChanged(HistoryChange change);
+    void SetHistory(const std::vector<std::string>& lines);
+
     // The menu's actions that put another game on the board.
     QList<QAction*> GameActions() const;
     void EnableGameActions(bool enabled);
@@ -354,6 +370,19 @@ private:
     Indexed<net::SeatKind, 1, MaxPlayers> hostKinds_{}; // as the host says, in a joined game
     std::optional<net::PressedButton> hostTurn_;        // asked of this window by the host
     WaitingLabel* waitingLabel_ = nullptr;
+
+    // Sentences name players and squares as the board shows them.
+    class ShownNames final : public HistoryNames {
+    public:
+        explicit ShownNames(const BoardWindow& board) : board_(board) {}
+        std::string Player(int seat) const override;
+        std::string Square(int square) const override;
+
+    private:
+        const BoardWindow& board_;
+    };
+    ShownNames shownNames_{*this};
+    GameHistory history_;
 
     std::string autosavePath_;
     std::string openAtStart_;

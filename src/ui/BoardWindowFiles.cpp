@@ -33,6 +33,7 @@ SavedGame BoardWindow::CurrentGame() const
     saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || waitingToStart, nextState_};
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
+    saved.history.assign(history_.Lines().begin(), history_.Lines().end());
     return saved;
 }
 
@@ -46,6 +47,7 @@ void BoardWindow::ShowSavedGame(const SavedGame& saved)
     SetLevels(levels);
     SetSeatKinds(saved.computer);
     OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+    SetHistory(saved.history);
     played_ = true;
     ScheduleComputer();
 }

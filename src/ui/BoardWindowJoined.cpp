@@ -95,6 +95,7 @@ void BoardWindow::ShowHostGame(const net::Welcome& welcome)
     mirrored_.ForgetPictures();
     hostTurn_.reset();
     OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+    SetHistory(saved.history);
 }
 
 void BoardWindow::AnswerHost(const net::Ask& ask)

@@ -106,7 +106,7 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
     // Until the room is open, a failure is told here rather than by the pump.
     hostFailed_ = true;
     host_ = std::make_unique<net::HostSession>(
-        hosting, [this] { return SavedGameText(CurrentGame()); },
+        hosting, [this] { return GameTextForRoom(); },
         [this](std::chrono::milliseconds timeout) { pump_->Wait(timeout); });
     // Each reaction that plays on the board waits until the session's pump is done.
     host_->seatsChanged = [this] { QTimer::singleShot(0, this, &BoardWindow::RemotePlayersChanged); };

@@ -78,6 +78,8 @@ protected:
             EXPECT_EQ(joinerView.dialogs[d].enabled, hostView.dialogs[d].enabled);
         }
         ASSERT_EQ(joinerView.pictures.size(), hostView.pictures.size());
+        // What the history is made of.
+        EXPECT_EQ(joinerView.story, hostView.story);
     }
 };
 
@@ -98,6 +100,7 @@ TEST_F(ViewMirrorTest, TheJoinersBoardFollowsATurnWithPurchaseHousesRentAndNotic
     EXPECT_TRUE(hostView.ScriptDone());
     EXPECT_TRUE(refused.empty());
     EXPECT_EQ(hostView.pictures.size(), 1u);
+    EXPECT_EQ(hostView.payments.size(), 3u);
     ExpectSameBoards();
     // Notices and questions of the host show at the joiner, closing by themselves.
     ASSERT_FALSE(joinerView.shown.empty());
@@ -138,6 +141,13 @@ TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
         {"ShowAnswer", {"notice", "8"}},
         {"AddPicture", {"1", "castle", "0", "0", "1"}},
         {"FreePicture", {"0"}},
+        {"MoneyMoved", {"rent", "1", "6", "800", "4"}},
+        {"MoneyMoved", {"gift", "1", "2", "800", "4"}},
+        {"MoneyMoved", {"rent", "1", "2", "800", "41"}},
+        {"Happened", {"throw", "5", "1", "2", "0", "0", "0"}},
+        {"Happened", {"throw", "1", "6", "2", "0", "0", "0"}},
+        {"Happened", {"party", "1", "1", "2", "0", "0", "0"}},
+        {"Happened", {"winner", "1"}},
     };
     for (const auto& call : refused) {
         SCOPED_TRACE(call.name);
@@ -147,6 +157,7 @@ TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
     EXPECT_TRUE(view.squareColours.empty());
     EXPECT_TRUE(view.shown.empty());
     EXPECT_TRUE(view.pictures.empty());
+    EXPECT_TRUE(view.story.empty());
     // A host's handle the joiner never saw is no fault: nothing to free.
     EXPECT_TRUE(board.Apply({"FreePicture", {"7"}}));
 }

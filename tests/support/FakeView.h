@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vakora::testing {
@@ -69,6 +70,8 @@ public:
     std::map<PictureHandle, Picture> pictures;
     std::vector<std::string> errors;
     std::vector<Payment> payments;
+    // Payments and the other events, in the order they were told.
+    std::vector<std::variant<Payment, GameEvent>> story;
 
     DialogState& Dialog(DialogId d) { return dialogs[static_cast<int>(d)]; }
 
@@ -163,7 +166,12 @@ public:
             throw std::logic_error("picture freed twice or never made");
     }
     void ShowError(std::string_view text) override { errors.emplace_back(text); }
-    void MoneyMoved(const Payment& payment) override { payments.push_back(payment); }
+    void MoneyMoved(const Payment& payment) override
+    {
+        payments.push_back(payment);
+        story.emplace_back(payment);
+    }
+    void Happened(const GameEvent& event) override { story.emplace_back(event); }
 
 private:
     void Record(DialogId dialog, ModalResult result, bool decided)
