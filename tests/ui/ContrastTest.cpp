@@ -3,6 +3,7 @@
 #include "PreferencesDialog.h"
 #include "SplashScreen.h"
 #include "UiFixture.h"
+#include "WaitingLabel.h"
 #include "Widgets.h"
 
 #include <QLabel>
@@ -128,6 +129,7 @@ TEST_F(BoardContrastTest, BannerMoneyNamesAndDiceRead)
     }
     for (const char* name : {"Label31", "Label32", "StaticText1"})
         ExpectReadable(form.Board()->findChild<QLabel*>(QString::fromLatin1(name)));
+    ExpectReadable(form.Waiting());
 }
 
 TEST_F(BoardContrastTest, TheGamesWindowsRead)
