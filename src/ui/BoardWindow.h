@@ -235,6 +235,8 @@ private:
     void ShowName(int player);
     // --- What a screen reader says of the controls, in BoardWindowAccess.cpp
     void DescribeSquare(int square);
+    // Also notes the owner the new colour shows.
+    void SquareRecoloured(int square);
     void DescribeSquaresOf(int player);
     // The square whose panel this is; 0 for none.
     int SquareOf(const QWidget* widget) const;

@@ -33,11 +33,6 @@ void BoardWindow::DescribeSquare(int square)
         return;
     }
     const bool mortgaged = panel->GetColour() == MortgageColor;
-    if (!mortgaged)
-        shownOwners_[square] = OwnerShown(panel->GetColour());
-    else if (shownOwners_[square] == 0 && game_.state.Ownership[square].Owner > MaxPlayers)
-        // Opened so from a file: no colour of the owner's was shown first.
-        shownOwners_[square] = game_.state.Ownership[square].Owner - MaxPlayers;
     const int owner = shownOwners_[square];
     if (owner == 0 && !mortgaged) {
         panel->setAccessibleDescription(QStringLiteral("Te koop"));
@@ -59,6 +54,22 @@ void BoardWindow::DescribeSquare(int square)
     if (mortgaged)
         text += QStringLiteral(", met hypotheek");
     panel->setAccessibleDescription(text);
+}
+
+void BoardWindow::SquareRecoloured(int square)
+{
+    const Colour colour = Square(square)->GetColour();
+    if (colour != MortgageColor) {
+        shownOwners_[square] = OwnerShown(colour);
+    } else if (!join_ || shownOwners_[square] == 0) {
+        // This window's own game knows whose mortgage it is, also in a game
+        // opened from a file. A board that mirrors the host's knows its
+        // state only as it came whole, and else keeps the colour shown before.
+        const int owner = game_.state.Ownership[square].Owner;
+        if (owner > MaxPlayers)
+            shownOwners_[square] = owner - MaxPlayers;
+    }
+    DescribeSquare(square);
 }
 
 void BoardWindow::DescribeSquaresOf(int player)

@@ -39,7 +39,7 @@ QImage LoadPicture(const std::string& path, std::string& error)
 void BoardWindow::SetSquareColour(int square, Colour colour)
 {
     Square(square)->SetColour(colour);
-    DescribeSquare(square);
+    SquareRecoloured(square);
 }
 
 void BoardWindow::SetSquareCaption(int square, std::string_view caption)

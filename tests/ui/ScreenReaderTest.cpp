@@ -83,6 +83,12 @@ TEST_F(ScreenReaderTest, SquaresSayNameOwnerBuildingsAndMortgage)
     form.FreePicture(second);
     form.AddPicture(4, Building::Hotel, 0, 0, error);
     EXPECT_EQ(Described(form.Square(4)), "Van Bram, hotel");
+
+    // A game shown whole: grey straight after another owner's colour.
+    form.SetSquareColour(6, ui::SeatShade(1, Shade::Light));
+    form.game().state.Ownership[6] = {MortgagedBy(3), 0};
+    form.SetSquareColour(6, MortgageColor);
+    EXPECT_EQ(Described(form.Square(6)), "Van Speler 3, met hypotheek");
 }
 
 TEST_F(ScreenReaderTest, AMoneyFieldSaysWhoseItIsAndWhenTheyAreOut)
