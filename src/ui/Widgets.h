@@ -16,7 +16,7 @@
 
 namespace vakora::ui {
 
-// Text on the board and in its windows, where the design has no colour of its own.
+// Text on the board and in its windows that has no colour of its own.
 constexpr Colour WindowTextColour = 0x000000;
 
 // The blue frame round the control that has the focus.
