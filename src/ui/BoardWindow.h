@@ -245,6 +245,17 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    // --- What a screen reader says of the controls, in BoardWindowAccess.cpp
+    void DescribeSquare(int square);
+    // Also notes the owner the new colour shows.
+    void SquareRecoloured(int square);
+    void DescribeSquaresOf(int player);
+    // The square whose panel this is; 0 for none.
+    int SquareOf(const QWidget* widget) const;
+    void DescribeMoneyField(int player);
+    void DescribeDie(int die, int face);
+    void DescribeDiceButton(bool rolling);
+    void DescribeNextButton();
     // Who plays a seat as this window shows it: here, a computer, or elsewhere.
     net::SeatKind ShownKind(int player) const;
     // The names the settings give seats 1..players; the other seats keep theirs.
@@ -407,6 +418,9 @@ private:
     QTimer splashTimer_;
     QPoint fullscreenOffset_;
     std::map<PictureHandle, QLabel*> pictures_;
+    // The owner each square's colour showed last, for a screen reader: grey
+    // alone does not tell whose mortgage it is.
+    Indexed<int, 1, SquareCount> shownOwners_{};
     PictureHandle lastPicture_ = 0;
 };
 

@@ -36,6 +36,7 @@ void BoardWindow::MakeOnlineControls()
     waitingLabel_ = new WaitingLabel(Square(SquareCount + 1));
     waitingLabel_->setGeometry(40, 40, 460, 26);
     waitingLabel_->setFont(GameFont(QStringLiteral("Tahoma"), 15, true));
+    SetReadableTextColour(waitingLabel_, BoardColor);
     turnTimer_.setObjectName(QStringLiteral("TurnTimer"));
     turnTimer_.setSingleShot(true);
     connect(&turnTimer_, &QTimer::timeout, this, [this] {

@@ -36,9 +36,17 @@ QImage LoadPicture(const std::string& path, std::string& error)
 }
 } // namespace
 
-void BoardWindow::SetSquareColour(int square, Colour colour) { Square(square)->SetColour(colour); }
+void BoardWindow::SetSquareColour(int square, Colour colour)
+{
+    Square(square)->SetColour(colour);
+    SquareRecoloured(square);
+}
 
-void BoardWindow::SetSquareCaption(int square, std::string_view caption) { Square(square)->SetCaption(Q(caption)); }
+void BoardWindow::SetSquareCaption(int square, std::string_view caption)
+{
+    Square(square)->SetCaption(Q(caption));
+    DescribeSquare(square);
+}
 
 void BoardWindow::PutPawn(int player, int square, int left, int top)
 {
@@ -58,7 +66,11 @@ void BoardWindow::SetPawnLeft(int player, int left)
 
 void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
 
-void BoardWindow::SetMoneyText(int player, std::string_view text) { MoneyFieldOf(player)->setText(Q(text)); }
+void BoardWindow::SetMoneyText(int player, std::string_view text)
+{
+    MoneyFieldOf(player)->setText(Q(text));
+    DescribeMoneyField(player);
+}
 
 void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
 
@@ -71,6 +83,7 @@ void BoardWindow::SetPlayerName(int player, std::string_view name)
 {
     names_[player] = name;
     ShowName(player);
+    DescribeSquaresOf(player);
 }
 
 void BoardWindow::EnableButton(TurnButton button, bool enabled)
@@ -92,10 +105,12 @@ void BoardWindow::SetNextState(NextButtonState state)
 {
     nextState_ = state;
     nextButton_->setText(state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    DescribeNextButton();
 }
 
 void BoardWindow::SetDiceTimer(bool running)
 {
+    DescribeDiceButton(running);
     // The host's dice roll there; here only their faces show.
     if (join_)
         return;
@@ -112,6 +127,7 @@ void BoardWindow::ShowDice(int die1, int die2)
     for (std::size_t i = 0; i < dieLabels_.size(); ++i) {
         dieLabels_[i]->setText(QString::number(faces[i]));
         dieLabels_[i]->adjustSize();
+        DescribeDie(static_cast<int>(i) + 1, faces[i]);
     }
 }
 
@@ -165,6 +181,7 @@ PictureHandle BoardWindow::AddPicture(int square, Building building, int left, i
     picture->setGeometry(left, top, image.width(), image.height());
     picture->show();
     pictures_[++lastPicture_] = picture;
+    DescribeSquare(square);
     return lastPicture_;
 }
 
@@ -173,8 +190,11 @@ void BoardWindow::FreePicture(PictureHandle picture)
     const auto it = pictures_.find(picture);
     if (it == pictures_.end())
         return;
+    const int square = SquareOf(it->second->parentWidget());
     delete it->second;
     pictures_.erase(it);
+    if (square != 0)
+        DescribeSquare(square);
 }
 
 void BoardWindow::ShowError(std::string_view text) { ShowErrorBox(this, Q(text)); }
