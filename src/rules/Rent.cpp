@@ -58,7 +58,7 @@ void Game::GoBankrupt(int owner)
         Pay(PaymentFor::WrittenOffDebt, BankAccount, p, -std::int64_t{money});
     state.InGame[p] = false;
 
-    view_.SetMoneyText(p, "eruit");
+    ShowMoney(p);
     ShowMoney(owner);
     view_.ShowPawn(p, false);
 
@@ -74,8 +74,7 @@ bool Game::CheckWinner()
         return false;
     const int winner = LastPlayerLeft(state);
     Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
-    view_.EnableButton(TurnButton::Dice, false);
-    view_.EnableButton(TurnButton::Next, false);
+    ShowGameOver();
     return true;
 }
 

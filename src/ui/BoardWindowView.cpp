@@ -62,6 +62,8 @@ void BoardWindow::SetMoneyText(int player, std::string_view text) { MoneyFieldOf
 
 void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
 
+void BoardWindow::ShowMoneyNote(int player, std::string_view note) { MoneyFieldOf(player)->setToolTip(Q(note)); }
+
 std::string BoardWindow::PlayerName(int player) const
 {
     return computer_[player] ? names_[player] + " (computer)" : names_[player];
@@ -91,7 +93,12 @@ void BoardWindow::EnableButton(TurnButton button, bool enabled)
 void BoardWindow::SetNextState(NextButtonState state)
 {
     nextState_ = state;
-    nextButton_->setText(state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    const bool newGame = state == NextButtonState::NewGame;
+    // Two lines: one would not fit the button.
+    nextButton_->setText(newGame ? QStringLiteral("&Nieuw\nspel")
+                         : state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    nextButton_->setToolTip(newGame ? QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N).")
+                                    : QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
 }
 
 void BoardWindow::SetDiceTimer(bool running)
