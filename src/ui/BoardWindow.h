@@ -226,7 +226,7 @@ private:
     // Runs a window of the menu; the computer waits while it is open.
     int RunMenuWindow(QDialog& window);
     // Next on a won game: the same players again, the first to throw.
-    void PlayAgain();
+    void PressNewGame();
     // Any new game: the computer's turn in progress is dropped.
     void StopComputer();
     // Starts the computer's pause when a computer's seat is to act.

@@ -49,7 +49,7 @@ void BoardWindow::PressNext()
     }
     // The end of a game waits for a person, whoever went out last.
     if (nextState_ == NextButtonState::NewGame) {
-        PlayAgain();
+        PressNewGame();
         return;
     }
     if (ComputerActs() || (RemoteActs() && !remotePress_) || DecisionRunning() || lobbyOpen_)
@@ -87,12 +87,12 @@ void BoardWindow::Restart()
     ScheduleComputer();
 }
 
-void BoardWindow::PlayAgain()
+void BoardWindow::PressNewGame()
 {
     if (DecisionRunning() || lobbyOpen_)
         return;
     StopComputer();
-    Guard([this] { vakora::PlayAgain(game_, names_); });
+    Guard([this] { PlayAgain(game_, names_); });
     NewGameStarted();
     // Start is pressed with it, so the new game is kept as after any Start.
     Autosave();
