@@ -122,7 +122,14 @@ void BoardWindow::ShowDice(int die1, int die2)
     }
 }
 
-void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours) { SetBanner(Q(text), colours); }
+void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours)
+{
+    // In a game hosted elsewhere the host's word on the end stays, also
+    // when the host's own banner of the end comes after it.
+    if (join_ && join_->Over())
+        return;
+    SetBanner(Q(text), colours);
+}
 
 void BoardWindow::FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
                         std::string_view line3, std::string_view caption)
