@@ -28,6 +28,7 @@ constexpr std::int64_t MaxColour = 0xFFFFFF;
 constexpr std::int64_t MaxSpot = 200;
 constexpr std::int64_t MaxHandle = INT32_MAX;
 
+// The Next button's states as the wire spells them.
 constexpr std::array<std::pair<NextButtonState, std::string_view>, 3> NextStateNames{{
     {NextButtonState::Next, "next"},
     {NextButtonState::Start, "start"},
