@@ -44,6 +44,7 @@ public:
     void ShowPawn(int player, bool visible) override { board_.ShowPawn(player, visible); }
     void SetMoneyText(int player, std::string_view text) override { board_.SetMoneyText(player, text); }
     void ShowMoneyField(int player, bool visible) override { board_.ShowMoneyField(player, visible); }
+    void ShowMoneyNote(int player, std::string_view note) override { board_.ShowMoneyNote(player, note); }
     std::string PlayerName(int player) const override { return board_.PlayerName(player); }
     void SetPlayerName(int player, std::string_view name) override { board_.SetPlayerName(player, name); }
     void EnableButton(TurnButton button, bool enabled) override { board_.EnableButton(button, enabled); }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace vakora::net {
 
@@ -55,6 +56,31 @@ std::optional<Enum> FromWord(const std::array<std::string_view, N>& words, const
     }
     return std::nullopt;
 }
+
+// The Next button's states as the wire spells them.
+constexpr std::array<std::pair<NextButtonState, std::string_view>, 3> NextStateNames{{
+    {NextButtonState::Next, "next"},
+    {NextButtonState::Start, "start"},
+    {NextButtonState::NewGame, "newgame"},
+}};
+
+std::string NextStateName(NextButtonState state)
+{
+    for (const auto& [value, name] : NextStateNames) {
+        if (value == state)
+            return std::string(name);
+    }
+    return "next";
+}
+
+std::optional<NextButtonState> NextStateFrom(const std::string& name)
+{
+    for (const auto& [value, word] : NextStateNames) {
+        if (word == name)
+            return value;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 void ViewMirror::SetSquareColour(int square, Colour colour)
@@ -99,6 +125,12 @@ void ViewMirror::ShowMoneyField(int player, bool visible)
     Send("ShowMoneyField", {Int(player), Flag(visible)});
 }
 
+void ViewMirror::ShowMoneyNote(int player, std::string_view note)
+{
+    inner_.ShowMoneyNote(player, note);
+    Send("ShowMoneyNote", {Int(player), std::string(note)});
+}
+
 void ViewMirror::SetPlayerName(int player, std::string_view name)
 {
     inner_.SetPlayerName(player, name);
@@ -114,7 +146,7 @@ void ViewMirror::EnableButton(TurnButton button, bool enabled)
 void ViewMirror::SetNextState(NextButtonState state)
 {
     inner_.SetNextState(state);
-    Send("SetNextState", {state == NextButtonState::Start ? "start" : "next"});
+    Send("SetNextState", {NextStateName(state)});
 }
 
 void ViewMirror::SetDiceTimer(bool running)
@@ -273,12 +305,14 @@ bool MirroredBoard::Apply(const ViewCall& call)
             view_.ShowPawn(int(*p), *f == 1);
         else
             view_.ShowMoneyField(int(*p), *f == 1);
-    } else if ((n == "SetMoneyText" || n == "SetPlayerName") && count(2)) {
+    } else if ((n == "SetMoneyText" || n == "SetPlayerName" || n == "ShowMoneyNote") && count(2)) {
         const auto p = player(0);
         if (!p)
             return false;
         if (n == "SetMoneyText")
             view_.SetMoneyText(int(*p), a[1]);
+        else if (n == "ShowMoneyNote")
+            view_.ShowMoneyNote(int(*p), a[1]);
         else
             view_.SetPlayerName(int(*p), a[1]);
     } else if (n == "EnableButton" && count(2)) {
@@ -287,9 +321,10 @@ bool MirroredBoard::Apply(const ViewCall& call)
             return false;
         view_.EnableButton(a[0] == "dice" ? TurnButton::Dice : TurnButton::Next, *f == 1);
     } else if (n == "SetNextState" && count(1)) {
-        if (a[0] != "start" && a[0] != "next")
+        const auto state = NextStateFrom(a[0]);
+        if (!state)
             return false;
-        view_.SetNextState(a[0] == "start" ? NextButtonState::Start : NextButtonState::Next);
+        view_.SetNextState(*state);
     } else if (n == "SetDiceTimer" && count(1)) {
         const auto f = flag(0);
         if (!f)

@@ -24,6 +24,7 @@ public:
     void ShowPawn(int player, bool visible) override;
     void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int player, bool visible) override;
+    void ShowMoneyNote(int player, std::string_view note) override;
     std::string PlayerName(int player) const override { return inner_.PlayerName(player); }
     void SetPlayerName(int player, std::string_view name) override;
     void EnableButton(TurnButton button, bool enabled) override;

@@ -65,10 +65,16 @@ void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNa
     StartNewGame(game, players, names);
 }
 
+void PlayAgain(Game& game, const PlayerNames& names)
+{
+    StartNewGame(game, game.state.PlayerCount, names);
+    game.PressNext();
+}
+
 void RenamePlayers(Game& game, const PlayerNames& names)
 {
     for (int p = 1; p <= game.state.PlayerCount; ++p)
-        game.view().SetPlayerName(p, names[p]);
+        game.SetPlayerName(p, names[p]);
 }
 
 } // namespace vakora

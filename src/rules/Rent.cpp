@@ -59,7 +59,7 @@ void Game::GoBankrupt(int owner)
         Pay(PaymentFor::WrittenOffDebt, BankAccount, p, -std::int64_t{money});
     state.InGame[p] = false;
 
-    view_.SetMoneyText(p, "eruit");
+    ShowMoney(p);
     ShowMoney(owner);
     view_.ShowPawn(p, false);
 
@@ -76,8 +76,7 @@ bool Game::CheckWinner()
     const int winner = LastPlayerLeft(state);
     view_.Happened({.kind = GameEventKind::Winner, .player = winner});
     Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
-    view_.EnableButton(TurnButton::Dice, false);
-    view_.EnableButton(TurnButton::Next, false);
+    ShowGameOver();
     return true;
 }
 

@@ -103,6 +103,9 @@ void Game::FreePhase(bool thrownInJail)
 
 void Game::PressNext()
 {
+    // A won game goes on only as a new one.
+    if (PlayersLeft(state) <= 1)
+        return;
     view_.SetNextState(NextButtonState::Next);
     state.DoublesCount = 0;
 

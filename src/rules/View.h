@@ -22,9 +22,10 @@ enum class DialogId { Question, Street, Notice };
 // The two buttons of the right-hand column.
 enum class TurnButton { Dice /* DiceButton */, Next /* NextButton */ };
 
-// What the Next button does when pressed: hand the turn on, or give a new
-// game its first turn. The board shows it as the button's caption.
-enum class NextButtonState { Next, Start };
+// What the Next button does when pressed: hand the turn on, give a new
+// game its first turn, or, once a game is won, start another with the same
+// players. The board shows it as the button's caption.
+enum class NextButtonState { Next, Start, NewGame };
 
 enum class Building { House, Hotel };
 
@@ -116,6 +117,9 @@ public:
 
     virtual void SetMoneyText(int player, std::string_view text) = 0;
     virtual void ShowMoneyField(int player, bool visible) = 0;
+    // A note on a money field, for what its text does not say: the money of
+    // a player who is out. Empty takes the note away.
+    virtual void ShowMoneyNote(int player, std::string_view note) = 0;
     // The caption label above a money field: the player's name.
     virtual std::string PlayerName(int player) const = 0;
     virtual void SetPlayerName(int player, std::string_view name) = 0;

@@ -28,7 +28,10 @@ struct SavedGame {
 };
 
 constexpr const char* SavedGameExtension = ".straatrijk";
-// A file keeps the Next button's state as the caption the button shows.
+// A file keeps the Next button's state as the caption the button shows. A
+// won game's Next, which offers a new game, is kept as a plain Next, so
+// that older versions still read the file: the end shows again from the
+// state when the file is opened.
 constexpr const char* SavedNextCaption(NextButtonState state)
 {
     return state == NextButtonState::Start ? "&Start" : "&Next";

@@ -175,6 +175,7 @@ public:
     void ShowPawn(int player, bool visible) override;
     void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int player, bool visible) override;
+    void ShowMoneyNote(int player, std::string_view note) override;
     std::string PlayerName(int player) const override;
     void SetPlayerName(int player, std::string_view name) override;
     void EnableButton(TurnButton button, bool enabled) override;
@@ -236,6 +237,8 @@ private:
     QList<QWidget*> BoardControls() const;
     // Runs a window of the menu; the computer waits while it is open.
     int RunMenuWindow(QDialog& window);
+    // Next on a won game: the same players again, the first to throw.
+    void PressNewGame();
     // Any new game: the computer's turn in progress is dropped.
     void StopComputer();
     // Starts the computer's pause when a computer's seat is to act.

@@ -122,10 +122,20 @@ void BoardWindow::DescribeDiceButton(bool rolling)
 
 void BoardWindow::DescribeNextButton()
 {
-    const bool start = nextState_ == NextButtonState::Start;
-    nextButton_->setAccessibleName(start ? QStringLiteral("Start") : QStringLiteral("Volgende"));
-    nextButton_->setAccessibleDescription(start ? QStringLiteral("Begin het spel (toets N).")
-                                                : QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+    switch (nextState_) {
+    case NextButtonState::Start:
+        nextButton_->setAccessibleName(QStringLiteral("Start"));
+        nextButton_->setAccessibleDescription(QStringLiteral("Begin het spel (toets N)."));
+        break;
+    case NextButtonState::NewGame:
+        nextButton_->setAccessibleName(QStringLiteral("Nieuw spel"));
+        nextButton_->setAccessibleDescription(QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N)."));
+        break;
+    case NextButtonState::Next:
+        nextButton_->setAccessibleName(QStringLiteral("Volgende"));
+        nextButton_->setAccessibleDescription(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+        break;
+    }
 }
 
 } // namespace vakora::ui

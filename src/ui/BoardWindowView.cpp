@@ -74,6 +74,8 @@ void BoardWindow::SetMoneyText(int player, std::string_view text)
 
 void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
 
+void BoardWindow::ShowMoneyNote(int player, std::string_view note) { MoneyFieldOf(player)->setToolTip(Q(note)); }
+
 std::string BoardWindow::PlayerName(int player) const
 {
     return computer_[player] ? names_[player] + " (computer)" : names_[player];
@@ -104,7 +106,12 @@ void BoardWindow::EnableButton(TurnButton button, bool enabled)
 void BoardWindow::SetNextState(NextButtonState state)
 {
     nextState_ = state;
-    nextButton_->setText(state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    const bool newGame = state == NextButtonState::NewGame;
+    // Two lines: one would not fit the button.
+    nextButton_->setText(newGame ? QStringLiteral("&Nieuw\nspel")
+                         : state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    nextButton_->setToolTip(newGame ? QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N).")
+                                    : QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
     DescribeNextButton();
 }
 
@@ -131,7 +138,14 @@ void BoardWindow::ShowDice(int die1, int die2)
     }
 }
 
-void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours) { SetBanner(Q(text), colours); }
+void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours)
+{
+    // In a game hosted elsewhere the host's word on the end stays, also
+    // when the host's own banner of the end comes after it.
+    if (join_ && join_->Over())
+        return;
+    SetBanner(Q(text), colours);
+}
 
 void BoardWindow::FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
                         std::string_view line3, std::string_view caption)

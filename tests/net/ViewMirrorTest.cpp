@@ -66,9 +66,11 @@ protected:
             EXPECT_EQ(joinerView.pawns[p].visible, hostView.pawns[p].visible);
         }
         EXPECT_EQ(joinerView.moneyText, hostView.moneyText);
+        EXPECT_EQ(joinerView.moneyNote, hostView.moneyNote);
         EXPECT_EQ(joinerView.names, hostView.names);
         EXPECT_EQ(joinerView.diceEnabled, hostView.diceEnabled);
         EXPECT_EQ(joinerView.nextEnabled, hostView.nextEnabled);
+        EXPECT_EQ(joinerView.nextState, hostView.nextState);
         EXPECT_EQ(joinerView.diceTimer, hostView.diceTimer);
         EXPECT_EQ(joinerView.diceShown, hostView.diceShown);
         EXPECT_EQ(joinerView.bannerText, hostView.bannerText);
@@ -109,6 +111,21 @@ TEST_F(ViewMirrorTest, TheJoinersBoardFollowsATurnWithPurchaseHousesRentAndNotic
         EXPECT_TRUE(shown.decided);
 }
 
+TEST_F(ViewMirrorTest, TheJoinersBoardShowsWhoIsOutAndWhoWon)
+{
+    s.StreetInfo[4] = {1200, 1000, 600};
+    s.Ownership[4] = {2, 0};
+    s.PlayerState[1].Money = 40;
+    Throw(1, 2); // player 1 cannot pay the rent on street 4
+
+    EXPECT_TRUE(refused.empty());
+    ExpectSameBoards();
+    EXPECT_EQ(joinerView.moneyText[1], "eruit");
+    EXPECT_EQ(joinerView.moneyNote[1], "Nog 0 euro");
+    EXPECT_EQ(joinerView.bannerText, "Speler 2 heeft gewonnen!");
+    EXPECT_EQ(joinerView.nextState, NextButtonState::NewGame);
+}
+
 TEST_F(ViewMirrorTest, FreedPicturesLeaveTheJoinersBoardToo)
 {
     std::string error;
@@ -136,6 +153,9 @@ TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
         {"ShowPawn", {"1", "yes"}},
         {"EnableButton", {"start", "1"}},
         {"SetNextState", {"later"}},
+        {"SetNextState", {"NewGame"}},
+        {"ShowMoneyNote", {"5", "Nog 10 euro"}},
+        {"ShowMoneyNote", {"1"}},
         {"FillDialog", {"yesno", "a", "b", "c", "d"}},
         {"SetDialogLine", {"notice", "4", "x"}},
         {"ShowAnswer", {"notice", "8"}},
@@ -154,6 +174,7 @@ TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
         EXPECT_FALSE(board.Apply(call));
     }
     EXPECT_EQ(view.moneyText, (std::array<std::string, 5>{}));
+    EXPECT_EQ(view.moneyNote, (std::array<std::string, 5>{}));
     EXPECT_TRUE(view.squareColours.empty());
     EXPECT_TRUE(view.shown.empty());
     EXPECT_TRUE(view.pictures.empty());

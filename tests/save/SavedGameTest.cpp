@@ -1,6 +1,10 @@
 #include "SampleGame.h"
 #include "SavedGame.h"
 
+#include "FakeView.h"
+#include "PersonSeat.h"
+#include "ScriptedDice.h"
+
 #include "FileLimits.h"
 #include "History.h"
 #include "IniDocument.h"
@@ -87,10 +91,54 @@ TEST_F(SavedGameTest, GameWaitingForStartAndGameOver)
 TEST_F(SavedGameTest, TheNextButtonIsKeptByItsCaption)
 {
     for (const auto& [state, line] : {std::pair{NextButtonState::Next, "\nnextcaption=&Next\n"},
-                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"}}) {
+                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"},
+                                      std::pair{NextButtonState::NewGame, "\nnextcaption=&Next\n"}}) {
         SavedGame game = SampleGame();
         game.buttons.nextState = state;
         EXPECT_NE(SavedGameText(game).find(line), std::string::npos) << line;
+    }
+}
+
+// A player who is out opens marked as out, with the money their streets
+// brought in as the field's note; a won game opens on its end.
+TEST_F(SavedGameTest, AGameOpensAsItWasShown)
+{
+    struct Case {
+        const char* what;
+        bool won;
+        std::string banner;
+        NextButtonState next;
+    };
+    const Case cases[] = {
+        {"under way", false, "Çeyda aan de beurt.", NextButtonState::Next},
+        {"won", true, "Anna heeft gewonnen!", NextButtonState::NewGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame kept = SampleGame();
+        kept.state.PlayerState[2].Money = 900;
+        if (c.won) {
+            kept.state.InGame[3] = false;
+            kept.state.DiceStopped = true;
+            kept.buttons = {false, true, NextButtonState::NewGame}; // as the board has them at the end
+        }
+        WriteSavedGame(path, kept);
+        const SavedGame read = ReadSavedGame(path);
+
+        FakeView view;
+        ScriptedDice dice;
+        PersonSeat person{view};
+        Seats seats{person};
+        Game game{view, dice, seats};
+        OpenGame(game, read.state, read.names, read.buttons, &read.pawns);
+
+        EXPECT_EQ(view.moneyText[1], "28450");
+        EXPECT_EQ(view.moneyText[2], "eruit");
+        EXPECT_EQ(view.moneyNote[2], "Nog 900 euro");
+        EXPECT_EQ(view.moneyNote[1], "");
+        EXPECT_EQ(view.bannerText, c.banner);
+        EXPECT_EQ(view.nextState, c.next);
+        EXPECT_EQ(view.nextEnabled, c.won);
     }
 }
 

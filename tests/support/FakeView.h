@@ -57,6 +57,7 @@ public:
     std::array<Pawn, 5> pawns{};
     std::array<std::string, 5> moneyText{};
     std::array<bool, 5> moneyVisible{};
+    std::array<std::string, 5> moneyNote{};
     std::array<std::string, 5> names{"", "Speler 1", "Speler 2", "Speler 3", "Speler 4"};
     bool diceEnabled = true;
     bool nextEnabled = false;
@@ -107,6 +108,7 @@ public:
     void ShowPawn(int player, bool visible) override { pawns.at(player).visible = visible; }
     void SetMoneyText(int player, std::string_view text) override { moneyText.at(player) = text; }
     void ShowMoneyField(int player, bool visible) override { moneyVisible.at(player) = visible; }
+    void ShowMoneyNote(int player, std::string_view note) override { moneyNote.at(player) = note; }
     std::string PlayerName(int player) const override { return names.at(player); }
     void SetPlayerName(int player, std::string_view name) override { names.at(player) = name; }
     void EnableButton(TurnButton button, bool enabled) override
