@@ -62,8 +62,8 @@ struct Table {
         view.errors.clear();
         view.payments.clear();
         view.story.clear();
-        // Both buttons off: one player is left.
-        if (!view.nextEnabled || ++turnsThisGame == MaxTurnsPerGame) {
+        // Next offers a new game: one player is left.
+        if (view.nextState == NextButtonState::NewGame || ++turnsThisGame == MaxTurnsPerGame) {
             StartNewGame(game, game.state.PlayerCount, view.ShownNames());
             ++games;
             turnsThisGame = 0;
