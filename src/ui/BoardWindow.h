@@ -3,6 +3,7 @@
 #include "ComputerLevel.h"
 #include "ComputerPlayer.h"
 #include "Dice.h"
+#include "GameDialog.h"
 #include "Game.h"
 #include "HostSession.h"
 #include "JoinSession.h"
@@ -84,6 +85,8 @@ public:
     OnlineDialog& onlineDialog();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
+    // Where the window stands, for the dialogs it opens.
+    BoardPlace PlaceOnScreen() const;
 
     Game& game() { return game_; }
     // Set when the rent table could not be read at start: the full path and
