@@ -169,10 +169,14 @@ void BoardWindow::OpenOnline() { RunMenuWindow(onlineDialog()); }
 
 BoardPlace BoardWindow::PlaceOnScreen() const
 {
-    // In full screen the window covers the screen and its board stands
-    // shifted within it; the dialogs go where they would by that board.
     const QScreen* shown = screen();
-    return {frameGeometry().topLeft() + fullscreenOffset_, shown ? shown->availableGeometry() : QRect()};
+    const QRect area = shown ? shown->availableGeometry() : QRect();
+    const QSize frame = frameGeometry().size() - size();
+    if (!fullScreenAction_->isChecked())
+        return {frameGeometry().topLeft(), area, frame};
+    // The window covers the screen and its board stands shifted within it:
+    // where the frame would be for that board in the normal layout.
+    return {board_->mapToGlobal(QPoint(0, 0)) + fullscreenOffset_ - normalInset_, area, frame};
 }
 
 MessageDialog& BoardWindow::Dialog(DialogId dialog)

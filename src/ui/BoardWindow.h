@@ -380,6 +380,7 @@ private:
     QTimer diceTimer_;
     QTimer splashTimer_;
     QPoint fullscreenOffset_;
+    QPoint normalInset_; // the board from the frame's corner, in the normal layout
     std::map<PictureHandle, QLabel*> pictures_;
     PictureHandle lastPicture_ = 0;
 };

@@ -84,10 +84,13 @@ void GameDialog::Place()
         board = board_();
     } else {
         const QScreen* shown = screen();
-        board = {DesignedBoardPlace, shown ? shown->availableGeometry() : QRect()};
+        board = {DesignedBoardPlace, shown ? shown->availableGeometry() : QRect(), QSize()};
     }
-    // Before the first showing the frame is not known yet: the window alone.
-    move(PlaceByBoard(designedPosition_, frameGeometry().size(), board));
+    // Before the first showing the frame is not known yet: one like the board's.
+    QSize size = frameGeometry().size();
+    if (size == this->size())
+        size += board.frame;
+    move(PlaceByBoard(designedPosition_, size, board));
 }
 
 void GameDialog::reject()

@@ -31,6 +31,7 @@ constexpr QPoint DesignedBoardPlace{144, 37};
 struct BoardPlace {
     QPoint topLeft;   // its frame's top-left corner, with its board's shift in full screen
     QRect screenArea; // what the screen that shows it leaves to windows; empty: no screen
+    QSize frame;      // what the window system's frame adds to its size
 };
 
 // Where a window of frame size size, laid out at designed, stands by the

@@ -39,34 +39,39 @@ TEST(PlaceByBoardTest, KeepsTheLaidOutDistanceWithinTheBoardsScreen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ui::PlaceByBoard(c.designed, c.size, {c.board, c.area}), c.expected);
+        EXPECT_EQ(ui::PlaceByBoard(c.designed, c.size, {c.board, c.area, QSize()}), c.expected);
     }
 }
 
 // The board's dialogs stand where the board has them, wherever it is.
 TEST_F(BoardTest, DialogsStandByTheBoardOnItsScreen)
 {
-    ASSERT_EQ(form.screen()->availableGeometry(), QRect(0, 0, 800, 600)) << "the offscreen platform's screen";
+    ASSERT_EQ(form.screen()->availableGeometry(), QRect(0, 0, 800, 800)) << "the offscreen platform's screen";
+    // Shown, so that its frame is known: 2 px on each side on this platform,
+    // and the dialogs' alike.
+    form.show();
     struct Case {
         const char* name;
         std::function<QDialog&()> dialog;
-        QPoint laidOut;     // with the board where it was laid out
-        QPoint topLeft;     // with the board in the top-left corner
-        QPoint lowerRight;  // with the board at 200, 100: some reach past the screen
+        QPoint lowerRight; // with the board at 200, 400: most reach past the screen
+        QPoint laidOut;    // with the board where it was laid out
+        QPoint topLeft;    // with the board in the top-left corner
     };
+    // The first showing is at the lower right: a frame that is not yet
+    // known is taken to be as the board's.
     const Case cases[] = {
-        {"yesno1", [&]() -> QDialog& { return form.questionDialog(); }, {417, 242}, {273, 205}, {458, 305}},
-        {"hypohuis", [&]() -> QDialog& { return form.streetDialog(); }, {135, 59}, {0, 22}, {191, 122}},
-        {"info1", [&]() -> QDialog& { return form.noticeDialog(); }, {249, 397}, {105, 360}, {305, 427}},
-        {"Form3", [&]() -> QDialog& { return form.preferencesDialog(); }, {280, 158}, {136, 121}, {336, 177}},
-        {"Form7", [&]() -> QDialog& { return form.aboutDialog(); }, {192, 107}, {48, 70}, {248, 170}},
-        {"Form6", [&]() -> QDialog& { return form.rulesWindow(); }, {371, 127}, {227, 95}, {408, 127}},
+        {"yesno1", [&]() -> QDialog& { return form.questionDialog(); }, {454, 605}, {417, 242}, {273, 205}},
+        {"hypohuis", [&]() -> QDialog& { return form.streetDialog(); }, {191, 422}, {135, 59}, {0, 22}},
+        {"info1", [&]() -> QDialog& { return form.noticeDialog(); }, {305, 623}, {249, 397}, {105, 360}},
+        {"Form3", [&]() -> QDialog& { return form.preferencesDialog(); }, {336, 373}, {280, 158}, {136, 121}},
+        {"Form7", [&]() -> QDialog& { return form.aboutDialog(); }, {248, 373}, {192, 107}, {48, 70}},
+        {"Form6", [&]() -> QDialog& { return form.rulesWindow(); }, {404, 323}, {371, 132}, {227, 95}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDialog& dialog = c.dialog();
-        for (const auto& [board, expected] : {std::pair{QPoint(144, 37), c.laidOut}, std::pair{QPoint(0, 0), c.topLeft},
-                                             std::pair{QPoint(200, 100), c.lowerRight}}) {
+        for (const auto& [board, expected] : {std::pair{QPoint(200, 400), c.lowerRight}, std::pair{QPoint(144, 37), c.laidOut},
+                                             std::pair{QPoint(0, 0), c.topLeft}}) {
             form.move(board);
             dialog.show();
             EXPECT_EQ(dialog.pos(), expected) << "board at " << board.x() << ", " << board.y();
@@ -86,7 +91,8 @@ TEST_F(BoardTest, AMessageFilledWhileTheBoardIsAwayStandsByIt)
 TEST_F(BoardTest, InFullScreenAQuestionStandsOverTheSameSquares)
 {
     // As large as the offscreen screen, so that nothing is kept back at its edges.
-    form.screenSize = QSize(800, 600);
+    form.screenSize = QSize(800, 800);
+    form.show();
     ui::QuestionDialog& question = form.questionDialog();
     auto fromCorner = [&] {
         question.show();
