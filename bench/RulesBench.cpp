@@ -61,6 +61,7 @@ struct Table {
         view.shown.clear();
         view.errors.clear();
         view.payments.clear();
+        view.story.clear();
         // Both buttons off: one player is left.
         if (!view.nextEnabled || ++turnsThisGame == MaxTurnsPerGame) {
             StartNewGame(game, game.state.PlayerCount, view.ShownNames());

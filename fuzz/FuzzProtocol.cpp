@@ -40,6 +40,7 @@ public:
     void ShowPawn(int, bool) override {}
     void SetMoneyText(int, std::string_view) override {}
     void ShowMoneyField(int, bool) override {}
+    void ShowMoneyNote(int, std::string_view) override {}
     std::string PlayerName(int) const override { return {}; }
     void SetPlayerName(int, std::string_view) override {}
     void EnableButton(vakora::TurnButton, bool) override {}
@@ -60,7 +61,17 @@ public:
     }
     void FreePicture(vakora::PictureHandle picture) override { FUZZ_CHECK(picture >= 1 && picture <= pictures_); }
     void ShowError(std::string_view) override {}
-    void MoneyMoved(const vakora::Payment&) override {}
+    void MoneyMoved(const vakora::Payment& payment) override
+    {
+        FUZZ_CHECK(payment.from >= vakora::BankAccount && payment.from <= vakora::PotAccount);
+        FUZZ_CHECK(payment.to >= vakora::BankAccount && payment.to <= vakora::PotAccount);
+        FUZZ_CHECK(payment.square >= 0 && payment.square <= vakora::SquareCount);
+    }
+    void Happened(const vakora::GameEvent& event) override
+    {
+        FUZZ_CHECK(event.player >= 0 && event.player <= vakora::MaxPlayers);
+        FUZZ_CHECK(event.square >= 0 && event.square <= vakora::SquareCount);
+    }
 
 private:
     vakora::PictureHandle pictures_ = 0;

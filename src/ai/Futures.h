@@ -46,6 +46,7 @@ public:
     void ShowPawn(int, bool) override {}
     void SetMoneyText(int, std::string_view) override {}
     void ShowMoneyField(int, bool) override {}
+    void ShowMoneyNote(int, std::string_view) override {}
     std::string PlayerName(int) const override { return {}; }
     void SetPlayerName(int, std::string_view) override {}
     void EnableButton(TurnButton button, bool enabled) override
@@ -69,6 +70,7 @@ public:
     void FreePicture(PictureHandle) override {}
     void ShowError(std::string_view) override {}
     void MoneyMoved(const Payment&) override {}
+    void Happened(const GameEvent&) override {}
 
 private:
     bool dice_ = false;

@@ -9,6 +9,10 @@ int ActingSeat(const GameState& state)
 
 TurnAction TurnDriver::Upcoming() const
 {
+    // A won game's Next offers a new one. That is for a person to choose:
+    // a table of computers stops at its winner, as a simulated game does.
+    if (PlayersLeft(game_.state) <= 1)
+        return TurnAction::None;
     // One tick right after the press that set the dice rolling, and no more:
     // a throw left rolling for the next player is stopped by that player's
     // first press.

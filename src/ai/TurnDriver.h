@@ -19,7 +19,7 @@ public:
 int ActingSeat(const GameState& state);
 
 enum class TurnAction {
-    None,      // neither button can be pressed: the game is over
+    None,      // neither button can be pressed, or the game is won
     PressNext, // Next, or Start after a new game
     PressDice, // start or stop the dice
     Tick,      // the dice roll once

@@ -4,6 +4,7 @@
 #include "DataCheck.h"
 #include "DataFiles.h"
 #include "IoError.h"
+#include "SettingsLocation.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,8 +42,15 @@ int RunCheckDataCommand(const std::vector<std::string>& args, std::ostream& out,
         return fail("unknown option '" + args[0] + "'" + HelpHint);
 
     std::string folder;
+    std::string ownSettings; // the game's own folder: the player's settings too
     try {
-        folder = args.empty() ? DataFolder(ExecutableFolder()) : args[0];
+        if (args.empty()) {
+            const std::string program = ExecutableFolder();
+            folder = DataFolder(program);
+            ownSettings = LocateSettingsOfUser(program, folder).path;
+        } else {
+            folder = args[0];
+        }
     } catch (const IoError& e) {
         return fail(std::string("cannot find the program's folder: ") + e.what());
     }
@@ -54,7 +62,7 @@ int RunCheckDataCommand(const std::vector<std::string>& args, std::ostream& out,
     if (folder.back() != '/')
         folder += '/';
 
-    const std::vector<Problem> problems = CheckDataFolder(folder);
+    const std::vector<Problem> problems = CheckDataFolder(folder, ownSettings);
     for (const Problem& problem : problems)
         out << FormatProblem(problem) << "\n";
     return problems.empty() ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "IniCheck.h"
 #include "IoError.h"
 #include "MoneyCheck.h"
+#include "ComputerLevel.h"
 #include "Preferences.h"
 #include "RentFile.h"
 
@@ -29,19 +30,42 @@ std::string ReadErrorText(int err)
     return "cannot be read: " + std::string(IoError::FromErrno(err).what());
 }
 
-// The file's bytes, or nothing with a note when it cannot be read.
-std::optional<std::string> ReadDataFile(const std::string& folder, const char* name, bool required,
-                                        ProblemList& problems)
+// Saved as UTF-16 by an editor: a byte-order mark, or an ASCII character
+// with a zero byte beside it at the start.
+bool LooksLikeUtf16(std::string_view bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF))
+        return true;
+    return (first == 0) != (second == 0) && (first | second) < 0x80;
+}
+
+// The file's bytes, or nothing with a note when it cannot be read. A file in
+// UTF-16 is named as such: read byte by byte it is only junk.
+std::optional<std::string> ReadFileAt(const std::string& path, bool required, ProblemList& problems)
 {
     std::string bytes;
-    const int err = ReadWholeFile(folder + name, bytes);
-    if (err == 0)
-        return bytes;
+    const int err = ReadWholeFile(path, bytes);
+    if (err == 0) {
+        if (!LooksLikeUtf16(bytes))
+            return bytes;
+        problems.Add("saved as UTF-16; the game reads only UTF-8 or Windows-1252, so save it as UTF-8");
+        return std::nullopt;
+    }
     if (err != ENOENT)
         problems.Add(ReadErrorText(err));
     else if (required)
         problems.Add("missing file");
     return std::nullopt;
+}
+
+std::optional<std::string> ReadDataFile(const std::string& folder, const char* name, bool required,
+                                        ProblemList& problems)
+{
+    return ReadFileAt(folder + name, required, problems);
 }
 
 // Pictures and the rules page are read only when shown; here it is enough
@@ -200,10 +224,33 @@ bool IsAsciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Returns whether the rules page beside the game is the one shown.
-bool CheckPreferences(const std::string& folder, ProblemList& problems)
+// Who plays each seat and how fast, as the board reads [Computer].
+void CheckComputerSection(IniCheck& ini, ProblemList& problems)
 {
-    const auto bytes = ReadDataFile(folder, PreferencesFileName, false, problems);
+    for (int n = 1; n <= MaxPlayers; ++n) {
+        const std::string seat = SeatKindKey(n);
+        const auto kind = ini.ReadInteger(ComputerSection, seat, false, 0);
+        if (kind.value && *kind.value != 0 && *kind.value != 1)
+            problems.Add(kind.entry->line, "[Computer] " + seat + " is " + std::to_string(*kind.value) +
+                                               "; only 1 gives the seat to the computer, read as 0");
+
+        const std::string level = LevelKey(n);
+        const IniDocument::Entry* word = ini.Text(ComputerSection, level, false);
+        if (word && !word->cut && !FindLevel(word->value))
+            problems.Add(word->line, "[Computer] " + level + " " + Quoted(word->value) +
+                                         " is not makkelijk, normaal or sterk, read as normaal");
+    }
+    const auto pace = ini.ReadInteger(ComputerSection, PaceKey, false, DefaultComputerPace);
+    if (pace.value && (*pace.value < 0 || *pace.value > MaxComputerPace))
+        problems.Add(pace.entry->line, "[Computer] pace is " + std::to_string(*pace.value) + ", outside 0.." +
+                                            std::to_string(MaxComputerPace) + "; read as " +
+                                            std::to_string(DefaultComputerPace));
+}
+
+// Returns whether the rules page beside the game is the one shown.
+bool CheckPreferences(const std::string& path, ProblemList& problems)
+{
+    const auto bytes = ReadFileAt(path, false, problems);
     if (!bytes)
         return true;
     const IniDocument doc = IniDocument::Parse(*bytes);
@@ -218,6 +265,7 @@ bool CheckPreferences(const std::string& folder, ProblemList& problems)
                                             "; the game plays with " + std::to_string(HeldPlayerCount(*count.value)));
     for (int n = 1; n <= MaxPlayers; ++n)
         ini.Text(NamesSection, PlayerNameKey(n), false);
+    CheckComputerSection(ini, problems);
 
     const IniDocument::Entry* address = ini.Text(RulesSection, RulesAddressKey, false);
     if (!address)
@@ -238,7 +286,7 @@ bool CheckPreferences(const std::string& folder, ProblemList& problems)
 
 } // namespace
 
-std::vector<Problem> CheckDataFolder(const std::string& folder)
+std::vector<Problem> CheckDataFolder(const std::string& folder, const std::string& ownSettings)
 {
     ProblemList names(StreetNamesFileName);
     CheckStreetNames(folder, names);
@@ -253,7 +301,7 @@ std::vector<Problem> CheckDataFolder(const std::string& folder)
     CheckMoneyValues(streets.values, rentsRead, info, rentList);
 
     ProblemList preferences(PreferencesFileName);
-    const bool rulesPage = CheckPreferences(folder, preferences);
+    const bool rulesPage = CheckPreferences(folder + PreferencesFileName, preferences);
 
     std::vector<ProblemList> files{names, info, rentList, preferences};
     for (const char* name : BesideFiles) {
@@ -263,6 +311,10 @@ std::vector<Problem> CheckDataFolder(const std::string& folder)
     if (rulesPage) {
         files.emplace_back(RulesPageFileName);
         CheckReadable(folder, RulesPageFileName, files.back());
+    }
+    if (!ownSettings.empty() && ownSettings != folder + PreferencesFileName) {
+        files.emplace_back(ownSettings);
+        CheckPreferences(ownSettings, files.back());
     }
 
     std::vector<Problem> all;

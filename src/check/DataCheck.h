@@ -11,7 +11,8 @@ namespace vakora {
 // files of folder (ending in '/'), and warnings about what may mislead: streetnames.ini, gameinfo.ini, huur.txt,
 // preferences.ini (a missing one is fine: the game makes it), haus.bmp,
 // hotel.bmp and regels.html, in that order, each file's findings in line
-// order. Only reads.
-std::vector<Problem> CheckDataFolder(const std::string& folder);
+// order. Then the player's own settings file, ownSettings, when that is
+// another file; it is named by its path. Only reads.
+std::vector<Problem> CheckDataFolder(const std::string& folder, const std::string& ownSettings = {});
 
 } // namespace vakora

@@ -44,6 +44,7 @@ public:
     void ShowPawn(int player, bool visible) override { board_.ShowPawn(player, visible); }
     void SetMoneyText(int player, std::string_view text) override { board_.SetMoneyText(player, text); }
     void ShowMoneyField(int player, bool visible) override { board_.ShowMoneyField(player, visible); }
+    void ShowMoneyNote(int player, std::string_view note) override { board_.ShowMoneyNote(player, note); }
     std::string PlayerName(int player) const override { return board_.PlayerName(player); }
     void SetPlayerName(int player, std::string_view name) override { board_.SetPlayerName(player, name); }
     void EnableButton(TurnButton button, bool enabled) override { board_.EnableButton(button, enabled); }
@@ -75,6 +76,7 @@ public:
     void FreePicture(PictureHandle picture) override { board_.FreePicture(picture); }
     void ShowError(std::string_view text) override { board_.ShowError(text); }
     void MoneyMoved(const Payment& payment) override { board_.MoneyMoved(payment); }
+    void Happened(const GameEvent& event) override { board_.Happened(event); }
 
 private:
     // An answer must quote its ask's id, so no two asks in a row share one;

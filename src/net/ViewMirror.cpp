@@ -3,8 +3,12 @@
 #include "Dice.h"
 #include "WireText.h"
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace vakora::net {
 
@@ -24,6 +28,59 @@ constexpr std::int64_t MaxColour = 0xFFFFFF;
 // Places inside a square's panel: a panel is at most 80 px across.
 constexpr std::int64_t MaxSpot = 200;
 constexpr std::int64_t MaxHandle = INT32_MAX;
+constexpr std::int64_t AnyAmount = std::numeric_limits<std::int64_t>::max();
+
+// The wire's words for the reasons of payments and the kinds of events,
+// in the order of their enums.
+constexpr std::array<std::string_view, 14> PaymentWords{
+    "passingstart", "landingonstart", "incometax", "extratax", "freeparking", "jailfee",      "street",
+    "house",        "hotel",          "mortgage",  "repayment", "rent",       "lastmoney", "writtenoffdebt"};
+static_assert(PaymentWords.size() == static_cast<std::size_t>(PaymentFor::WrittenOffDebt) + 1);
+constexpr std::array<std::string_view, 9> EventWords{"newgame",       "throw",      "jailthrow",
+                                                     "thirddouble",   "gotojail",   "freedbydouble",
+                                                     "timeserved",    "bankrupt",   "winner"};
+static_assert(EventWords.size() == static_cast<std::size_t>(GameEventKind::Winner) + 1);
+
+template <typename Enum, std::size_t N>
+std::string WordOf(const std::array<std::string_view, N>& words, Enum value)
+{
+    return std::string(words.at(static_cast<std::size_t>(value)));
+}
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> FromWord(const std::array<std::string_view, N>& words, const std::string& word)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (words[i] == word)
+            return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+// The Next button's states as the wire spells them.
+constexpr std::array<std::pair<NextButtonState, std::string_view>, 3> NextStateNames{{
+    {NextButtonState::Next, "next"},
+    {NextButtonState::Start, "start"},
+    {NextButtonState::NewGame, "newgame"},
+}};
+
+std::string NextStateName(NextButtonState state)
+{
+    for (const auto& [value, name] : NextStateNames) {
+        if (value == state)
+            return std::string(name);
+    }
+    return "next";
+}
+
+std::optional<NextButtonState> NextStateFrom(const std::string& name)
+{
+    for (const auto& [value, word] : NextStateNames) {
+        if (word == name)
+            return value;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 void ViewMirror::SetSquareColour(int square, Colour colour)
@@ -68,6 +125,12 @@ void ViewMirror::ShowMoneyField(int player, bool visible)
     Send("ShowMoneyField", {Int(player), Flag(visible)});
 }
 
+void ViewMirror::ShowMoneyNote(int player, std::string_view note)
+{
+    inner_.ShowMoneyNote(player, note);
+    Send("ShowMoneyNote", {Int(player), std::string(note)});
+}
+
 void ViewMirror::SetPlayerName(int player, std::string_view name)
 {
     inner_.SetPlayerName(player, name);
@@ -83,7 +146,7 @@ void ViewMirror::EnableButton(TurnButton button, bool enabled)
 void ViewMirror::SetNextState(NextButtonState state)
 {
     inner_.SetNextState(state);
-    Send("SetNextState", {state == NextButtonState::Start ? "start" : "next"});
+    Send("SetNextState", {NextStateName(state)});
 }
 
 void ViewMirror::SetDiceTimer(bool running)
@@ -183,6 +246,20 @@ void ViewMirror::ShowError(std::string_view text)
     Send("ShowError", {std::string(text)});
 }
 
+void ViewMirror::MoneyMoved(const Payment& payment)
+{
+    inner_.MoneyMoved(payment);
+    Send("MoneyMoved", {WordOf(PaymentWords, payment.reason), Int(payment.from), Int(payment.to),
+                        Int(payment.amount), Int(payment.square)});
+}
+
+void ViewMirror::Happened(const GameEvent& event)
+{
+    inner_.Happened(event);
+    Send("Happened", {WordOf(EventWords, event.kind), Int(event.player), Int(event.die1), Int(event.die2),
+                      Int(event.other), Int(event.amount), Int(event.square)});
+}
+
 bool MirroredBoard::Apply(const ViewCall& call)
 {
     const auto& a = call.args;
@@ -228,12 +305,14 @@ bool MirroredBoard::Apply(const ViewCall& call)
             view_.ShowPawn(int(*p), *f == 1);
         else
             view_.ShowMoneyField(int(*p), *f == 1);
-    } else if ((n == "SetMoneyText" || n == "SetPlayerName") && count(2)) {
+    } else if ((n == "SetMoneyText" || n == "SetPlayerName" || n == "ShowMoneyNote") && count(2)) {
         const auto p = player(0);
         if (!p)
             return false;
         if (n == "SetMoneyText")
             view_.SetMoneyText(int(*p), a[1]);
+        else if (n == "ShowMoneyNote")
+            view_.ShowMoneyNote(int(*p), a[1]);
         else
             view_.SetPlayerName(int(*p), a[1]);
     } else if (n == "EnableButton" && count(2)) {
@@ -242,9 +321,10 @@ bool MirroredBoard::Apply(const ViewCall& call)
             return false;
         view_.EnableButton(a[0] == "dice" ? TurnButton::Dice : TurnButton::Next, *f == 1);
     } else if (n == "SetNextState" && count(1)) {
-        if (a[0] != "start" && a[0] != "next")
+        const auto state = NextStateFrom(a[0]);
+        if (!state)
             return false;
-        view_.SetNextState(a[0] == "start" ? NextButtonState::Start : NextButtonState::Next);
+        view_.SetNextState(*state);
     } else if (n == "SetDiceTimer" && count(1)) {
         const auto f = flag(0);
         if (!f)
@@ -318,6 +398,27 @@ bool MirroredBoard::Apply(const ViewCall& call)
         }
     } else if (n == "ShowError" && count(1)) {
         view_.ShowError(a[0]);
+    } else if (n == "MoneyMoved" && count(5)) {
+        const auto reason = FromWord<PaymentFor>(PaymentWords, a[0]);
+        const auto from = Number(a[1], BankAccount, PotAccount);
+        const auto to = Number(a[2], BankAccount, PotAccount);
+        const auto amount = Number(a[3], -AnyAmount, AnyAmount);
+        const auto s = Number(a[4], 0, SquareCount);
+        if (!reason || !from || !to || !amount || !s)
+            return false;
+        view_.MoneyMoved({*reason, int(*from), int(*to), *amount, int(*s)});
+    } else if (n == "Happened" && count(7)) {
+        const auto kind = FromWord<GameEventKind>(EventWords, a[0]);
+        // 0: nobody, as for a new game.
+        const auto p = Number(a[1], 0, MaxPlayers);
+        const auto d1 = Number(a[2], 0, DieFaces);
+        const auto d2 = Number(a[3], 0, DieFaces);
+        const auto other = Number(a[4], 0, MaxPlayers);
+        const auto amount = Number(a[5], -AnyAmount, AnyAmount);
+        const auto s = Number(a[6], 0, SquareCount);
+        if (!kind || !p || !d1 || !d2 || !other || !amount || !s)
+            return false;
+        view_.Happened({*kind, int(*p), int(*d1), int(*d2), int(*other), *amount, int(*s)});
     } else {
         return false;
     }

@@ -24,6 +24,7 @@ public:
     void ShowPawn(int player, bool visible) override;
     void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int player, bool visible) override;
+    void ShowMoneyNote(int player, std::string_view note) override;
     std::string PlayerName(int player) const override { return inner_.PlayerName(player); }
     void SetPlayerName(int player, std::string_view name) override;
     void EnableButton(TurnButton button, bool enabled) override;
@@ -40,7 +41,9 @@ public:
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override;
-    void MoneyMoved(const Payment& payment) override { inner_.MoneyMoved(payment); }
+    // Sent too, so that the joiners' boards keep the game's history.
+    void MoneyMoved(const Payment& payment) override;
+    void Happened(const GameEvent& event) override;
 
 private:
     void Send(std::string name, std::vector<std::string> args) { sink_({std::move(name), std::move(args)}); }

@@ -29,7 +29,8 @@ void Game::AskAboutOwnStreet()
         street.Owner = MortgagedBy(p);
         view_.SetSquareColour(s, MortgageColor);
     } else if (choice == OwnStreetChoice::Build && question.mayBuild) {
-        Pay(PaymentFor::House, p, BankAccount, info.HousePrice);
+        Pay(street.Houses + 1 == HotelHouses ? PaymentFor::Hotel : PaymentFor::House, p, BankAccount,
+            info.HousePrice);
         ShowMoney(p);
         street.Houses += 1;
         if (street.Houses == HotelHouses)

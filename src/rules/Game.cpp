@@ -8,8 +8,25 @@ Game::Game(View& view, DiceSource& dice, Seats& seats) : view_(view), dice_(dice
 
 void Game::ShowMoney(int player)
 {
+    const std::int32_t money = state.PlayerState[player].Money;
     // Into a kept buffer: this runs on every payment.
-    view_.SetMoneyText(player, AppendNumber(money_.assign(""), state.PlayerState[player].Money));
+    if (state.InGame[player]) {
+        view_.SetMoneyText(player, AppendNumber(money_.assign(""), money));
+        return;
+    }
+    // Rent on their streets still reaches a player who is out.
+    view_.SetMoneyText(player, "eruit");
+    view_.ShowMoneyNote(player, AppendNumber(money_.assign("Nog "), money).append(" euro"));
+}
+
+void Game::SetPlayerName(int player, std::string_view name)
+{
+    view_.SetPlayerName(player, name);
+    std::string& banner = namedBanners_[player];
+    if (name.empty() || name == "Speler " + std::to_string(player))
+        banner.clear();
+    else
+        banner.assign(name).append(" aan de beurt.");
 }
 
 void Game::InsertMessage(std::string_view line1, std::string_view line2, std::string_view line3)
@@ -37,16 +54,35 @@ void Game::Pay(PaymentFor reason, int from, int to, std::int64_t amount)
     view_.MoneyMoved({reason, from, to, amount, Position()});
 }
 
+std::string_view Game::BannerText(int seat) const
+{
+    // Made once for all games: the simulator and the computer's futures
+    // show a banner at every turn.
+    static const std::array<std::string, MaxPlayers + 1> banners = [] {
+        std::array<std::string, MaxPlayers + 1> texts;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            texts[static_cast<std::size_t>(p)] = "Speler " + std::to_string(p) + " aan de beurt.";
+        return texts;
+    }();
+    if (seat >= 1 && seat <= MaxPlayers && !namedBanners_[seat].empty())
+        return namedBanners_[seat];
+    return banners.at(static_cast<std::size_t>(seat));
+}
+
 void Game::ShowBanner()
 {
     const int p = state.CurrentPlayer;
-    static const std::array<std::string, MaxPlayers + 1> banners = [] {
-        std::array<std::string, MaxPlayers + 1> texts;
-        for (int seat = 1; seat <= MaxPlayers; ++seat)
-            texts[static_cast<std::size_t>(seat)] = "Speler " + std::to_string(seat) + " aan de beurt.";
-        return texts;
-    }();
-    view_.ShowBanner(banners.at(static_cast<std::size_t>(p)), SeatBannerColours(state, p));
+    view_.ShowBanner(BannerText(p), SeatBannerColours(state, p));
+}
+
+void Game::ShowGameOver()
+{
+    const int winner = LastPlayerLeft(state);
+    view_.ShowBanner(line_.assign(view_.PlayerName(winner)).append(" heeft gewonnen!"),
+                     SeatBannerColours(state, winner));
+    view_.EnableButton(TurnButton::Dice, false);
+    view_.SetNextState(NextButtonState::NewGame);
+    view_.EnableButton(TurnButton::Next, true);
 }
 
 } // namespace vakora

@@ -42,18 +42,28 @@ public:
     void GoBankrupt(int owner);
     bool CheckWinner(); // true when one player is left
 
-    // Shows a player's money in the money field.
+    // Shows a player's money in the money field. A player who is out stays
+    // marked "eruit" there, with the money in the field's note.
     void ShowMoney(int player);
+    // Shows a player's name above the money field. A name other than the
+    // seat's default also names the player in the turn banner.
+    void SetPlayerName(int player, std::string_view name);
     // Fills the dialog that MessageKind selects; other kinds change nothing.
     void InsertMessage(std::string_view line1, std::string_view line2, std::string_view line3);
     // Shows the turn banner in the current player's colours.
     void ShowBanner();
+    // "Speler 2 aan de beurt.", or with the player's own name.
+    std::string_view BannerText(int seat) const;
+    // The end of a won game: the winner in the banner, and Next offers a
+    // new game with the same players.
+    void ShowGameOver();
 
     View& view() { return view_; }
 
 private:
-    void JailPhase();
-    void FreePhase();
+    // True on a stopping click: the throw is told.
+    bool JailPhase();
+    void FreePhase(bool thrownInJail);
     void StartDice();
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
     // The one place where money changes hands: seats, bank and pot.
@@ -72,6 +82,9 @@ private:
     std::string line_;
     std::string line2_;
     std::string money_;
+    // The banner of each seat whose player has a name of their own; empty
+    // for the default, which comes from a table shared by every game.
+    Indexed<std::string, 1, MaxPlayers> namedBanners_;
     Seats& seats_;
 };
 

@@ -70,6 +70,7 @@ void Game::PlayThrow()
         view_.SetDialogLine(DialogId::Notice, 1, "");
         view_.SetDialogLine(DialogId::Notice, 3, "");
         view_.ShowModal(DialogId::Notice);
+        view_.Happened({.kind = GameEventKind::GoToJail, .player = p, .square = GoToJailSquare});
         player.Position = JailSquare;
         state.JailCount[p] = JailedThisTurn;
         view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);

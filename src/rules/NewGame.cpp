@@ -39,6 +39,7 @@ void StartFirstGame(Game& game, const BoardData& data, int players, const Player
     PutBoardData(game.state, data);
     SeatPlayers(game.state, players);
     game.state.CurrentPlayer = 1;
+    game.view().Happened({.kind = GameEventKind::NewGame});
     ShowWholeGameOnNewBoard(game, names, {true, false, NextButtonState::Next});
 }
 
@@ -46,6 +47,7 @@ void StartNewGame(Game& game, int players, const PlayerNames& names)
 {
     SeatPlayers(game.state, players);
     game.state.CurrentPlayer = 0;
+    game.view().Happened({.kind = GameEventKind::NewGame});
     PawnPlaces startRow;
     for (int p = 1; p <= MaxPlayers; ++p) {
         startRow[p] = StartRowSpot(p);
@@ -63,10 +65,16 @@ void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNa
     StartNewGame(game, players, names);
 }
 
+void PlayAgain(Game& game, const PlayerNames& names)
+{
+    StartNewGame(game, game.state.PlayerCount, names);
+    game.PressNext();
+}
+
 void RenamePlayers(Game& game, const PlayerNames& names)
 {
     for (int p = 1; p <= game.state.PlayerCount; ++p)
-        game.view().SetPlayerName(p, names[p]);
+        game.SetPlayerName(p, names[p]);
 }
 
 } // namespace vakora

@@ -17,6 +17,10 @@ void StartNewGame(Game& game, int players, const PlayerNames& names);
 // The same with the data of another board.
 void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNames& names);
 
+// Next on a won game: a new game with the same players and names, Start
+// pressed at once, so that the first player can throw.
+void PlayAgain(Game& game, const PlayerNames& names);
+
 // Shows the names for the players in the game; nothing else changes.
 void RenamePlayers(Game& game, const PlayerNames& names);
 

@@ -49,6 +49,7 @@ void Game::GoBankrupt(int owner)
     Tell(Message::CannotPayRent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
          "Je kunt de huur van ", std::to_string(state.Rent) + " Euro niet betalen!");
     Tell(Message::Out, "", "Je vliegt eruit!", "");
+    view_.Happened({.kind = GameEventKind::Bankrupt, .player = p, .other = owner, .amount = state.Rent, .square = s});
 
     // A debt is not passed on: the owner gets only what the payer still has,
     // and the bank takes the rest.
@@ -58,7 +59,7 @@ void Game::GoBankrupt(int owner)
         Pay(PaymentFor::WrittenOffDebt, BankAccount, p, -std::int64_t{money});
     state.InGame[p] = false;
 
-    view_.SetMoneyText(p, "eruit");
+    ShowMoney(p);
     ShowMoney(owner);
     view_.ShowPawn(p, false);
 
@@ -73,9 +74,9 @@ bool Game::CheckWinner()
     if (PlayersLeft(state) != 1)
         return false;
     const int winner = LastPlayerLeft(state);
+    view_.Happened({.kind = GameEventKind::Winner, .player = winner});
     Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
-    view_.EnableButton(TurnButton::Dice, false);
-    view_.EnableButton(TurnButton::Next, false);
+    ShowGameOver();
     return true;
 }
 

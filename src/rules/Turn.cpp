@@ -23,24 +23,30 @@ void Game::StartDice()
 void Game::PressDice()
 {
     // Both phases can run on one click: the jail phase may bring the counter to 0.
+    bool thrownInJail = false;
     if (state.JailCount[state.CurrentPlayer] > 0)
-        JailPhase();
+        thrownInJail = JailPhase();
     if (state.JailCount[state.CurrentPlayer] == 0)
-        FreePhase();
+        FreePhase(thrownInJail);
 }
 
-void Game::JailPhase()
+bool Game::JailPhase()
 {
     const int p = state.CurrentPlayer;
-    if (state.DiceStopped) {
+    const bool stopping = !state.DiceStopped;
+    bool doubleThrown = false;
+    if (!stopping) {
         StartDice();
     } else {
         view_.SetDiceTimer(false);
         state.DiceStopped = true;
         state.JailThrowsLeft -= 1;
         view_.ShowDice(state.Die1, state.Die2);
-        if (state.Die1 == state.Die2) {
+        view_.Happened({.kind = GameEventKind::JailThrow, .player = p, .die1 = state.Die1, .die2 = state.Die2});
+        doubleThrown = state.Die1 == state.Die2;
+        if (doubleThrown) {
             // A double frees the player; the free phase plays it at once.
+            view_.Happened({.kind = GameEventKind::FreedByDouble, .player = p});
             state.JailCount[p] = 1;
             state.JailThrowsLeft = 0;
             state.DiceStopped = false;
@@ -52,9 +58,12 @@ void Game::JailPhase()
     }
     // Counts down on starting and stopping clicks alike.
     state.JailCount[p] -= 1;
+    if (state.JailCount[p] == 0 && !doubleThrown)
+        view_.Happened({.kind = GameEventKind::TimeServed, .player = p});
+    return stopping;
 }
 
-void Game::FreePhase()
+void Game::FreePhase(bool thrownInJail)
 {
     const int p = state.CurrentPlayer;
     state.JailThrowsLeft = 0;
@@ -65,6 +74,9 @@ void Game::FreePhase()
     view_.SetDiceTimer(false);
     state.DiceStopped = true;
     view_.ShowDice(state.Die1, state.Die2);
+    // A double that freed a jailed player was told as that player's throw.
+    if (!thrownInJail)
+        view_.Happened({.kind = GameEventKind::Throw, .player = p, .die1 = state.Die1, .die2 = state.Die2});
 
     if (state.Die1 == state.Die2) {
         state.DoublesCount += 1;
@@ -72,6 +84,7 @@ void Game::FreePhase()
             view_.FillDialog(DialogId::Notice, "Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "",
                              "Derde Dubbel!");
             view_.ShowModal(DialogId::Notice);
+            view_.Happened({.kind = GameEventKind::ThirdDouble, .player = p});
             // PlayThrow adds the throw again and so lands exactly on the jail.
             state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
             view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);
@@ -90,6 +103,9 @@ void Game::FreePhase()
 
 void Game::PressNext()
 {
+    // A won game goes on only as a new one.
+    if (PlayersLeft(state) <= 1)
+        return;
     view_.SetNextState(NextButtonState::Next);
     state.DoublesCount = 0;
 

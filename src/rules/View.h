@@ -22,9 +22,10 @@ enum class DialogId { Question, Street, Notice };
 // The two buttons of the right-hand column.
 enum class TurnButton { Dice /* DiceButton */, Next /* NextButton */ };
 
-// What the Next button does when pressed: hand the turn on, or give a new
-// game its first turn. The board shows it as the button's caption.
-enum class NextButtonState { Next, Start };
+// What the Next button does when pressed: hand the turn on, give a new
+// game its first turn, or, once a game is won, start another with the same
+// players. The board shows it as the button's caption.
+enum class NextButtonState { Next, Start, NewGame };
 
 enum class Building { House, Hotel };
 
@@ -41,6 +42,7 @@ enum class PaymentFor {
     JailFee,
     Street,
     House,
+    Hotel, // the fifth purchase on a street
     Mortgage,
     Repayment,
     Rent,           // to the owner, or to the bank on a mortgaged street
@@ -58,6 +60,32 @@ struct Payment {
     int square = 0; // where the paying or paid player stands
 
     friend bool operator==(const Payment&, const Payment&) = default;
+};
+
+enum class GameEventKind {
+    NewGame,       // a game is set up: what happened before belongs to another
+    Throw,         // die1, die2
+    JailThrow,     // die1, die2, thrown by a player in jail
+    ThirdDouble,   // off to jail
+    GoToJail,      // the square that sends a player to jail
+    FreedByDouble, // a double thrown in jail
+    TimeServed,    // the jail's count ran out
+    Bankrupt,      // other: the street's owner; amount: the rent not paid
+    Winner,
+};
+
+// Something besides a payment that the rules did, as numbers: the board
+// puts it into words, so that nobody else pays for them.
+struct GameEvent {
+    GameEventKind kind = GameEventKind::Throw;
+    int player = 0;
+    int die1 = 0;
+    int die2 = 0;
+    int other = 0;
+    std::int64_t amount = 0;
+    int square = 0;
+
+    friend bool operator==(const GameEvent&, const GameEvent&) = default;
 };
 
 struct BannerColours {
@@ -89,6 +117,9 @@ public:
 
     virtual void SetMoneyText(int player, std::string_view text) = 0;
     virtual void ShowMoneyField(int player, bool visible) = 0;
+    // A note on a money field, for what its text does not say: the money of
+    // a player who is out. Empty takes the note away.
+    virtual void ShowMoneyNote(int player, std::string_view note) = 0;
     // The caption label above a money field: the player's name.
     virtual std::string PlayerName(int player) const = 0;
     virtual void SetPlayerName(int player, std::string_view name) = 0;
@@ -123,6 +154,8 @@ public:
     // Told after every payment, once the money has moved. The board shows
     // money through SetMoneyText; this is for bookkeeping.
     virtual void MoneyMoved(const Payment& payment) = 0;
+    // Told of the other events worth a line in the game's history.
+    virtual void Happened(const GameEvent& event) = 0;
 };
 
 } // namespace vakora

@@ -57,16 +57,16 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places,
     const GameState& s = game.state;
     View& view = game.view();
     for (int p = 1; p <= MaxPlayers; ++p) {
-        view.SetPlayerName(p, names[p]);
+        game.SetPlayerName(p, names[p]);
         const bool seated = p <= s.PlayerCount;
         view.ShowMoneyField(p, seated);
         view.ShowPawn(p, seated && s.InGame[p]);
         if (!seated)
             continue;
+        // The note of a player who was out in the game shown before.
         if (s.InGame[p])
-            game.ShowMoney(p);
-        else
-            view.SetMoneyText(p, "eruit");
+            view.ShowMoneyNote(p, {});
+        game.ShowMoney(p);
         if (!movePawns)
             continue;
 
@@ -98,14 +98,20 @@ void ShowGame(Game& game, const PlayerNames& names, const BoardButtons& buttons,
     ShowSquares(s, view);
     ShowPlayers(game, names, places, movePawns);
 
+    // A won game shows its end, banner and buttons, whatever buttons it was
+    // kept with: a file keeps the Next that offers a new game as a plain Next.
+    const bool won = PlayersLeft(s) == 1;
     // Before the first Start nobody has had a turn: the banner of a new board.
-    if (s.CurrentPlayer == 0) {
-        view.ShowBanner("Speler 1 aan de beurt.", SeatBannerColours(s, 1));
-    } else {
+    if (!won && s.CurrentPlayer == 0)
+        view.ShowBanner(game.BannerText(1), SeatBannerColours(s, 1));
+    else if (!won)
         game.ShowBanner();
-    }
     view.ShowDice(s.Die1, s.Die2);
     view.SetDiceTimer(!s.DiceStopped);
+    if (won) {
+        game.ShowGameOver();
+        return;
+    }
     view.SetNextState(buttons.nextState);
     view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
     view.EnableButton(TurnButton::Next, buttons.nextEnabled);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vakora {
 
@@ -22,10 +23,15 @@ struct SavedGame {
     BoardButtons buttons;
     PawnPlaces pawns{}; // inside the panel of each pawn's square
     Indexed<ComputerLevel, 1, MaxPlayers> levels{}; // how well a computer plays; kept for its seats only
+    // What happened so far, oldest first: the last GameHistory::MaxLines.
+    std::vector<std::string> history{};
 };
 
 constexpr const char* SavedGameExtension = ".straatrijk";
-// A file keeps the Next button's state as the caption the button shows.
+// A file keeps the Next button's state as the caption the button shows. A
+// won game's Next, which offers a new game, is kept as a plain Next, so
+// that older versions still read the file: the end shows again from the
+// state when the file is opened.
 constexpr const char* SavedNextCaption(NextButtonState state)
 {
     return state == NextButtonState::Start ? "&Start" : "&Next";

@@ -1,9 +1,11 @@
 #include "SavedGame.h"
 
+#include "History.h"
 #include "IniDocument.h"
 #include "IntegerForm.h"
 
 #include <limits>
+#include <map>
 
 namespace vakora {
 
@@ -173,6 +175,37 @@ void ReadSquares(const Reader& in, GameState& s)
     }
 }
 
+// The history is no part of the game: a line that is not one is left out,
+// and so is anything beyond the newest lines a history keeps.
+std::vector<std::string> ReadHistory(const IniDocument& doc)
+{
+    const IniDocument::Section* section = doc.FindSection("history");
+    if (!section)
+        return {};
+    constexpr std::string_view prefix = "event";
+    std::map<std::int64_t, const std::string*> events;
+    for (const IniDocument::Entry& entry : section->entries) {
+        const std::string key = FoldedName(entry.key);
+        if (!key.starts_with(prefix))
+            continue;
+        // A number as the writer puts it: no sign, no leading zero.
+        const std::string_view digits = std::string_view(key).substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        if (entry.cut || entry.value.empty() || entry.value.size() > GameHistory::MaxLineBytes)
+            continue;
+        // As for every key, the first of a number counts.
+        events.try_emplace(std::stoll(std::string(digits)), &entry.value);
+    }
+    GameHistory history;
+    std::vector<std::string> lines;
+    for (const auto& [number, value] : events)
+        lines.push_back(*value);
+    history.Assign(lines);
+    return {history.Lines().begin(), history.Lines().end()};
+}
+
 // What the rules can never lead to, whatever the players do.
 void CheckReachable(const Reader& in, const SavedGame& game)
 {
@@ -239,6 +272,7 @@ SavedGame ParseSavedGame(std::string_view text, const std::string& pathForMessag
     ReadGame(in, game);
     ReadSeats(in, game);
     ReadSquares(in, game.state);
+    game.history = ReadHistory(doc);
     SetPlayerColours(game.state);
     CheckReachable(in, game);
     return game;

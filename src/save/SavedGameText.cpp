@@ -70,6 +70,13 @@ std::string SavedGameText(const SavedGame& game)
         out.Value("owner", s.Ownership[n].Owner);
         out.Value("houses", s.Ownership[n].Houses);
     }
+    // Only a game with something to tell has the section.
+    if (!game.history.empty()) {
+        out.Section("history");
+        int n = 0;
+        for (const std::string& line : game.history)
+            out.Value(("event" + std::to_string(++n)).c_str(), line);
+    }
     // A file cut short lacks this last line.
     out.Section("end");
     return out.Text();

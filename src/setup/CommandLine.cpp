@@ -70,9 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
     return line;
 }
 
-std::string UsageText()
+std::string UsageText(const std::string& settingsPath)
 {
-    return "Usage: vakora-straatrijk [FILE.straatrijk]\n"
+    return std::string("Usage: vakora-straatrijk [FILE.straatrijk]\n"
            "       vakora-straatrijk --check-data [FOLDER]\n"
            "       vakora-straatrijk --simulate N [--players K] [--seed S] [--jobs J]\n"
            "                         [--policies P1,P2[,P3,P4]] [--format text|json] [FOLDER]\n"
@@ -119,8 +119,11 @@ std::string UsageText()
            "  -h, --help             show this help and exit\n"
            "  --version              show the version and exit\n"
            "\n"
-           "Settings: $XDG_CONFIG_HOME/vakora-straatrijk/preferences.ini\n"
-           "(default ~/.config/vakora-straatrijk/preferences.ini).\n"
+           "Settings: preferences.ini beside the program when that folder is\n"
+           "writable, else $XDG_CONFIG_HOME/vakora-straatrijk/preferences.ini\n"
+           "(default ~/.config/vakora-straatrijk/preferences.ini); an installed\n"
+           "game always uses the latter.\n") +
+           (settingsPath.empty() ? std::string() : "This copy uses " + settingsPath + "\n") +
            "Exit status 2: a wrong command line. --host and --join exit 0 after a\n"
            "finished game, 1 when it broke off, 3 when the server cannot be reached\n"
            "or the password is wrong, 4 when the host gives no seat.\n";

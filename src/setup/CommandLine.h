@@ -59,7 +59,8 @@ inline std::vector<std::string> SplitCommas(const std::string& text)
 constexpr const char* HelpHint = "; see vakora-straatrijk --help";
 
 // What --help and --version print, each ending in a newline.
-std::string UsageText();
+// settingsPath, when known, is the file this copy reads and writes.
+std::string UsageText(const std::string& settingsPath = {});
 std::string VersionText();
 
 } // namespace vakora

@@ -31,18 +31,20 @@ const char* LevelWord(ComputerLevel level) { return NamesOf(level).word; }
 
 const char* LevelLabel(ComputerLevel level) { return NamesOf(level).label; }
 
-ComputerLevel ParseLevel(std::string_view word)
+std::optional<ComputerLevel> FindLevel(std::string_view word)
 {
     const auto first = word.find_first_not_of(" \t");
     if (first == std::string_view::npos)
-        return ComputerLevel::Normal;
+        return std::nullopt;
     word = word.substr(first, word.find_last_not_of(" \t") + 1 - first);
     const std::string folded = FoldedName(word);
     for (const auto& names : Names) {
         if (folded == names.word)
             return names.level;
     }
-    return ComputerLevel::Normal;
+    return std::nullopt;
 }
+
+ComputerLevel ParseLevel(std::string_view word) { return FindLevel(word).value_or(ComputerLevel::Normal); }
 
 } // namespace vakora

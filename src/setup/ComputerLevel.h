@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace vakora {
@@ -13,7 +14,10 @@ constexpr ComputerLevel ComputerLevels[] = {ComputerLevel::Easy, ComputerLevel::
 
 // "makkelijk", "normaal" or "sterk".
 const char* LevelWord(ComputerLevel level);
-// The word in any case, blanks around it allowed; anything else is Normal.
+// The level a word names, in any case, blanks around it allowed; nothing
+// for anything else.
+std::optional<ComputerLevel> FindLevel(std::string_view word);
+// As FindLevel, with Normal for anything else.
 ComputerLevel ParseLevel(std::string_view word);
 // What a player reads: "Makkelijk", "Normaal" or "Sterk".
 const char* LevelLabel(ComputerLevel level);

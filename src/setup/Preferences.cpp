@@ -31,10 +31,8 @@ std::string ReadPlayerName(const SettingsLocation& settings, int player)
     return SettingsFile(settings).ReadString(NamesSection, PlayerNameKey(player), DefaultPlayerName(player));
 }
 
-namespace {
 std::string SeatKindKey(int player) { return "player" + std::to_string(player); }
 std::string LevelKey(int player) { return "level" + std::to_string(player); }
-} // namespace
 
 bool ReadSeatIsComputer(const SettingsLocation& settings, int player)
 {

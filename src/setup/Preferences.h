@@ -42,6 +42,9 @@ constexpr int DefaultPlayers = 4;
 
 // "name<n>", the key of player n's name.
 std::string PlayerNameKey(int player);
+// In [Computer]: "player<n>", 1 when a computer plays seat n, and "level<n>".
+std::string SeatKindKey(int player);
+std::string LevelKey(int player);
 // "Speler <n>", the name of player n when none is stored.
 std::string DefaultPlayerName(int player);
 // A count the game can play: held to 2..4.

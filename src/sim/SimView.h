@@ -64,6 +64,7 @@ public:
     void ShowPawn(int, bool) override {}
     void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int, bool) override {}
+    void ShowMoneyNote(int, std::string_view) override {}
     std::string PlayerName(int player) const override;
     void SetPlayerName(int, std::string_view) override {}
     void EnableButton(TurnButton button, bool enabled) override;
@@ -84,6 +85,7 @@ public:
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override { errors_.emplace_back(text); }
     void MoneyMoved(const Payment& payment) override;
+    void Happened(const GameEvent&) override {}
 
 private:
     const GameState* state_ = nullptr;

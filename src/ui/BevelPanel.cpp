@@ -1,5 +1,6 @@
 #include "BevelPanel.h"
 
+#include "Contrast.h"
 #include "Widgets.h"
 
 #include <QKeyEvent>
@@ -23,6 +24,8 @@ void BevelPanel::SetColour(Colour colour)
     colour_ = colour;
     update();
 }
+
+Colour BevelPanel::TextColour() const { return ReadableTextColour(colour_, WindowTextColour); }
 
 void BevelPanel::SetCaption(const QString& caption)
 {
@@ -56,7 +59,7 @@ void BevelPanel::paintEvent(QPaintEvent*)
     }
     if (!caption_.isEmpty()) {
         painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(ToQColor(TextColour()));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }

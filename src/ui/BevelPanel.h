@@ -17,6 +17,9 @@ public:
 
     void SetColour(Colour colour);
     Colour GetColour() const { return colour_; }
+    // The caption's colour: the window's text colour unless the panel is too
+    // dark for it.
+    Colour TextColour() const;
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     void SetBevel(Bevel bevel);

@@ -133,6 +133,8 @@ void BoardWindow::CreateControls()
     const QFont diceFont = GameFont(QStringLiteral("Haettenschweiler"), 32, true);
     dieLabels_ = {MakeLabel(board_, QStringLiteral("Label31"), {710, 56}, QStringLiteral("0"), diceFont),
                   MakeLabel(board_, QStringLiteral("Label32"), {760, 56}, QStringLiteral("0"), diceFont)};
+    for (QLabel* die : dieLabels_)
+        SetReadableTextColour(die, WindowColour);
     MakeBevel(board_, "Bevel1", {700, 50, 80, 50})->setCursor(Qt::PointingHandCursor);
     MakeBevel(board_, "Bevel2", {700, 105, 80, 80});
     MakeBevel(board_, "Bevel3", {700, 190, 80, 80});
@@ -159,6 +161,7 @@ void BoardWindow::CreateControls()
     plus->setObjectName(QStringLiteral("StaticText1"));
     plus->setGeometry(734, 56, 20, 36);
     plus->setFont(GameFont(QStringLiteral("Haettenschweiler"), 27));
+    SetReadableTextColour(plus, WindowColour);
 
     auto* centre = new BevelPanel(board_, Name("Panel", CentrePanel), {80, 80, 540, 540}, BoardColor,
                                   BevelPanel::Bevel::Lowered);
@@ -177,6 +180,9 @@ void BoardWindow::CreateControls()
     for (int p = 1; p <= MaxPlayers; ++p) {
         auto* edit = new MoneyField(board_, Name("LabeledEdit", p), QRect(MoneyFieldPlaces[p - 1], QSize(80, 21)));
         Paint(edit, SeatShade(p, Shade::Dark));
+        SetReadableTextColour(edit, SeatShade(p, Shade::Dark));
+        // The name stands on the window itself.
+        SetReadableTextColour(edit->EditLabel(), WindowColour);
         edit->EditLabel()->setFont(nameFont);
         edit->EditLabel()->setTextFormat(Qt::PlainText);
         SetPlayerName(p, "Speler" + std::to_string(p) + " $$");
@@ -193,6 +199,10 @@ void BoardWindow::CreateControls()
     diceButton_->setToolTip(
         QStringLiteral("Klik om de dobbelstenen te laten rollen en klik nog eens om ze te stoppen (toets R)."));
     nextButton_->setToolTip(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+    DescribeDie(1, 0);
+    DescribeDie(2, 0);
+    DescribeDiceButton(false);
+    DescribeNextButton();
     CreateKeys();
 }
 
@@ -203,8 +213,10 @@ void BoardWindow::SetBanner(const QString& text, const BannerColours& colours)
         auto* label = centre->findChild<QLabel*>(Name("Label", band.label));
         Paint(label, band.shade == Shade::Dark ? colours.dark
                      : band.shade == Shade::Medium ? colours.medium : colours.light);
-        if (band.label == BannerTextBand)
+        if (band.label == BannerTextBand) {
             label->setText(text);
+            SetReadableTextColour(label, colours.dark, Navy);
+        }
     }
 }
 
@@ -247,6 +259,8 @@ void BoardWindow::CreateMenu()
     view->setObjectName(QStringLiteral("View1"));
     fullScreenAction_ = add(view, "Fullscreen1", "&Fullscreen", &BoardWindow::ToggleFullScreen);
     fullScreenAction_->setCheckable(true);
+    add(view, "History1", "Ver&loop van het spel", &BoardWindow::ShowHistory)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &BoardWindow::ShowRules);
     add(view, "about1", "&about", &BoardWindow::ShowAbout);
 }

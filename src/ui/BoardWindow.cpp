@@ -15,6 +15,7 @@
 #include "PasswordStore.h"
 #include "RulesWindow.h"
 #include "AboutDialog.h"
+#include "HistoryWindow.h"
 #include "SessionPump.h"
 #include "SplashScreen.h"
 #include "WaitingLabel.h"

@@ -5,6 +5,7 @@
 #include "Dice.h"
 #include "GameDialog.h"
 #include "Game.h"
+#include "History.h"
 #include "HostSession.h"
 #include "JoinSession.h"
 #include "Modal.h"
@@ -43,6 +44,7 @@ class StreetDialog;
 class NoticeDialog;
 class RulesWindow;
 class AboutDialog;
+class HistoryWindow;
 class SplashScreen;
 class OnlineDialog;
 class SessionPump;
@@ -63,6 +65,7 @@ struct GameWindows {
     std::unique_ptr<AboutDialog> aboutDialog;
     std::unique_ptr<SplashScreen> splashScreen;
     std::unique_ptr<OnlineDialog> onlineDialog;
+    std::unique_ptr<HistoryWindow> historyWindow;
 };
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
@@ -83,6 +86,7 @@ public:
     AboutDialog& aboutDialog();
     SplashScreen& splashScreen();
     OnlineDialog& onlineDialog();
+    HistoryWindow& historyWindow();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
     // Where the window stands, for the dialogs it opens.
@@ -137,6 +141,9 @@ public:
     const net::HostSession* Hosting() const { return host_.get(); }
     // nullptr when not in a game hosted elsewhere.
     const net::JoinSession* Joined() const { return join_.get(); }
+    // The game on the board as the room's players are sent it: the newest
+    // part of the history only, so that it fits in a message.
+    std::string GameTextForRoom() const;
     // Who the board waits for; hidden when nobody.
     WaitingLabel* Waiting() const { return waitingLabel_; }
 
@@ -157,6 +164,9 @@ public:
     // still being played is saved and a finished one forgotten.
     void AutosaveOnClose();
 
+    // What happened in the game on the board, as the history window shows it.
+    const GameHistory& History() const { return history_; }
+
     // The screen that full-screen mode fills; tests set their own.
     QSize screenSize;
 
@@ -168,6 +178,7 @@ public:
     void ShowPawn(int player, bool visible) override;
     void SetMoneyText(int player, std::string_view text) override;
     void ShowMoneyField(int player, bool visible) override;
+    void ShowMoneyNote(int player, std::string_view note) override;
     std::string PlayerName(int player) const override;
     void SetPlayerName(int player, std::string_view name) override;
     void EnableButton(TurnButton button, bool enabled) override;
@@ -184,7 +195,8 @@ public:
     PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override;
-    void MoneyMoved(const Payment&) override {}
+    void MoneyMoved(const Payment& payment) override;
+    void Happened(const GameEvent& event) override;
 
 signals:
     // A player elsewhere came or went, or a seat changed hands: for a
@@ -203,6 +215,7 @@ public slots:
     void ToggleFullScreen();
     void ShowRules();
     void ShowAbout();
+    void ShowHistory();
     // One action of the computer whose seat is to act.
     void ComputerStep();
     void ChooseGameToOpen();
@@ -227,6 +240,8 @@ private:
     QList<QWidget*> BoardControls() const;
     // Runs a window of the menu; the computer waits while it is open.
     int RunMenuWindow(QDialog& window);
+    // Next on a won game: the same players again, the first to throw.
+    void PressNewGame();
     // Any new game: the computer's turn in progress is dropped.
     void StopComputer();
     // Starts the computer's pause when a computer's seat is to act.
@@ -236,6 +251,17 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    // --- What a screen reader says of the controls, in BoardWindowAccess.cpp
+    void DescribeSquare(int square);
+    // Also notes the owner the new colour shows.
+    void SquareRecoloured(int square);
+    void DescribeSquaresOf(int player);
+    // The square whose panel this is; 0 for none.
+    int SquareOf(const QWidget* widget) const;
+    void DescribeMoneyField(int player);
+    void DescribeDie(int die, int face);
+    void DescribeDiceButton(bool rolling);
+    void DescribeNextButton();
     // Who plays a seat as this window shows it: here, a computer, or elsewhere.
     net::SeatKind ShownKind(int player) const;
     // The names the settings give seats 1..players; the other seats keep theirs.
@@ -259,6 +285,10 @@ private:
     // A game's rules are running, perhaps waiting for a player elsewhere:
     // nothing may start another action or another game meanwhile.
     bool DecisionRunning() const { return computerActing_ || pressing_; }
+    // The history window shows the change, when it is made.
+    void HistoryChanged(HistoryChange change);
+    void SetHistory(const std::vector<std::string>& lines);
+
     // The menu's actions that put another game on the board.
     QList<QAction*> GameActions() const;
     void EnableGameActions(bool enabled);
@@ -358,6 +388,19 @@ private:
     std::optional<net::PressedButton> hostTurn_;        // asked of this window by the host
     WaitingLabel* waitingLabel_ = nullptr;
 
+    // Sentences name players and squares as the board shows them.
+    class ShownNames final : public HistoryNames {
+    public:
+        explicit ShownNames(const BoardWindow& board) : board_(board) {}
+        std::string Player(int seat) const override;
+        std::string Square(int square) const override;
+
+    private:
+        const BoardWindow& board_;
+    };
+    ShownNames shownNames_{*this};
+    GameHistory history_;
+
     std::string autosavePath_;
     std::string openAtStart_;
     bool startFilesDone_ = false;
@@ -382,6 +425,9 @@ private:
     QPoint fullscreenOffset_;
     QPoint normalInset_; // the board from the frame's corner, in the normal layout
     std::map<PictureHandle, QLabel*> pictures_;
+    // The owner each square's colour showed last, for a screen reader: grey
+    // alone does not tell whose mortgage it is.
+    Indexed<int, 1, SquareCount> shownOwners_{};
     PictureHandle lastPicture_ = 0;
 };
 

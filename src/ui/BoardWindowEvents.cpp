@@ -47,6 +47,11 @@ void BoardWindow::PressNext()
         PressForHost(net::PressedButton::Next);
         return;
     }
+    // The end of a game waits for a person, whoever went out last.
+    if (nextState_ == NextButtonState::NewGame) {
+        PressNewGame();
+        return;
+    }
     if (ComputerActs() || (RemoteActs() && !remotePress_) || DecisionRunning() || lobbyOpen_)
         return;
     pressing_ = true;
@@ -79,6 +84,18 @@ void BoardWindow::Restart()
     StopComputer();
     Guard([this] { StartNewGame(game_, game_.state.PlayerCount, names_); });
     NewGameStarted();
+    ScheduleComputer();
+}
+
+void BoardWindow::PressNewGame()
+{
+    if (DecisionRunning() || lobbyOpen_)
+        return;
+    StopComputer();
+    Guard([this] { PlayAgain(game_, names_); });
+    NewGameStarted();
+    // Start is pressed with it, so the new game is kept as after any Start.
+    Autosave();
     ScheduleComputer();
 }
 

@@ -32,6 +32,7 @@ SavedGame BoardWindow::CurrentGame() const
     saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || waitingToStart, nextState_};
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
+    saved.history.assign(history_.Lines().begin(), history_.Lines().end());
     return saved;
 }
 
@@ -45,6 +46,7 @@ void BoardWindow::ShowSavedGame(const SavedGame& saved)
     SetLevels(levels);
     SetSeatKinds(saved.computer);
     OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+    SetHistory(saved.history);
     played_ = true;
     ScheduleComputer();
 }
@@ -152,10 +154,9 @@ void BoardWindow::StartFromFiles()
         return;
     MenuWindow hold(*this);
     startFilesDone_ = true;
-    if (!openAtStart_.empty()) {
-        OpenGameFile(openAtStart_);
+    // A file that cannot be opened is reported; the autosave is still offered.
+    if (!openAtStart_.empty() && OpenGameFile(openAtStart_))
         return;
-    }
     std::error_code ec;
     if (autosavePath_.empty() || !std::filesystem::exists(autosavePath_, ec))
         return;

@@ -93,8 +93,11 @@ void BoardWindow::ShowHostGame(const net::Welcome& welcome)
         delete picture;
     pictures_.clear();
     mirrored_.ForgetPictures();
+    // Owners come with the game's state this time.
+    shownOwners_.Fill(0);
     hostTurn_.reset();
     OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+    SetHistory(saved.history);
 }
 
 void BoardWindow::AnswerHost(const net::Ask& ask)

@@ -36,6 +36,7 @@ void BoardWindow::MakeOnlineControls()
     waitingLabel_ = new WaitingLabel(Square(SquareCount + 1));
     waitingLabel_->setGeometry(40, 40, 460, 26);
     waitingLabel_->setFont(GameFont(QStringLiteral("Tahoma"), 15, true));
+    SetReadableTextColour(waitingLabel_, BoardColor);
     turnTimer_.setObjectName(QStringLiteral("TurnTimer"));
     turnTimer_.setSingleShot(true);
     connect(&turnTimer_, &QTimer::timeout, this, [this] {
@@ -106,7 +107,7 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
     // Until the room is open, a failure is told here rather than by the pump.
     hostFailed_ = true;
     host_ = std::make_unique<net::HostSession>(
-        hosting, [this] { return SavedGameText(CurrentGame()); },
+        hosting, [this] { return GameTextForRoom(); },
         [this](std::chrono::milliseconds timeout) { pump_->Wait(timeout); });
     // Each reaction that plays on the board waits until the session's pump is done.
     host_->seatsChanged = [this] { QTimer::singleShot(0, this, &BoardWindow::RemotePlayersChanged); };

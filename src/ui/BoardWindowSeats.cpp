@@ -101,6 +101,7 @@ void BoardWindow::ShowName(int player)
         mark->setToolTip(QStringLiteral("Speelt op een andere computer."));
         mark->setVisible(remote);
     }
+    DescribeMoneyField(player);
 }
 
 net::SeatKind BoardWindow::ShownKind(int player) const

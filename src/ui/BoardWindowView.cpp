@@ -36,9 +36,17 @@ QImage LoadPicture(const std::string& path, std::string& error)
 }
 } // namespace
 
-void BoardWindow::SetSquareColour(int square, Colour colour) { Square(square)->SetColour(colour); }
+void BoardWindow::SetSquareColour(int square, Colour colour)
+{
+    Square(square)->SetColour(colour);
+    SquareRecoloured(square);
+}
 
-void BoardWindow::SetSquareCaption(int square, std::string_view caption) { Square(square)->SetCaption(Q(caption)); }
+void BoardWindow::SetSquareCaption(int square, std::string_view caption)
+{
+    Square(square)->SetCaption(Q(caption));
+    DescribeSquare(square);
+}
 
 void BoardWindow::PutPawn(int player, int square, int left, int top)
 {
@@ -58,9 +66,15 @@ void BoardWindow::SetPawnLeft(int player, int left)
 
 void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
 
-void BoardWindow::SetMoneyText(int player, std::string_view text) { MoneyFieldOf(player)->setText(Q(text)); }
+void BoardWindow::SetMoneyText(int player, std::string_view text)
+{
+    MoneyFieldOf(player)->setText(Q(text));
+    DescribeMoneyField(player);
+}
 
 void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
+
+void BoardWindow::ShowMoneyNote(int player, std::string_view note) { MoneyFieldOf(player)->setToolTip(Q(note)); }
 
 std::string BoardWindow::PlayerName(int player) const
 {
@@ -71,6 +85,7 @@ void BoardWindow::SetPlayerName(int player, std::string_view name)
 {
     names_[player] = name;
     ShowName(player);
+    DescribeSquaresOf(player);
 }
 
 void BoardWindow::EnableButton(TurnButton button, bool enabled)
@@ -91,11 +106,18 @@ void BoardWindow::EnableButton(TurnButton button, bool enabled)
 void BoardWindow::SetNextState(NextButtonState state)
 {
     nextState_ = state;
-    nextButton_->setText(state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    const bool newGame = state == NextButtonState::NewGame;
+    // Two lines: one would not fit the button.
+    nextButton_->setText(newGame ? QStringLiteral("&Nieuw\nspel")
+                         : state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    nextButton_->setToolTip(newGame ? QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N).")
+                                    : QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+    DescribeNextButton();
 }
 
 void BoardWindow::SetDiceTimer(bool running)
 {
+    DescribeDiceButton(running);
     // The host's dice roll there; here only their faces show.
     if (join_)
         return;
@@ -112,10 +134,18 @@ void BoardWindow::ShowDice(int die1, int die2)
     for (std::size_t i = 0; i < dieLabels_.size(); ++i) {
         dieLabels_[i]->setText(QString::number(faces[i]));
         dieLabels_[i]->adjustSize();
+        DescribeDie(static_cast<int>(i) + 1, faces[i]);
     }
 }
 
-void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours) { SetBanner(Q(text), colours); }
+void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours)
+{
+    // In a game hosted elsewhere the host's word on the end stays, also
+    // when the host's own banner of the end comes after it.
+    if (join_ && join_->Over())
+        return;
+    SetBanner(Q(text), colours);
+}
 
 void BoardWindow::FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
                         std::string_view line3, std::string_view caption)
@@ -165,6 +195,7 @@ PictureHandle BoardWindow::AddPicture(int square, Building building, int left, i
     picture->setGeometry(left, top, image.width(), image.height());
     picture->show();
     pictures_[++lastPicture_] = picture;
+    DescribeSquare(square);
     return lastPicture_;
 }
 
@@ -173,8 +204,11 @@ void BoardWindow::FreePicture(PictureHandle picture)
     const auto it = pictures_.find(picture);
     if (it == pictures_.end())
         return;
+    const int square = SquareOf(it->second->parentWidget());
     delete it->second;
     pictures_.erase(it);
+    if (square != 0)
+        DescribeSquare(square);
 }
 
 void BoardWindow::ShowError(std::string_view text) { ShowErrorBox(this, Q(text)); }

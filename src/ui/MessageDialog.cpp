@@ -2,6 +2,8 @@
 
 #include "Fonts.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace vakora::ui {
@@ -30,7 +32,7 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
     for (int i = 0; i < LineCount; ++i) {
         auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.linePositions[i],
                                 QStringLiteral("Label%1").arg(i + 1), lineFont);
-        SetTextColour(label, LineColour);
+        SetReadableTextColour(label, DialogColour, LineColour);
         lines_[i] = label;
     }
     int n = 1;
@@ -61,6 +63,19 @@ void MessageDialog::SetLine(int line, const QString& text)
     label->setText(text);
     label->adjustSize();
     FitLines();
+    DescribeButtons();
+}
+
+void MessageDialog::DescribeButtons()
+{
+    QStringList lines;
+    for (const QLabel* label : lines_) {
+        if (!label->text().isEmpty())
+            lines << label->text();
+    }
+    const QString message = lines.join(QLatin1Char(' '));
+    for (PictureButton* button : buttons_)
+        button->setAccessibleDescription(message);
 }
 
 void MessageDialog::FitLines()

@@ -10,7 +10,7 @@
 
 namespace vakora::ui {
 
-// One of the three small red message windows: three yellow lines and a row
+// One of the three small red message windows: three lines and a row
 // of buttons, each ending the window with its modal result. A line wider
 // than the window widens it, equally to both sides of where it was laid out.
 class MessageDialog : public GameDialog {
@@ -49,6 +49,8 @@ public slots:
 
 private:
     void FitLines();
+    // A screen reader reads the message with the button that has the focus.
+    void DescribeButtons();
 
     QPoint screenPosition_;
     std::array<QLabel*, LineCount> lines_{};

@@ -9,6 +9,7 @@ NoticeDialog::NoticeDialog(QWidget* parent)
                      },
                      parent)
 {
+    ButtonAt(1)->setAccessibleName(QStringLiteral("OK"));
 }
 
 } // namespace vakora::ui

@@ -165,7 +165,7 @@ void PreferencesDialog::CreateControls()
         caption->setText(QStringLiteral("Speler %1 naam: ").arg(n));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(captionFont);
-        SetTextColour(caption, CaptionColour);
+        SetReadableTextColour(caption, dark, CaptionColour);
 
         auto* edit = new QLineEdit(QString::fromStdString(DefaultPlayerName(n)), namePanel);
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));

@@ -1,5 +1,6 @@
 #include "SeatCheckBox.h"
 
+#include "Contrast.h"
 #include "Widgets.h"
 
 #include <QKeyEvent>
@@ -29,8 +30,7 @@ void SeatCheckBox::paintEvent(QPaintEvent*)
 
     // The yellow seat's shades are all light: its caption goes black and
     // every rim a shade darker, or neither would stand out from the strip.
-    const QColor strip = ToQColor(dark_);
-    const QColor ink = qGray(strip.rgb()) > 150 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor ink = ToQColor(ReadableTextColour(dark_, White));
     const QRect box(2, (height() - boxSize) / 2, boxSize, boxSize);
     painter.fillRect(box, ToQColor(isDown() ? medium_ : light_));
     painter.setPen(ToQColor(medium_).darker(160));

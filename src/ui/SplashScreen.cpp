@@ -47,7 +47,7 @@ SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
         QLabel* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), Letters[i].at,
                                   QString::fromLatin1(Letters[i].caption), font);
         label->resize(label->width(), LetterHeight);
-        SetTextColour(label, LetterColour);
+        SetReadableTextColour(label, SplashColour, LetterColour);
         label->installEventFilter(this);
         letters_[i] = label;
     }

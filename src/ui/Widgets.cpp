@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "Contrast.h"
+
 #include <QPainter>
 
 namespace vakora::ui {
@@ -24,6 +26,11 @@ void SetTextColour(QWidget* widget, Colour colour)
     palette.setColor(QPalette::WindowText, ToQColor(colour));
     palette.setColor(QPalette::Text, ToQColor(colour));
     widget->setPalette(palette);
+}
+
+void SetReadableTextColour(QWidget* widget, Colour background, Colour designed)
+{
+    SetTextColour(widget, ReadableTextColour(background, designed));
 }
 
 QLabel* MakeBand(QWidget* parent, const QString& name, QRect bounds, Colour colour)

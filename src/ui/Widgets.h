@@ -16,6 +16,9 @@
 
 namespace vakora::ui {
 
+// Text on the board and in its windows that has no colour of its own.
+constexpr Colour WindowTextColour = 0x000000;
+
 // The blue frame round the control that has the focus.
 constexpr int FocusFrameWidth = 2;
 
@@ -28,6 +31,9 @@ constexpr Colour SeatShade(int seat, Shade shade) { return PlayerColours.at(Shad
 void Paint(QWidget* widget, Colour colour);
 // Sets the colour a widget's text is drawn in.
 void SetTextColour(QWidget* widget, Colour colour);
+// ... the designed colour, or black or white where that is hard to read on
+// the background.
+void SetReadableTextColour(QWidget* widget, Colour background, Colour designed = WindowTextColour);
 
 // An opaque label without auto-size: a strip or a banner band.
 QLabel* MakeBand(QWidget* parent, const QString& name, QRect bounds, Colour colour);

@@ -37,9 +37,17 @@ int main(int argc, char* argv[])
         return vakora::net::RunHostCommand(line.commandArgs, std::cout, std::cerr);
     case vakora::CommandMode::Join:
         return vakora::net::RunJoinCommand(line.commandArgs, std::cout, std::cerr);
-    case vakora::CommandMode::Help:
-        std::cout << vakora::UsageText();
+    case vakora::CommandMode::Help: {
+        // Where this copy keeps its settings, when that can be told.
+        std::string settingsPath;
+        try {
+            const std::string program = vakora::ExecutableFolder();
+            settingsPath = vakora::LocateSettingsOfUser(program, vakora::DataFolder(program)).path;
+        } catch (const std::exception&) {
+        }
+        std::cout << vakora::UsageText(settingsPath);
         return 0;
+    }
     case vakora::CommandMode::Version:
         std::cout << vakora::VersionText();
         return 0;

@@ -120,7 +120,11 @@ TEST(TurnDriverTest, PlaysAWholeGameToItsWinner)
         }
         ASSERT_EQ(left, 1);
         EXPECT_FALSE(t.view.diceEnabled);
-        EXPECT_FALSE(t.view.nextEnabled);
+        // Next offers a new game, which is for a person to choose.
+        EXPECT_TRUE(t.view.nextEnabled);
+        EXPECT_EQ(t.view.nextState, NextButtonState::NewGame);
+        EXPECT_EQ(t.driver.NextAction(), A::None);
+        EXPECT_EQ(t.view.bannerText, "Speler " + std::to_string(winner) + " heeft gewonnen!");
         ASSERT_FALSE(t.view.shown.empty());
         EXPECT_EQ(t.view.shown.back().caption, "Eind van het speel!");
         EXPECT_EQ(t.view.shown.back().lines[0], "Speler " + std::to_string(winner) + " is de winner!!");

@@ -1,10 +1,12 @@
 #include "CheckDataCommand.h"
+#include "DataCheck.h"
 #include "TempFolder.h"
 
 #include "DataFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -119,6 +121,17 @@ const std::vector<BrokenCase> BrokenCases{
     // A blank address shows regels.html.
     {"preferences-no-count", {"regels.html"},
      {"preferences.ini:2: [Players] Players \"drie\" is not an integer, read as 4", "regels.html: missing file"}, 1},
+    {"preferences-computer", {},
+     {"preferences.ini:3: [Computer] player2 is 2; only 1 gives the seat to the computer, read as 0",
+      "preferences.ini:4: [Computer] player3 \"ja\" is not an integer, read as 0",
+      "preferences.ini:6: [Computer] level2 \"hard\" is not makkelijk, normaal or sterk, read as normaal",
+      "preferences.ini:8: [Computer] pace is 20000, outside 0..10000; read as 700"},
+     1},
+    // One without a byte-order mark, one with: both are named, not read as junk.
+    {"utf16", {},
+     {"streetnames.ini: saved as UTF-16; the game reads only UTF-8 or Windows-1252, so save it as UTF-8",
+      "preferences.ini: saved as UTF-16; the game reads only UTF-8 or Windows-1252, so save it as UTF-8"},
+     1},
     {"folders-for-files", {},
      {"huur.txt: cannot be read: File access denied", "haus.bmp: cannot be read: File access denied"}, 1},
     // Saved by a Windows editor: the game reads it all, but says how.
@@ -189,6 +202,27 @@ TEST(CheckDataCommandTest, ShippedDataIsClean)
     folder.Write("preferences.ini", "[Playernames]\nname1=Speler 1\nname2=Speler 2\nname3=Speler 3\nname4=Speler 4\n"
                                     "[Players]\nPlayers=3\n");
     EXPECT_EQ(Command({folder.Folder()}).out, "");
+}
+
+TEST(CheckDataCommandTest, ThePlayersOwnSettingsFollowByTheirPath)
+{
+    const TempFolder data;
+    CopyShippedData(data);
+    const TempFolder own;
+    own.Write("preferences.ini", "[Computer]\nlevel4=expert\n");
+    const std::string path = own.Path("preferences.ini");
+    const auto problems = CheckDataFolder(data.Folder(), path);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(FormatProblem(problems[0]),
+              path + ":2: [Computer] level4 \"expert\" is not makkelijk, normaal or sterk, read as normaal");
+
+    // The same file as the folder's is checked once; a missing one is fine.
+    own.Write("preferences.ini", "[Players]\nPlayers=9\n");
+    const auto once = CheckDataFolder(own.Folder(), path);
+    EXPECT_EQ(std::count_if(once.begin(), once.end(),
+                            [](const Problem& p) { return p.text.find("Players is 9") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(CheckDataFolder(data.Folder(), own.Path("geen.ini")).empty());
 }
 
 TEST(CheckDataCommandTest, DefaultsToTheProgramsFolder)

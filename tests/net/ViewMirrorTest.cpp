@@ -66,9 +66,11 @@ protected:
             EXPECT_EQ(joinerView.pawns[p].visible, hostView.pawns[p].visible);
         }
         EXPECT_EQ(joinerView.moneyText, hostView.moneyText);
+        EXPECT_EQ(joinerView.moneyNote, hostView.moneyNote);
         EXPECT_EQ(joinerView.names, hostView.names);
         EXPECT_EQ(joinerView.diceEnabled, hostView.diceEnabled);
         EXPECT_EQ(joinerView.nextEnabled, hostView.nextEnabled);
+        EXPECT_EQ(joinerView.nextState, hostView.nextState);
         EXPECT_EQ(joinerView.diceTimer, hostView.diceTimer);
         EXPECT_EQ(joinerView.diceShown, hostView.diceShown);
         EXPECT_EQ(joinerView.bannerText, hostView.bannerText);
@@ -78,6 +80,8 @@ protected:
             EXPECT_EQ(joinerView.dialogs[d].enabled, hostView.dialogs[d].enabled);
         }
         ASSERT_EQ(joinerView.pictures.size(), hostView.pictures.size());
+        // What the history is made of.
+        EXPECT_EQ(joinerView.story, hostView.story);
     }
 };
 
@@ -98,12 +102,28 @@ TEST_F(ViewMirrorTest, TheJoinersBoardFollowsATurnWithPurchaseHousesRentAndNotic
     EXPECT_TRUE(hostView.ScriptDone());
     EXPECT_TRUE(refused.empty());
     EXPECT_EQ(hostView.pictures.size(), 1u);
+    EXPECT_EQ(hostView.payments.size(), 3u);
     ExpectSameBoards();
     // Notices and questions of the host show at the joiner, closing by themselves.
     ASSERT_FALSE(joinerView.shown.empty());
     EXPECT_EQ(joinerView.ShownCaptions(), hostView.ShownCaptions());
     for (const auto& shown : joinerView.shown)
         EXPECT_TRUE(shown.decided);
+}
+
+TEST_F(ViewMirrorTest, TheJoinersBoardShowsWhoIsOutAndWhoWon)
+{
+    s.StreetInfo[4] = {1200, 1000, 600};
+    s.Ownership[4] = {2, 0};
+    s.PlayerState[1].Money = 40;
+    Throw(1, 2); // player 1 cannot pay the rent on street 4
+
+    EXPECT_TRUE(refused.empty());
+    ExpectSameBoards();
+    EXPECT_EQ(joinerView.moneyText[1], "eruit");
+    EXPECT_EQ(joinerView.moneyNote[1], "Nog 0 euro");
+    EXPECT_EQ(joinerView.bannerText, "Speler 2 heeft gewonnen!");
+    EXPECT_EQ(joinerView.nextState, NextButtonState::NewGame);
 }
 
 TEST_F(ViewMirrorTest, FreedPicturesLeaveTheJoinersBoardToo)
@@ -133,20 +153,32 @@ TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
         {"ShowPawn", {"1", "yes"}},
         {"EnableButton", {"start", "1"}},
         {"SetNextState", {"later"}},
+        {"SetNextState", {"NewGame"}},
+        {"ShowMoneyNote", {"5", "Nog 10 euro"}},
+        {"ShowMoneyNote", {"1"}},
         {"FillDialog", {"yesno", "a", "b", "c", "d"}},
         {"SetDialogLine", {"notice", "4", "x"}},
         {"ShowAnswer", {"notice", "8"}},
         {"AddPicture", {"1", "castle", "0", "0", "1"}},
         {"FreePicture", {"0"}},
+        {"MoneyMoved", {"rent", "1", "6", "800", "4"}},
+        {"MoneyMoved", {"gift", "1", "2", "800", "4"}},
+        {"MoneyMoved", {"rent", "1", "2", "800", "41"}},
+        {"Happened", {"throw", "5", "1", "2", "0", "0", "0"}},
+        {"Happened", {"throw", "1", "6", "2", "0", "0", "0"}},
+        {"Happened", {"party", "1", "1", "2", "0", "0", "0"}},
+        {"Happened", {"winner", "1"}},
     };
     for (const auto& call : refused) {
         SCOPED_TRACE(call.name);
         EXPECT_FALSE(board.Apply(call));
     }
     EXPECT_EQ(view.moneyText, (std::array<std::string, 5>{}));
+    EXPECT_EQ(view.moneyNote, (std::array<std::string, 5>{}));
     EXPECT_TRUE(view.squareColours.empty());
     EXPECT_TRUE(view.shown.empty());
     EXPECT_TRUE(view.pictures.empty());
+    EXPECT_TRUE(view.story.empty());
     // A host's handle the joiner never saw is no fault: nothing to free.
     EXPECT_TRUE(board.Apply({"FreePicture", {"7"}}));
 }

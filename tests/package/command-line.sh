@@ -33,6 +33,7 @@ expect() {
 
 expect 0 out '^Usage: vakora-straatrijk' -- --help
 expect 0 out '^Usage: vakora-straatrijk' -- -h
+expect 0 out '^This copy uses /.*/preferences.ini$' -- --help
 expect 0 out '^Usage: vakora-straatrijk' -- --turbo --help
 expect 0 out '^vakora-straatrijk [0-9]+\.[0-9]+' -- --version
 expect 2 err "unknown option '--turbo'" -- --turbo

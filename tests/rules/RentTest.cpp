@@ -123,8 +123,18 @@ TEST_F(RentTest, BankruptcyWithTwoPlayersDeclaresTheWinner)
     EXPECT_EQ(view.moneyText[1], "eruit");
     EXPECT_EQ(view.moneyText[2], "30050");
     EXPECT_FALSE(view.pawns[1].visible);
+
+    // After the notice the banner names the winner, and Next offers a new game.
+    EXPECT_EQ(view.bannerText, "Anna heeft gewonnen!");
+    EXPECT_EQ(view.bannerColours.dark, PlayerColours[9]);
+    EXPECT_EQ(view.bannerColours.light, PlayerColours[1]);
     EXPECT_FALSE(view.diceEnabled);
-    EXPECT_FALSE(view.nextEnabled);
+    EXPECT_TRUE(view.nextEnabled);
+    EXPECT_EQ(view.nextState, NextButtonState::NewGame);
+
+    game.PressNext();
+    EXPECT_EQ(s.CurrentPlayer, 1) << "a won game goes on only as a new one";
+    EXPECT_EQ(view.bannerText, "Anna heeft gewonnen!");
 }
 
 TEST_F(RentTest, BankruptcyWithThreePlayersPlaysOnAndTheStreetsStillCollect)
@@ -145,11 +155,54 @@ TEST_F(RentTest, BankruptcyWithThreePlayersPlaysOnAndTheStreetsStillCollect)
     StandOn(2, 12);
     game.StreetStep();
     EXPECT_EQ(Money(1), 300);
-    EXPECT_EQ(view.moneyText[1], "300") << "the money shows again in place of eruit";
 
     game.PressNext();
     game.PressNext();
     EXPECT_EQ(s.CurrentPlayer, 2) << "the bankrupt seat is skipped";
+}
+
+// Whatever the streets of a player who is out collect, the field stays
+// "eruit"; the money stands in its note. Players in the game get no note.
+TEST_F(RentTest, AnOutPlayerStaysMarkedWhileTheirStreetsCollect)
+{
+    struct Case {
+        const char* what;
+        std::int32_t owner; // of square 12, where player 2 lands
+        std::int32_t payerMoney;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"rent", 1, StartMoney, "Nog 300 euro"},
+        {"the last money of a player going out", 1, 120, "Nog 120 euro"},
+        {"rent to the bank on a mortgaged street", MortgagedBy(1), StartMoney, "Nog 0 euro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view = FakeView{};
+        StartGame(4);
+        StandOn(1, 8);
+        s.PlayerState[1].Money = 50;
+        game.StreetStep();
+        ASSERT_FALSE(s.InGame[1]);
+        EXPECT_EQ(view.moneyText[1], "eruit");
+        EXPECT_EQ(view.moneyNote[1], "Nog 0 euro");
+
+        Street(12, 2000);
+        s.RentTable[12] = {300, 0, 0, 0, 0, 0};
+        Own(12, c.owner);
+        s.CurrentPlayer = 2;
+        StandOn(2, 12);
+        s.PlayerState[2].Money = c.payerMoney;
+        game.StreetStep();
+
+        EXPECT_EQ(view.moneyText[1], "eruit");
+        EXPECT_EQ(view.moneyNote[1], c.note);
+        EXPECT_EQ(view.moneyNote[3], "");
+        EXPECT_EQ(view.moneyNote[4], "");
+    }
+    // The last case's payer is still in the game: no note for them.
+    EXPECT_EQ(view.moneyText[2], std::to_string(StartMoney - 300));
+    EXPECT_EQ(view.moneyNote[2], "");
 }
 
 TEST_F(RentTest, ABankruptDoubleEndsTheTurn)

@@ -246,5 +246,35 @@ TEST_F(GameTest, StartAfterANewGameTakesTheFirstSeat)
     EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
 }
 
+// A player with a name of their own is named in the banner; a seat's
+// default name, or none, keeps the banner as it always read.
+TEST_F(GameTest, TheBannerNamesAPlayerByTheirOwnName)
+{
+    struct Case {
+        std::string name; // of seat 2
+        std::string banner;
+    };
+    const Case cases[] = {
+        {"Speler 2", "Speler 2 aan de beurt."},
+        {"Bert", "Bert aan de beurt."},
+        {"Speler 2", "Speler 2 aan de beurt."}, // back to the default
+        {"", "Speler 2 aan de beurt."},
+        {"Speler 3", "Speler 3 aan de beurt."}, // another seat's default is a name like any
+        {"Speler 22", "Speler 22 aan de beurt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.SetPlayerName(2, c.name);
+        EXPECT_EQ(view.names[2], c.name);
+        s.CurrentPlayer = 1;
+        game.PressNext();
+        ASSERT_EQ(s.CurrentPlayer, 2);
+        EXPECT_EQ(view.bannerText, c.banner);
+        EXPECT_EQ(view.bannerColours.dark, 0x804000u);
+    }
+    game.PressNext();
+    EXPECT_EQ(view.bannerText, "Speler 3 aan de beurt.") << "the other seats keep theirs";
+}
+
 } // namespace
 } // namespace vakora::testing

@@ -42,6 +42,8 @@ protected:
 
 TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
 {
+    s.PlayerState[2].Money = 700; // rent from the street of a player who is out
+    view.moneyNote[1] = "Nog 5 euro"; // left by the game shown before
     ShowWholeGame(game, names, buttons);
 
     EXPECT_EQ(view.squareCaptions.size(), 40u);
@@ -66,6 +68,7 @@ TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
     EXPECT_EQ(view.moneyText[1], "-250");
     EXPECT_EQ(view.moneyText[2], "eruit");
     EXPECT_EQ(view.moneyText[3], "30000");
+    EXPECT_THAT(view.moneyNote, ::testing::ElementsAre("", "", "Nog 700 euro", "", ""));
     EXPECT_EQ(view.names[1], "Anna");
     EXPECT_EQ(view.names[4], "Dirk");
     EXPECT_TRUE(view.moneyVisible[3]);
@@ -81,7 +84,7 @@ TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
     EXPECT_TRUE(view.pawns[3].visible);
     EXPECT_FALSE(view.pawns[4].visible);
 
-    EXPECT_EQ(view.bannerText, "Speler 3 aan de beurt.");
+    EXPECT_EQ(view.bannerText, "Cees aan de beurt.");
     EXPECT_EQ(view.bannerColours.dark, PlayerColours[10]);
     EXPECT_EQ(view.diceShown, std::make_pair(4, 2));
     EXPECT_FALSE(view.diceTimer);
@@ -130,9 +133,33 @@ TEST_F(WholeGameTest, NewGameWaitingForStart)
     s.CurrentPlayer = 0;
     view.bannerText = "Speler 2 aan de beurt.";
     ShowWholeGame(game, names, {false, true, NextButtonState::Start});
-    EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
+    EXPECT_EQ(view.bannerText, "Anna aan de beurt.");
     EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
     EXPECT_EQ(view.nextState, NextButtonState::Start);
+
+    names[1] = "Speler 1";
+    ShowWholeGame(game, names, {false, true, NextButtonState::Start});
+    EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
+}
+
+// A game kept once it was won opens on its end, also from a file of a
+// version whose end left both buttons off.
+TEST_F(WholeGameTest, AWonGameShowsItsEnd)
+{
+    s.InGame[3] = false;
+    for (const BoardButtons& kept : {BoardButtons{false, true, NextButtonState::Next},
+                                     BoardButtons{false, false, NextButtonState::Next}}) {
+        SCOPED_TRACE(kept.nextEnabled);
+        ShowWholeGame(game, names, kept);
+        EXPECT_EQ(view.bannerText, "Anna heeft gewonnen!");
+        EXPECT_EQ(view.bannerColours.dark, PlayerColours[8]);
+        EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
+        EXPECT_FALSE(view.diceEnabled);
+        EXPECT_TRUE(view.nextEnabled);
+        EXPECT_EQ(view.nextState, NextButtonState::NewGame);
+        EXPECT_EQ(view.moneyText[3], "eruit");
+        EXPECT_EQ(view.moneyNote[3], "Nog 30000 euro");
+    }
 }
 
 TEST_F(WholeGameTest, MissingPicturesGiveOneErrorBox)

@@ -1,7 +1,12 @@
 #include "SampleGame.h"
 #include "SavedGame.h"
 
+#include "FakeView.h"
+#include "PersonSeat.h"
+#include "ScriptedDice.h"
+
 #include "FileLimits.h"
+#include "History.h"
 #include "IniDocument.h"
 #include "IoError.h"
 #include "TempFolder.h"
@@ -86,10 +91,54 @@ TEST_F(SavedGameTest, GameWaitingForStartAndGameOver)
 TEST_F(SavedGameTest, TheNextButtonIsKeptByItsCaption)
 {
     for (const auto& [state, line] : {std::pair{NextButtonState::Next, "\nnextcaption=&Next\n"},
-                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"}}) {
+                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"},
+                                      std::pair{NextButtonState::NewGame, "\nnextcaption=&Next\n"}}) {
         SavedGame game = SampleGame();
         game.buttons.nextState = state;
         EXPECT_NE(SavedGameText(game).find(line), std::string::npos) << line;
+    }
+}
+
+// A player who is out opens marked as out, with the money their streets
+// brought in as the field's note; a won game opens on its end.
+TEST_F(SavedGameTest, AGameOpensAsItWasShown)
+{
+    struct Case {
+        const char* what;
+        bool won;
+        std::string banner;
+        NextButtonState next;
+    };
+    const Case cases[] = {
+        {"under way", false, "Çeyda aan de beurt.", NextButtonState::Next},
+        {"won", true, "Anna heeft gewonnen!", NextButtonState::NewGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame kept = SampleGame();
+        kept.state.PlayerState[2].Money = 900;
+        if (c.won) {
+            kept.state.InGame[3] = false;
+            kept.state.DiceStopped = true;
+            kept.buttons = {false, true, NextButtonState::NewGame}; // as the board has them at the end
+        }
+        WriteSavedGame(path, kept);
+        const SavedGame read = ReadSavedGame(path);
+
+        FakeView view;
+        ScriptedDice dice;
+        PersonSeat person{view};
+        Seats seats{person};
+        Game game{view, dice, seats};
+        OpenGame(game, read.state, read.names, read.buttons, &read.pawns);
+
+        EXPECT_EQ(view.moneyText[1], "28450");
+        EXPECT_EQ(view.moneyText[2], "eruit");
+        EXPECT_EQ(view.moneyNote[2], "Nog 900 euro");
+        EXPECT_EQ(view.moneyNote[1], "");
+        EXPECT_EQ(view.bannerText, c.banner);
+        EXPECT_EQ(view.nextState, c.next);
+        EXPECT_EQ(view.nextEnabled, c.won);
     }
 }
 
@@ -149,6 +198,43 @@ TEST_F(SavedGameTest, AComputerSeatKeepsItsLevel)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ParseSavedGame(c.text, path).levels[2], c.seat2);
     }
+}
+
+// The history is kept to its last lines; older files have none, and a line
+// that is not one is left out rather than keep the game from opening.
+TEST_F(SavedGameTest, TheHistoryIsKeptToItsLastLines)
+{
+    SavedGame game = SampleGame();
+    EXPECT_EQ(SavedGameText(game).find("[history]"), std::string::npos) << "nothing to tell, no section";
+    EXPECT_TRUE(ParseSavedGame(SavedGameText(game), path).history.empty());
+
+    for (std::size_t i = 1; i <= GameHistory::MaxLines + 100; ++i)
+        game.history.push_back("Anna gooit " + std::to_string(i) + ".");
+    WriteSavedGame(path, game);
+    const SavedGame read = ReadSavedGame(path);
+    ASSERT_EQ(read.history.size(), GameHistory::MaxLines);
+    EXPECT_EQ(read.history.front(), "Anna gooit 101.");
+    EXPECT_EQ(read.history.back(), "Anna gooit 600.");
+    ExpectSameGame(read, game);
+
+    game.history = {"eerst", "dan"};
+    const std::string text = SavedGameText(game);
+    const IniDocument doc = IniDocument::Parse(text);
+    EXPECT_EQ(doc.ReadString("history", "event1", ""), "eerst");
+    EXPECT_EQ(doc.ReadString("history", "event2", ""), "dan");
+    EXPECT_EQ(doc.Sections().at(doc.Sections().size() - 2).name, "history") << "just before [end]";
+
+    // In the order of the numbers; the first of a number counts.
+    std::string junk = With(text, "history", "event10", "tiende");
+    junk = With(junk, "history", "event9", "negende");
+    for (const char* key : {"event0", "event", "eventje", "event07", "event-3", "regel4", "event12345678901"})
+        junk = With(junk, "history", key, "weg");
+    junk = With(junk, "history", "event5", std::string(GameHistory::MaxLineBytes + 1, 'x').c_str());
+    junk = With(junk, "history", "event6", "");
+    junk += "[history]\nevent8=een tweede sectie telt niet\n[end]\n";
+    junk = Without(junk, "event2=dan");
+    junk.insert(junk.find("event10="), "EVENT2=dan\nevent2=niet de eerste\n");
+    EXPECT_EQ(ParseSavedGame(junk, path).history, (std::vector<std::string>{"eerst", "dan", "negende", "tiende"}));
 }
 
 struct Damage {

@@ -97,6 +97,10 @@ TEST(CommandLineTest, UsageNamesEveryOptionAndVersionTheProgram)
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(usage.back(), '\n');
+    EXPECT_EQ(usage.find("This copy uses"), std::string::npos);
+    EXPECT_NE(UsageText("/home/anna/.config/vakora-straatrijk/preferences.ini")
+                  .find("This copy uses /home/anna/.config/vakora-straatrijk/preferences.ini\n"),
+              std::string::npos);
     EXPECT_EQ(VersionText().rfind("vakora-straatrijk ", 0), 0u);
     EXPECT_EQ(VersionText().back(), '\n');
 }

@@ -213,6 +213,44 @@ TEST_F(NewGameTest, RestartBringsEveryoneBack)
     EXPECT_TRUE(view.diceEnabled);
 }
 
+// Next on a won game plays again: the same players and names, everyone
+// back in, and the first player throws without a Start.
+TEST_F(NewGameTest, NextAfterAWinPlaysAgainWithTheSamePlayers)
+{
+    Preferences("[Players]\nPlayers=3\n[Playernames]\nname1=Anna\n");
+    Create();
+    s.InGame[3] = false;
+    game.ShowMoney(3);
+    ASSERT_EQ(view.moneyNote[3], "Nog 30000 euro");
+    s.Ownership[8] = {1, 0};
+    s.Ownership[12] = {MortgagedBy(1), 0};
+    s.CurrentPlayer = 2;
+    s.PlayerState[2] = {8, 0};
+    game.StreetStep();
+    ASSERT_EQ(view.bannerText, "Anna heeft gewonnen!");
+    ASSERT_EQ(view.nextState, NextButtonState::NewGame);
+
+    PlayAgain(game, view.ShownNames());
+
+    EXPECT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(s.CurrentPlayer, 1);
+    EXPECT_TRUE(view.diceEnabled);
+    EXPECT_FALSE(view.nextEnabled);
+    EXPECT_EQ(view.nextState, NextButtonState::Next);
+    EXPECT_EQ(view.bannerText, "Anna aan de beurt.");
+    EXPECT_EQ(view.bannerColours.dark, PlayerColours[8]);
+    EXPECT_THAT(view.names, ElementsAre("", "Anna", "Speler 2", "Speler 3", "Speler 4"));
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(s.InGame[p]);
+        EXPECT_TRUE(view.pawns[p].visible);
+        EXPECT_EQ(view.moneyText[p], "30000");
+        EXPECT_EQ(view.moneyNote[p], "") << "a player back in has no note";
+    }
+    EXPECT_EQ(s.Ownership[8].Owner, 0);
+    EXPECT_EQ(view.squareColours[12], BoardColor);
+}
+
 TEST_F(NewGameTest, RestartStopsRollingDice)
 {
     for (const bool fromPreferences : {false, true}) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vakora::testing {
@@ -56,6 +57,7 @@ public:
     std::array<Pawn, 5> pawns{};
     std::array<std::string, 5> moneyText{};
     std::array<bool, 5> moneyVisible{};
+    std::array<std::string, 5> moneyNote{};
     std::array<std::string, 5> names{"", "Speler 1", "Speler 2", "Speler 3", "Speler 4"};
     bool diceEnabled = true;
     bool nextEnabled = false;
@@ -69,6 +71,8 @@ public:
     std::map<PictureHandle, Picture> pictures;
     std::vector<std::string> errors;
     std::vector<Payment> payments;
+    // Payments and the other events, in the order they were told.
+    std::vector<std::variant<Payment, GameEvent>> story;
 
     DialogState& Dialog(DialogId d) { return dialogs[static_cast<int>(d)]; }
 
@@ -104,6 +108,7 @@ public:
     void ShowPawn(int player, bool visible) override { pawns.at(player).visible = visible; }
     void SetMoneyText(int player, std::string_view text) override { moneyText.at(player) = text; }
     void ShowMoneyField(int player, bool visible) override { moneyVisible.at(player) = visible; }
+    void ShowMoneyNote(int player, std::string_view note) override { moneyNote.at(player) = note; }
     std::string PlayerName(int player) const override { return names.at(player); }
     void SetPlayerName(int player, std::string_view name) override { names.at(player) = name; }
     void EnableButton(TurnButton button, bool enabled) override
@@ -163,7 +168,12 @@ public:
             throw std::logic_error("picture freed twice or never made");
     }
     void ShowError(std::string_view text) override { errors.emplace_back(text); }
-    void MoneyMoved(const Payment& payment) override { payments.push_back(payment); }
+    void MoneyMoved(const Payment& payment) override
+    {
+        payments.push_back(payment);
+        story.emplace_back(payment);
+    }
+    void Happened(const GameEvent& event) override { story.emplace_back(event); }
 
 private:
     void Record(DialogId dialog, ModalResult result, bool decided)

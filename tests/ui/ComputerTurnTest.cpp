@@ -5,6 +5,7 @@
 #include "Widgets.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -18,11 +19,11 @@ protected:
     ScriptedModals modals;
     TempFolder folder;
 
-    std::unique_ptr<ui::BoardWindow> Board(const std::string& computer)
+    std::unique_ptr<ui::BoardWindow> Board(const std::string& computer,
+                                           std::unique_ptr<DiceSource> dice = std::make_unique<SeededDice>(11u))
     {
         folder.Write("preferences.ini", "[Players]\nPlayers=2\n[Computer]\n" + computer);
-        auto form = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()),
-                                                 std::make_unique<SeededDice>(11u));
+        auto form = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()), std::move(dice));
         form->SplashTimer()->stop(); // no hand-over to the splash
         form->show();
         return form;
@@ -84,12 +85,56 @@ TEST_F(ComputerTurnTest, TwoComputersPlayAGameToItsWinner)
     auto form = Board("player1=1\nplayer2=1\npace=0\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return InGame(*form) == 1; }, 60000));
     QTest::qWait(50);
+    // The new game Next offers is for a person to start.
     EXPECT_FALSE(form->ComputerTimer()->isActive());
     EXPECT_FALSE(form->DiceButton()->isEnabled());
-    EXPECT_FALSE(form->NextButton()->isEnabled());
+    EXPECT_TRUE(form->NextButton()->isEnabled());
+    EXPECT_EQ(InGame(*form), 1);
     ASSERT_FALSE(modals.titles.empty());
     EXPECT_EQ(modals.titles.back(), "Eind van het speel!");
     EXPECT_TRUE(form->noticeDialog().Line(1)->text().endsWith(QStringLiteral(" (computer) is de winner!!")));
+}
+
+// The computer goes out on its own turn; the end waits for the person, whose
+// Next plays again with the same seats, and the computer carries on.
+TEST_F(ComputerTurnTest, NextAfterTheWinnerPlaysAgainAndTheComputerCarriesOn)
+{
+    auto* dice = new ScriptedDice;
+    for (int i = 0; i < 8; ++i)
+        dice->Push(1, 2); // 3 a throw; extra for the ticks of the rolling dice
+    auto form = Board("player2=1\npace=0\n", std::unique_ptr<DiceSource>(dice));
+    auto& s = form->game().state;
+    s.Ownership[4] = {1, 0};
+    s.PlayerState[1].Position = 10; // to a street for sale, not their own
+    s.PlayerState[2].Money = 0;
+    PersonPlays(*form);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return InGame(*form) == 1; }, 5000)) << "the computer went out";
+    QTest::qWait(50);
+
+    const auto* banner = form->findChild<QLabel*>(QStringLiteral("Label51"));
+    EXPECT_EQ(banner->text(), QStringLiteral("Speler 1 heeft gewonnen!"));
+    EXPECT_EQ(s.CurrentPlayer, 2);
+    EXPECT_FALSE(form->ComputerTimer()->isActive());
+    EXPECT_FALSE(form->DiceButton()->isEnabled());
+    ASSERT_TRUE(form->NextButton()->isEnabled());
+    EXPECT_EQ(form->NextButton()->text(), QStringLiteral("&Nieuw\nspel"));
+    EXPECT_EQ(form->MoneyFieldOf(2)->text(), QStringLiteral("eruit"));
+    EXPECT_EQ(form->MoneyFieldOf(2)->toolTip(), QStringLiteral("Nog 0 euro"));
+
+    QTest::mouseClick(form->NextButton(), Qt::LeftButton);
+    EXPECT_EQ(s.CurrentPlayer, 1) << "the new game has begun";
+    EXPECT_EQ(InGame(*form), 2);
+    EXPECT_TRUE(form->DiceButton()->isEnabled());
+    EXPECT_EQ(form->NextButton()->text(), QStringLiteral("&Next"));
+    EXPECT_EQ(banner->text(), QStringLiteral("Speler 1 aan de beurt."));
+    EXPECT_EQ(form->MoneyFieldOf(2)->text(), QStringLiteral("30000"));
+    EXPECT_TRUE(form->MoneyFieldOf(2)->toolTip().isEmpty());
+    EXPECT_TRUE(Marked(*form, 2)) << "the same seats";
+
+    PersonPlays(*form);
+    ASSERT_EQ(s.CurrentPlayer, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000)) << "the computer played its turn";
+    EXPECT_EQ(s.PlayerState[2].Position, 4);
 }
 
 TEST_F(ComputerTurnTest, MenuWindowsPauseTheComputerAndRestartDropsItsTurn)

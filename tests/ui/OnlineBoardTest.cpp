@@ -201,6 +201,7 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
     EXPECT_EQ(joinerQuestion, hostQuestion);
     QTest::qWait(200); // the last steps
     EXPECT_EQ(Picture(*joiner), Picture(*host));
+    EXPECT_EQ(joiner->History().Lines(), host->History().Lines());
     EXPECT_TRUE(BannerText(*joiner).endsWith(QStringLiteral(" heeft het spel gewonnen.")));
     EXPECT_FALSE(joiner->DiceButton()->isEnabled());
     EXPECT_FALSE(joiner->NextButton()->isEnabled());
@@ -250,6 +251,7 @@ TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
     SavedGame saved = host->CurrentGame();
     saved.state.PlayerState[1].Money = 12345;
     saved.state.PlayerState[2].Money = 23456;
+    saved.history = {"Bram gooit 2 en 3.", "Bram koopt Turfstraat voor 800 euro."};
     host->ShowSavedGame(saved);
     ASSERT_TRUE(host->HostOnline(HostingForBram()));
     EXPECT_EQ(host->game().state.PlayerState[2].Money, 23456) << "hosting kept the game";
@@ -259,6 +261,7 @@ TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
     ASSERT_EQ(joiner->Joined()->Seat(), 2);
     EXPECT_EQ(joiner->MoneyFieldOf(2)->text(), host->MoneyFieldOf(2)->text());
     EXPECT_EQ(joiner->game().state.PlayerState[1].Money, 12345);
+    EXPECT_EQ(joiner->History().Lines(), host->History().Lines()) << "the welcome brings the history";
 }
 
 TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)

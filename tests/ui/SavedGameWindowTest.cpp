@@ -196,6 +196,27 @@ TEST_F(ResumeTest, YesGoesOnWithTheGameNoKeepsItForLater)
     }
 }
 
+TEST_F(ResumeTest, ABadFileNamedAtStartIsReportedAndTheAutosaveStillOffered)
+{
+    const SavedGame sample = SampleGame();
+    WriteSavedGame(autosave, sample);
+    folder.Write("kapot.straatrijk", "[game]\nversion=1\n");
+    modals.Answer(QMessageBox::Ok);
+    modals.Answer(QMessageBox::Yes);
+    auto form = std::make_unique<ui::BoardWindow>(ExecutableFolder(), SettingsIn(folder.Folder()),
+                                                  std::make_unique<SeededDice>(5u));
+    form->SetAutosavePath(autosave);
+    form->OpenAtStart(folder.Path("kapot.straatrijk"));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Windows().splashScreen != nullptr; }, 5000));
+    form->splashScreen().ShowBoard();
+    QTest::qWait(50);
+    ASSERT_EQ(modals.texts.size(), 2u) << "the error, then the question";
+    EXPECT_NE(modals.texts[0].find(folder.Path("kapot.straatrijk")), std::string::npos) << modals.texts[0];
+    EXPECT_EQ(modals.texts[1], "Wil je verder met het spel van de vorige keer?");
+    EXPECT_EQ(form->game().state.PlayerState[1].Money, sample.state.PlayerState[1].Money);
+}
+
 TEST_F(ResumeTest, ADamagedAutosaveIsReportedOnceAndSetAside)
 {
     std::filesystem::create_directories(folder.Path("state"));

@@ -508,7 +508,8 @@ TEST_F(SplashTest, LettersStandOverTheTitle)
         EXPECT_EQ(letter->pos(), places[n - 1]);
         EXPECT_EQ(letter->height(), 90);
         EXPECT_GE(letter->width(), letter->fontMetrics().horizontalAdvance(letter->text()));
-        EXPECT_EQ(letter->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        EXPECT_EQ(letter->palette().color(QPalette::WindowText), QColor(Qt::black))
+            << "silver is hard to read on the blue";
         EXPECT_FALSE(letter->autoFillBackground());
     }
     EXPECT_EQ(splash.childAt(160, 200), splash.Letter(3)) << "K lies over the title";

@@ -1,0 +1,141 @@
+// What a screen reader says of the board's controls. The texts follow what
+// the board shows: a square's owner is the one its colour shows.
+#include "BoardWindow.h"
+
+#include "Widgets.h"
+
+#include <QLabel>
+
+namespace vakora::ui {
+
+namespace {
+// What the rules show in the money field of a player out of the game.
+const QString OutOfGameText = QStringLiteral("eruit");
+
+// The seat whose light shade this is; 0 for any other colour.
+int OwnerShown(Colour colour)
+{
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (colour == SeatShade(p, Shade::Light))
+            return p;
+    }
+    return 0;
+}
+} // namespace
+
+void BoardWindow::DescribeSquare(int square)
+{
+    BevelPanel* panel = Square(square);
+    panel->setAccessibleName(panel->Caption());
+    // A square that is not for sale has nothing more to say.
+    if (game_.state.StreetInfo[square].Price <= 0) {
+        panel->setAccessibleDescription(QString());
+        return;
+    }
+    const bool mortgaged = panel->GetColour() == MortgageColor;
+    const int owner = shownOwners_[square];
+    if (owner == 0 && !mortgaged) {
+        panel->setAccessibleDescription(QStringLiteral("Te koop"));
+        return;
+    }
+
+    QString text = owner == 0 ? QStringLiteral("Verkocht")
+                              : QStringLiteral("Van %1").arg(QString::fromStdString(names_[owner]));
+    int houses = 0;
+    bool hotel = false;
+    for (const QObject* child : panel->children()) {
+        houses += child->objectName() == QLatin1String("House");
+        hotel = hotel || child->objectName() == QLatin1String("Hotel");
+    }
+    if (hotel)
+        text += QStringLiteral(", hotel");
+    else if (houses > 0)
+        text += houses == 1 ? QStringLiteral(", 1 huis") : QStringLiteral(", %1 huizen").arg(houses);
+    if (mortgaged)
+        text += QStringLiteral(", met hypotheek");
+    panel->setAccessibleDescription(text);
+}
+
+void BoardWindow::SquareRecoloured(int square)
+{
+    const Colour colour = Square(square)->GetColour();
+    if (colour != MortgageColor) {
+        shownOwners_[square] = OwnerShown(colour);
+    } else if (!join_ || shownOwners_[square] == 0) {
+        // This window's own game knows whose mortgage it is, also in a game
+        // opened from a file. A board that mirrors the host's knows its
+        // state only as it came whole, and else keeps the colour shown before.
+        const int owner = game_.state.Ownership[square].Owner;
+        if (owner > MaxPlayers)
+            shownOwners_[square] = owner - MaxPlayers;
+    }
+    DescribeSquare(square);
+}
+
+void BoardWindow::DescribeSquaresOf(int player)
+{
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (shownOwners_[square] == player)
+            DescribeSquare(square);
+    }
+}
+
+int BoardWindow::SquareOf(const QWidget* widget) const
+{
+    for (int square = 1; square <= SquareCount; ++square) {
+        if (Square(square) == widget)
+            return square;
+    }
+    return 0;
+}
+
+void BoardWindow::DescribeMoneyField(int player)
+{
+    MoneyField* field = MoneyFieldOf(player);
+    const QString name = QString::fromStdString(names_[player]);
+    const QString money = field->text();
+    field->setAccessibleName(money == OutOfGameText ? QStringLiteral("%1: uit het spel").arg(name)
+                                                    : QStringLiteral("%1: %2 euro").arg(name, money));
+    QString who;
+    switch (ShownKind(player)) {
+    case net::SeatKind::Computer: who = QStringLiteral("De computer speelt deze speler."); break;
+    case net::SeatKind::TakenOver: who = QStringLiteral("De computer speelt voor deze speler."); break;
+    case net::SeatKind::Remote: who = QStringLiteral("Speelt op een andere computer."); break;
+    default: break;
+    }
+    field->setAccessibleDescription(who);
+}
+
+void BoardWindow::DescribeDie(int die, int face)
+{
+    dieLabels_.at(static_cast<std::size_t>(die - 1))
+        ->setAccessibleName(face > 0 ? QStringLiteral("Dobbelsteen %1: %2").arg(die).arg(face)
+                                     : QStringLiteral("Dobbelsteen %1: nog niet gegooid").arg(die));
+}
+
+void BoardWindow::DescribeDiceButton(bool rolling)
+{
+    diceButton_->setAccessibleName(QStringLiteral("Dobbelstenen"));
+    diceButton_->setAccessibleDescription(rolling ? QStringLiteral("Stop de dobbelstenen (toets R).")
+                                                  : QStringLiteral("Gooi de dobbelstenen (toets R)."));
+}
+
+void BoardWindow::DescribeNextButton()
+{
+    switch (nextState_) {
+    case NextButtonState::Start:
+        nextButton_->setAccessibleName(QStringLiteral("Start"));
+        nextButton_->setAccessibleDescription(QStringLiteral("Begin het spel (toets N)."));
+        break;
+    case NextButtonState::NewGame:
+        nextButton_->setAccessibleName(QStringLiteral("Nieuw spel"));
+        nextButton_->setAccessibleDescription(QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N)."));
+        break;
+    case NextButtonState::Next:
+        nextButton_->setAccessibleName(QStringLiteral("Volgende"));
+        nextButton_->setAccessibleDescription(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+        break;
+    }
+}
+
+} // namespace vakora::ui

@@ -1,0 +1,127 @@
+#include "UiFixture.h"
+#include "Widgets.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+namespace vakora::testing {
+namespace {
+
+// What a screen reader is told of a control, as it asks over AT-SPI.
+std::string Said(QObject* control, QAccessible::Text what = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(what).toStdString() : "(no interface)";
+}
+
+std::string Described(QObject* control) { return Said(control, QAccessible::Description); }
+
+class ScreenReaderTest : public BoardTest {
+protected:
+    QLabel* Die(int n) { return form.Board()->findChild<QLabel*>(QStringLiteral("Label3%1").arg(n)); }
+};
+
+TEST_F(ScreenReaderTest, DiceAndTurnButtonsSayWhatTheyShowAndDo)
+{
+    EXPECT_EQ(Said(Die(1)), "Dobbelsteen 1: nog niet gegooid");
+    EXPECT_EQ(Said(form.DiceButton()), "Dobbelstenen");
+    EXPECT_EQ(Described(form.DiceButton()), "Gooi de dobbelstenen (toets R).");
+    EXPECT_EQ(Said(form.NextButton()), "Volgende");
+
+    dice->Push(5, 5);
+    form.PressDice();
+    EXPECT_EQ(Described(form.DiceButton()), "Stop de dobbelstenen (toets R).");
+    dice->Push(1, 2);
+    form.DiceTick();
+    std::string yes;
+    std::string asked;
+    modals.Answer([&](QDialog& dialog) {
+        auto* button = static_cast<ui::MessageDialog&>(dialog).ButtonAt(1);
+        yes = Said(button);
+        asked = Described(button);
+        return static_cast<int>(ModalResult::Yes);
+    });
+    form.PressDice();
+    EXPECT_EQ(Said(Die(1)), "Dobbelsteen 1: 1");
+    EXPECT_EQ(Said(Die(2)), "Dobbelsteen 2: 2");
+    EXPECT_EQ(Described(form.DiceButton()), "Gooi de dobbelstenen (toets R).");
+    EXPECT_EQ(yes, "Ja");
+    EXPECT_NE(asked.find(form.Square(4)->Caption().toStdString()), std::string::npos)
+        << "the question names the street: " << asked;
+
+    EXPECT_EQ(Said(form.MoneyFieldOf(1)), "Speler 1: 28600 euro");
+    EXPECT_EQ(Described(form.Square(4)), "Van Speler 1");
+
+    form.Restart();
+    EXPECT_EQ(Said(form.NextButton()), "Start");
+    EXPECT_EQ(Described(form.NextButton()), "Begin het spel (toets N).");
+    EXPECT_EQ(Described(form.Square(4)), "Te koop");
+    EXPECT_EQ(Said(form.MoneyFieldOf(1)), "Speler 1: 30000 euro");
+}
+
+TEST_F(ScreenReaderTest, SquaresSayNameOwnerBuildingsAndMortgage)
+{
+    EXPECT_EQ(Said(form.Square(4)), form.Square(4)->Caption().toStdString());
+    EXPECT_EQ(Described(form.Square(4)), "Te koop");
+    EXPECT_EQ(Described(form.Square(5)), "") << "income tax is not for sale";
+    EXPECT_EQ(Said(form.Square(1)), form.Square(1)->Caption().toStdString());
+
+    std::string error;
+    form.SetSquareColour(4, ui::SeatShade(2, Shade::Light));
+    EXPECT_EQ(Described(form.Square(4)), "Van Speler 2");
+    const PictureHandle first = form.AddPicture(4, Building::House, 0, 0, error);
+    const PictureHandle second = form.AddPicture(4, Building::House, 15, 0, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(Described(form.Square(4)), "Van Speler 2, 2 huizen");
+    form.FreePicture(first);
+    EXPECT_EQ(Described(form.Square(4)), "Van Speler 2, 1 huis");
+    form.SetSquareColour(4, MortgageColor);
+    EXPECT_EQ(Described(form.Square(4)), "Van Speler 2, 1 huis, met hypotheek") << "grey keeps the owner";
+    form.SetPlayerName(2, "Bram");
+    EXPECT_EQ(Described(form.Square(4)), "Van Bram, 1 huis, met hypotheek");
+    form.SetSquareColour(4, ui::SeatShade(2, Shade::Light));
+    form.FreePicture(second);
+    form.AddPicture(4, Building::Hotel, 0, 0, error);
+    EXPECT_EQ(Described(form.Square(4)), "Van Bram, hotel");
+
+    // A game shown whole: grey straight after another owner's colour.
+    form.SetSquareColour(6, ui::SeatShade(1, Shade::Light));
+    form.game().state.Ownership[6] = {MortgagedBy(3), 0};
+    form.SetSquareColour(6, MortgageColor);
+    EXPECT_EQ(Described(form.Square(6)), "Van Speler 3, met hypotheek");
+}
+
+TEST_F(ScreenReaderTest, AMoneyFieldSaysWhoseItIsAndWhenTheyAreOut)
+{
+    form.SetPlayerName(3, "Carla");
+    form.SetMoneyText(3, "-250");
+    EXPECT_EQ(Said(form.MoneyFieldOf(3)), "Carla: -250 euro");
+    form.SetMoneyText(3, "eruit");
+    EXPECT_EQ(Said(form.MoneyFieldOf(3)), "Carla: uit het spel");
+    EXPECT_EQ(Described(form.MoneyFieldOf(3)), "");
+}
+
+TEST(ScreenReaderDialogTest, DialogButtonsHavePlainNamesAndReadTheMessage)
+{
+    ui::QuestionDialog question;
+    ui::StreetDialog street;
+    ui::NoticeDialog notice;
+    const std::pair<ui::MessageDialog*, std::vector<std::string>> cases[] = {
+        {&question, {"Ja", "Nee"}},
+        {&street, {"Huis kopen", "Hypotheek nemen", "Niets doen"}},
+        {&notice, {"OK"}},
+    };
+    for (const auto& [dialog, names] : cases) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->Fill(QStringLiteral("Eerste regel"), QString(), QStringLiteral("derde."), QStringLiteral("Titel"));
+        for (std::size_t n = 1; n <= names.size(); ++n) {
+            EXPECT_EQ(Said(dialog->ButtonAt(static_cast<int>(n))), names[n - 1]);
+            EXPECT_EQ(Described(dialog->ButtonAt(static_cast<int>(n))), "Eerste regel derde.");
+        }
+    }
+    notice.SetLine(2, QStringLiteral("nieuw"));
+    EXPECT_EQ(Described(notice.ButtonAt(1)), "Eerste regel nieuw derde.");
+}
+
+} // namespace
+} // namespace vakora::testing
