@@ -89,6 +89,11 @@ int ReadComputerPace(const SettingsLocation& settings)
     return pace < 0 || pace > MaxComputerPace ? DefaultComputerPace : pace;
 }
 
+void WriteComputerPace(const SettingsLocation& settings, int pace)
+{
+    SettingsFile(settings).WriteInteger(ComputerSection, PaceKey, pace);
+}
+
 void WriteSeatIsComputer(const SettingsLocation& settings, int player, bool computer)
 {
     SettingsFile(settings).WriteInteger(ComputerSection, SeatKindKey(player), computer ? 1 : 0);

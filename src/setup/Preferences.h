@@ -83,6 +83,7 @@ void WriteSeatIsComputer(const SettingsLocation& settings, int player, bool comp
 void WriteComputerLevel(const SettingsLocation& settings, int player, ComputerLevel level);
 void WriteSeatIsRemote(const SettingsLocation& settings, int player, bool remote);
 void WriteOnlineAccount(const SettingsLocation& settings, OnlineRole role, const OnlineAccount& account);
+void WriteComputerPace(const SettingsLocation& settings, int pace);
 
 // A name and a domain around one '@', without a resource: what a chat
 // server takes as a login.

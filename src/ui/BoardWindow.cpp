@@ -44,11 +44,14 @@ constexpr int DiceTickMs = 100;
 // first tick.
 constexpr int SplashDelayMs = 10;
 
+// A dialog of the board, standing by it wherever it is.
 template <typename Window, typename... Args>
-Window& MadeOnFirstUse(std::unique_ptr<Window>& window, Args&&... args)
+Window& DialogOnFirstUse(const BoardWindow& board, std::unique_ptr<Window>& window, Args&&... args)
 {
-    if (!window)
+    if (!window) {
         window = std::make_unique<Window>(std::forward<Args>(args)...);
+        window->StandBy([&board] { return board.PlaceOnScreen(); });
+    }
     return *window;
 }
 } // namespace
@@ -134,12 +137,15 @@ MoneyField* BoardWindow::MoneyFieldOf(int player) const
     return board_->findChild<MoneyField*>(QStringLiteral("LabeledEdit%1").arg(player), Qt::FindDirectChildrenOnly);
 }
 
-QuestionDialog& BoardWindow::questionDialog() { return MadeOnFirstUse(windows_.questionDialog); }
-PreferencesDialog& BoardWindow::preferencesDialog() { return MadeOnFirstUse(windows_.preferencesDialog, settings_); }
-StreetDialog& BoardWindow::streetDialog() { return MadeOnFirstUse(windows_.streetDialog); }
-NoticeDialog& BoardWindow::noticeDialog() { return MadeOnFirstUse(windows_.noticeDialog); }
-RulesWindow& BoardWindow::rulesWindow() { return MadeOnFirstUse(windows_.rulesWindow, folder_, settings_); }
-AboutDialog& BoardWindow::aboutDialog() { return MadeOnFirstUse(windows_.aboutDialog); }
+QuestionDialog& BoardWindow::questionDialog() { return DialogOnFirstUse(*this, windows_.questionDialog); }
+PreferencesDialog& BoardWindow::preferencesDialog()
+{
+    return DialogOnFirstUse(*this, windows_.preferencesDialog, settings_);
+}
+StreetDialog& BoardWindow::streetDialog() { return DialogOnFirstUse(*this, windows_.streetDialog); }
+NoticeDialog& BoardWindow::noticeDialog() { return DialogOnFirstUse(*this, windows_.noticeDialog); }
+RulesWindow& BoardWindow::rulesWindow() { return DialogOnFirstUse(*this, windows_.rulesWindow, folder_, settings_); }
+AboutDialog& BoardWindow::aboutDialog() { return DialogOnFirstUse(*this, windows_.aboutDialog); }
 SplashScreen& BoardWindow::splashScreen()
 {
     if (!windows_.splashScreen)
@@ -155,11 +161,24 @@ OnlineDialog& BoardWindow::onlineDialog()
                               .hosting = [this] { return Hosting(); }};
         windows_.onlineDialog = std::make_unique<OnlineDialog>(settings_, std::move(actions),
                                                                QString::fromLatin1(PasswordStore::GameService));
+        windows_.onlineDialog->StandBy([this] { return PlaceOnScreen(); });
     }
     return *windows_.onlineDialog;
 }
 
 void BoardWindow::OpenOnline() { RunMenuWindow(onlineDialog()); }
+
+BoardPlace BoardWindow::PlaceOnScreen() const
+{
+    const QScreen* shown = screen();
+    const QRect area = shown ? shown->availableGeometry() : QRect();
+    const QSize frame = frameGeometry().size() - size();
+    if (!fullScreenAction_->isChecked())
+        return {frameGeometry().topLeft(), area, frame};
+    // The window covers the screen and its board stands shifted within it:
+    // where the frame would be for that board in the normal layout.
+    return {board_->mapToGlobal(QPoint(0, 0)) + fullscreenOffset_ - normalInset_, area, frame};
+}
 
 MessageDialog& BoardWindow::Dialog(DialogId dialog)
 {

@@ -3,6 +3,7 @@
 #include "ComputerLevel.h"
 #include "ComputerPlayer.h"
 #include "Dice.h"
+#include "GameDialog.h"
 #include "Game.h"
 #include "History.h"
 #include "HostSession.h"
@@ -88,6 +89,8 @@ public:
     HistoryWindow& historyWindow();
     // Those made so far.
     const GameWindows& Windows() const { return windows_; }
+    // Where the window stands, for the dialogs it opens.
+    BoardPlace PlaceOnScreen() const;
 
     Game& game() { return game_; }
     // Set when the rent table could not be read at start: the full path and
@@ -420,6 +423,7 @@ private:
     QTimer diceTimer_;
     QTimer splashTimer_;
     QPoint fullscreenOffset_;
+    QPoint normalInset_; // the board from the frame's corner, in the normal layout
     std::map<PictureHandle, QLabel*> pictures_;
     // The owner each square's colour showed last, for a screen reader: grey
     // alone does not tell whose mortgage it is.

@@ -144,6 +144,7 @@ void BoardWindow::ToggleFullScreen()
     // The action has already toggled its check mark.
     const bool toFull = fullScreenAction_->isChecked();
     if (toFull) {
+        normalInset_ = board_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft();
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
         fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -179,8 +178,6 @@ void BoardWindow::StartFromFiles()
                          QStringLiteral("Wil je verder met het spel van de vorige keer?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setObjectName(QStringLiteral("ResumeQuestion"));
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    question.button(QMessageBox::No)->setText(QStringLiteral("&Nee"));
     question.setDefaultButton(QMessageBox::Yes);
     if (RunModal(question) == QMessageBox::Yes)
         ShowSavedGame(saved);

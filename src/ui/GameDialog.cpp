@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace vakora::ui {
@@ -38,6 +40,19 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
 }
 
+QPoint PlaceByBoard(QPoint designed, QSize size, const BoardPlace& board)
+{
+    QPoint at = board.topLeft + (designed - DesignedBoardPlace);
+    const QRect& area = board.screenArea;
+    if (area.isEmpty())
+        return at;
+    // The right and bottom edges first, so that a window too large for the
+    // screen keeps its title bar and left side on it.
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    return at;
+}
+
 void PaintTextArea(QWidget* area)
 {
     QPalette palette = area->palette();
@@ -46,7 +61,8 @@ void PaintTextArea(QWidget* area)
 }
 
 GameDialog::GameDialog(const DialogShape& shape, QWidget* parent)
-    : QDialog(parent, shape.fixedSize ? FixedSizeFlags : Qt::WindowFlags{}), escCloses_(shape.escCloses)
+    : QDialog(parent, shape.fixedSize ? FixedSizeFlags : Qt::WindowFlags{}), designedPosition_(shape.position),
+      escCloses_(shape.escCloses)
 {
     setObjectName(QString::fromLatin1(shape.name));
     if (shape.title)
@@ -59,6 +75,22 @@ GameDialog::GameDialog(const DialogShape& shape, QWidget* parent)
     setFont(WindowFont());
     if (shape.colour)
         Paint(this, *shape.colour);
+}
+
+void GameDialog::Place()
+{
+    BoardPlace board;
+    if (board_) {
+        board = board_();
+    } else {
+        const QScreen* shown = screen();
+        board = {DesignedBoardPlace, shown ? shown->availableGeometry() : QRect(), QSize()};
+    }
+    // Before the first showing the frame is not known yet: one like the board's.
+    QSize size = frameGeometry().size();
+    if (size == this->size())
+        size += board.frame;
+    move(PlaceByBoard(designedPosition_, size, board));
 }
 
 void GameDialog::reject()
@@ -88,6 +120,8 @@ void GameDialog::showEvent(QShowEvent* event)
     // Not when the window system merely shows it again.
     if (!event->spontaneous()) {
         BeforeShowing();
+        // The board may have moved since the last showing.
+        Place();
         FocusFirstButton();
     }
 }

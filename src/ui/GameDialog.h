@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QPushButton;
 
@@ -20,6 +22,22 @@ constexpr Colour TextAreaColour = 0xFFFFFF;
 
 // A text area in the white of text areas, not in its window's colour.
 void PaintTextArea(QWidget* area);
+
+// Where the board window stood on the screen when the game's windows were
+// laid out around it.
+constexpr QPoint DesignedBoardPlace{144, 37};
+
+// Where the board window stands now.
+struct BoardPlace {
+    QPoint topLeft;   // its frame's top-left corner, with its board's shift in full screen
+    QRect screenArea; // what the screen that shows it leaves to windows; empty: no screen
+    QSize frame;      // what the window system's frame adds to its size
+};
+
+// Where a window of frame size size, laid out at designed, stands by the
+// board: as far from it as laid out, but wholly within the board's screen,
+// or from its top-left corner when it is larger than that.
+QPoint PlaceByBoard(QPoint designed, QSize size, const BoardPlace& board);
 
 // How a dialog stands on the screen when it is made.
 struct DialogShape {
@@ -50,6 +68,10 @@ public:
     // can be pressed: the answer a computer gave.
     void FocusAtNextShowing(QPushButton* button) { nextFocus_ = button; }
 
+    // From now on the dialog stands by the board that this tells of,
+    // wherever the player has put it; at each showing it is placed anew.
+    void StandBy(std::function<BoardPlace()> board) { board_ = std::move(board); }
+
 public slots:
     virtual void BeforeShowing() {}
     void reject() override;
@@ -60,6 +82,11 @@ protected:
                              int modalResult = 0);
     // The button that Enter presses while no other button has the focus.
     void SetDefaultButton(QPushButton* button);
+    // Where the dialog was laid out, for a board at DesignedBoardPlace.
+    void SetDesignedPosition(QPoint at) { designedPosition_ = at; }
+    // Puts the dialog by the board, or where it was laid out when it stands
+    // by none; on the screen either way.
+    void Place();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +94,8 @@ protected:
 private:
     void FocusFirstButton();
 
+    QPoint designedPosition_;
+    std::function<BoardPlace()> board_;
     bool escCloses_ = false;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* nextFocus_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "Fonts.h"
 
-#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -91,14 +90,10 @@ void MessageDialog::FitLines()
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->move(buttonPositions_[i] + QPoint(grow, 0));
 
-    int left = screenPosition_.x() - grow;
-    // Still the start of every line on the screen when a name is very long.
-    const QScreen* shown = screen();
-    if (grow > 0 && shown) {
-        const QRect area = shown->availableGeometry();
-        left = std::max(area.left(), std::min(left, area.right() + 1 - width()));
-    }
-    move(left, screenPosition_.y());
+    // Kept on the screen, and the start of each line first when a very long
+    // name makes the window wider than that.
+    SetDesignedPosition(screenPosition_ - QPoint(grow, 0));
+    Place();
 }
 
 void MessageDialog::reject()

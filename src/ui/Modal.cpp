@@ -69,12 +69,9 @@ QString ChooseFile(FileChoice choice, QWidget* parent, const QString& folder)
     // A name typed without the ending gets it, before the dialog asks about
     // replacing a file of that name.
     dialog.setDefaultSuffix(QStringLiteral("straatrijk"));
-    // Qt's own texts are English; the ones a player reads first, in Dutch.
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Zoeken in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Soort bestand:"));
-    dialog.setLabelText(QFileDialog::Accept, open ? QStringLiteral("&Openen") : QStringLiteral("&Bewaren"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Annuleren"));
+    // Qt's Dutch says "Opslaan"; the game says "bewaren", as in the title.
+    if (!open)
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Bewaren"));
     if (RunModal(dialog) != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

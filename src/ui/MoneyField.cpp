@@ -21,6 +21,7 @@ MoneyField::MoneyField(QWidget* parent, const QString& name, QRect bounds)
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setTextMargins(0, 0, 0, 0);
+    label_->installEventFilter(this);
     PlaceLabel();
 }
 
@@ -35,7 +36,16 @@ void MoneyField::setVisible(bool visible)
 
 void MoneyField::SetLabelText(const QString& text)
 {
-    label_->setText(text);
+    labelText_ = text;
+    ShowLabelText();
+}
+
+void MoneyField::ShowLabelText()
+{
+    // The column is no wider than the box: beyond it the board ends.
+    const QString shown = label_->fontMetrics().elidedText(labelText_, Qt::ElideRight, width());
+    label_->setText(shown);
+    label_->setToolTip(shown == labelText_ ? QString() : labelText_);
     PlaceLabel();
 }
 
@@ -43,6 +53,19 @@ void MoneyField::moveEvent(QMoveEvent* event)
 {
     QLineEdit::moveEvent(event);
     PlaceLabel();
+}
+
+void MoneyField::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    ShowLabelText();
+}
+
+bool MoneyField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_ && event->type() == QEvent::FontChange)
+        ShowLabelText();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void MoneyField::PlaceLabel()

@@ -8,21 +8,28 @@
 namespace vakora::ui {
 
 // An edit box with a caption label above it, 3 px apart. The label moves,
-// shows and hides with its box.
+// shows and hides with its box; a caption wider than the box is cut short
+// with "…", and the whole of it is the label's tooltip.
 class MoneyField : public QLineEdit {
     Q_OBJECT
 public:
     MoneyField(QWidget* parent, const QString& name, QRect bounds);
     QLabel* EditLabel() const { return label_; }
     void SetLabelText(const QString& text);
+    // The whole caption, also when the label shows it cut short.
+    const QString& LabelText() const { return labelText_; }
     void setVisible(bool visible) override;
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowLabelText();
     void PlaceLabel();
     QLabel* label_;
+    QString labelText_;
 };
 
 } // namespace vakora::ui

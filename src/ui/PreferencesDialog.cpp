@@ -17,6 +17,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace vakora::ui {
@@ -27,6 +28,18 @@ constexpr Colour CaptionColour = 0xFFFFFF;
 // a level, so a column for it is added beyond.
 constexpr int DesignedWidth = 342;
 constexpr int LevelColumnWidth = 100;
+
+// Beside the count's panel, in the column the level boxes added.
+constexpr QRect PacePanelBounds{337, 128, 97, 78};
+static_assert(PreferencesDialog::PaceSteps.back() == MaxComputerPace);
+
+// The step nearest to a pace, so a hand-edited one shows too.
+int PaceStep(int pace)
+{
+    const auto& steps = PreferencesDialog::PaceSteps;
+    const auto nearest = std::ranges::min_element(steps, {}, [pace](int step) { return std::abs(step - pace); });
+    return static_cast<int>(nearest - steps.begin());
+}
 
 // Where a level stands in its box.
 int LevelIndex(ComputerLevel level)
@@ -230,10 +243,47 @@ void PreferencesDialog::CreateControls()
         previous = levelBoxes_[i];
     }
     setTabOrder(previous, countSlider_);
+    CreatePaceControl(captionFont);
+    setTabOrder(countSlider_, paceSlider_);
 
     SetIndicators();
     for (int n = 1; n <= MaxPlayers; ++n)
         EnableLevel(n);
+}
+
+void PreferencesDialog::CreatePaceControl(const QFont& captionFont)
+{
+    const Colour face = FromQColor(palette().color(QPalette::Button));
+    auto* panel = new BevelPanel(this, QStringLiteral("PacePanel"), PacePanelBounds, face, BevelPanel::Bevel::Lowered);
+    panel->SetCaption(QString());
+    const int inner = PacePanelBounds.width() - 8;
+
+    auto* caption = new QLabel(QStringLiteral("Computertempo"), panel);
+    caption->setObjectName(QStringLiteral("PaceCaption"));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setFont(captionFont);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(4, 6, inner, 18);
+
+    paceSlider_ = new QSlider(Qt::Horizontal, panel);
+    paceSlider_->setObjectName(QStringLiteral("PaceSlider"));
+    paceSlider_->setGeometry(4, 26, inner, 24);
+    paceSlider_->setRange(0, static_cast<int>(PaceSteps.size()) - 1);
+    paceSlider_->setSingleStep(1);
+    paceSlider_->setPageStep(2);
+    paceSlider_->setValue(PaceStep(DefaultComputerPace));
+    paceSlider_->setToolTip(QStringLiteral("Hoe lang de computer wacht tussen twee zetten."));
+    paceSlider_->setAccessibleName(QStringLiteral("Tempo van de computer"));
+    caption->setBuddy(paceSlider_);
+
+    auto* fast = new QLabel(QStringLiteral("snel"), panel);
+    fast->setObjectName(QStringLiteral("PaceFast"));
+    fast->setGeometry(4, 52, inner / 2, 18);
+    fast->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* slow = new QLabel(QStringLiteral("rustig"), panel);
+    slow->setObjectName(QStringLiteral("PaceSlow"));
+    slow->setGeometry(4 + inner / 2, 52, inner - inner / 2, 18);
+    slow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void PreferencesDialog::EnableLevel(int n)
@@ -254,6 +304,8 @@ void PreferencesDialog::BeforeShowing()
             RemoteBox(n)->setChecked(remote);
         LevelBox(n)->setCurrentIndex(LevelIndex(ReadComputerLevel(settings_, n)));
     }
+    shownPaceStep_ = PaceStep(ReadComputerPace(settings_));
+    paceSlider_->setValue(shownPaceStep_);
     SetIndicators();
 }
 
@@ -290,6 +342,9 @@ bool PreferencesDialog::Store(bool withCount)
             if (level != ReadComputerLevel(settings_, n))
                 WriteComputerLevel(settings_, n, level);
         }
+        // Only when moved: a hand-edited pace between two steps stays.
+        if (paceSlider_->value() != shownPaceStep_)
+            WriteComputerPace(settings_, PaceSteps.at(static_cast<std::size_t>(paceSlider_->value())));
     } catch (const IoError& e) {
         ShowErrorBox(this, QString::fromStdString(e.what()) + QLatin1Char('.'));
     }

@@ -33,6 +33,10 @@ public:
     explicit PreferencesDialog(const SettingsLocation& settings, QWidget* parent = nullptr);
 
     QSlider* CountSlider() const { return countSlider_; }
+    // The computer's pace, from fast at the left to slow at the right; each
+    // step a pause in ms of PaceSteps
+    QSlider* PaceSlider() const { return paceSlider_; }
+    static constexpr std::array<int, 11> PaceSteps{0, 150, 300, 500, 700, 1000, 1500, 2000, 3000, 5000, 10000};
     // n = 1..4
     QLineEdit* NameEdit(int n) const { return edits_.at(n - 1); }
     // n = 1..4, ticked when the computer plays seat n
@@ -54,6 +58,7 @@ public slots:
 
 private:
     void CreateControls();
+    void CreatePaceControl(const QFont& captionFont);
     void SetIndicators();
     // A level counts only for a seat the computer may play.
     void EnableLevel(int n);
@@ -64,6 +69,8 @@ private:
 
     SettingsLocation settings_;
     QSlider* countSlider_ = nullptr;
+    QSlider* paceSlider_ = nullptr;
+    int shownPaceStep_ = 0; // as the file said when the dialog was shown
     std::array<BevelPanel*, 3> indicators_{};
     std::array<QLineEdit*, 4> edits_{};
     std::array<SeatCheckBox*, 4> checkBoxes_{};

@@ -12,9 +12,11 @@
 #include "BoardWindow.h"
 #include "Fonts.h"
 #include "Modal.h"
+#include "QtDutch.h"
 #include "SplashScreen.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -60,6 +62,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(vakora::ui::GameTitle));
     vakora::ui::InitResources();
     vakora::ui::InstallFonts();
+    // Without it Qt's own buttons and menus stay English; the game plays the same.
+    QTranslator qtDutch;
+    if (vakora::ui::LoadQtDutch(qtDutch))
+        QApplication::installTranslator(&qtDutch);
 
     std::string folder;
     vakora::SettingsLocation settings;

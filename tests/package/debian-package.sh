@@ -18,7 +18,7 @@ deb=$(ls "$out"/vakora-straatrijk_*.deb)
 [ -f "$deb" ] || { fail "no package"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 libqt6network6; do
+for lib in libc6 libqt6widgets6 libqt6network6 qt6-translations-l10n; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

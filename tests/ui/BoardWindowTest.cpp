@@ -1,6 +1,7 @@
 #include "../setup/TempFolder.h"
 #include "FileLimits.h"
 #include "IniDocument.h"
+#include "MoneyField.h"
 #include "UiFixture.h"
 #include "PreferencesDialog.h"
 #include "NewGame.h"
@@ -338,6 +339,25 @@ TEST(BoardFilesTest, TheBoardStartsTheStoredCountAfterAFailedName)
     EXPECT_EQ(board.NextButton()->text(), QStringLiteral("&Start"));
     EXPECT_EQ(board.PlayerName(1), "Anna");
     EXPECT_EQ(board.PlayerName(2), "Speler 2") << "the name that failed is not shown";
+}
+
+TEST_F(BoardTest, ANameTooLongForItsFieldEndsInAnEllipsisWithTheWholeInTheTooltip)
+{
+    const QString longName = QStringLiteral("Wilhelmina van Oranje");
+    ui::MoneyField* field = form.MoneyFieldOf(2);
+    QLabel* label = field->EditLabel();
+    ASSERT_GT(label->fontMetrics().horizontalAdvance(longName), field->width());
+
+    form.SetPlayerName(2, longName.toStdString());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(longName.startsWith(label->text().chopped(1)));
+    EXPECT_LE(label->width(), field->width()) << "not past the end of the board";
+    EXPECT_EQ(label->toolTip(), longName);
+    EXPECT_EQ(field->LabelText(), longName);
+
+    form.SetPlayerName(2, "Bram");
+    EXPECT_EQ(label->text(), QStringLiteral("Bram"));
+    EXPECT_TRUE(label->toolTip().isEmpty()) << "no tooltip for a name shown whole";
 }
 
 } // namespace

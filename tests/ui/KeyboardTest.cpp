@@ -202,10 +202,11 @@ TEST(KeyboardTest, PreferencesAnswerTheFocusedButton)
         {K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space,
            Qt::Key_Return},
          NamesStored, kinds("")},
-        // Backwards from OK past the slider: seat 4's globe box, then its Computer box.
-        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, NamesStored,
+        // Backwards from OK past the pace and count sliders: seat 4's globe box, then its Computer box.
+        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, NamesStored,
          kinds("") + "[Online]\nRemote4=1\n"},
-        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}, NamesStored, kinds("4")},
+        {K{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return},
+         NamesStored, kinds("4")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Keys(c.keys));
