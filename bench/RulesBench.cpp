@@ -115,7 +115,7 @@ void BM_FutureTurns(benchmark::State& st)
                 ++games;
                 break;
             }
-            driver.NextAction();
+            driver.Perform(action);
         }
         ++turns;
     }

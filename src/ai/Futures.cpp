@@ -126,7 +126,7 @@ double FutureTable::Play(const FutureAnswer& answer, std::uint64_t diceSeed, int
         }
         if (++steps > MaxStepsPerTurn)
             break;
-        driver_.NextAction();
+        driver_.Perform(next);
         if (!state.InGame[player_])
             return 0;
     }

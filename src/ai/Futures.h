@@ -39,6 +39,7 @@ public:
     bool NextEnabled() const override { return next_; }
     bool DiceRolling() const override { return rolling_; }
 
+    bool Seen() const override { return false; }
     void SetSquareColour(int, Colour) override {}
     void SetSquareCaption(int, std::string_view) override {}
     void PutPawn(int, int, int, int) override {}

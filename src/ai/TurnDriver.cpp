@@ -25,9 +25,10 @@ TurnAction TurnDriver::Upcoming() const
     return TurnAction::None;
 }
 
-TurnAction TurnDriver::NextAction()
+TurnAction TurnDriver::NextAction() { return Perform(Upcoming()); }
+
+TurnAction TurnDriver::Perform(TurnAction action)
 {
-    const TurnAction action = Upcoming();
     switch (action) {
     case TurnAction::PressNext:
         game_.PressNext();

@@ -37,6 +37,9 @@ public:
     TurnAction Upcoming() const;
     // Does it, and says what it did.
     TurnAction NextAction();
+    // Does action, which Upcoming has just given with nothing pressed since:
+    // for a loop that looks before it acts, so that it asks only once.
+    TurnAction Perform(TurnAction action);
     // Forgets the last action: a new game starts.
     void Reset() { last_ = TurnAction::None; }
 

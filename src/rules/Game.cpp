@@ -8,8 +8,11 @@ Game::Game(View& view, DiceSource& dice, Seats& seats) : view_(view), dice_(dice
 
 void Game::ShowMoney(int player)
 {
+    // This runs on every payment: the text goes into a kept buffer, and a
+    // board nobody sees gets none.
+    if (!view_.Seen())
+        return;
     const std::int32_t money = state.PlayerState[player].Money;
-    // Into a kept buffer: this runs on every payment.
     if (state.InGame[player]) {
         view_.SetMoneyText(player, AppendNumber(money_.assign(""), money));
         return;
@@ -37,6 +40,8 @@ void Game::InsertMessage(std::string_view line1, std::string_view line2, std::st
 void Game::Tell(Message kind, std::string_view line1, std::string_view line2, std::string_view line3)
 {
     state.MessageKind = kind;
+    if (!view_.Seen())
+        return;
     InsertMessage(line1, line2, line3);
     view_.ShowModal(FindMessageKind(kind)->dialog);
 }
@@ -71,6 +76,8 @@ std::string_view Game::BannerText(int seat) const
 
 void Game::ShowBanner()
 {
+    if (!view_.Seen())
+        return;
     const int p = state.CurrentPlayer;
     view_.ShowBanner(BannerText(p), SeatBannerColours(state, p));
 }

@@ -72,6 +72,8 @@ private:
     Seat& CurrentSeat() const { return seats_[state.CurrentPlayer]; }
     // Works out the rent; a player who cannot pay it goes bankrupt.
     bool RentCanBePaid(int owner);
+    // The notice of the rent just worked out.
+    void TellRent(int owner, RentTo to);
     // Shows a notice of the given kind; the player can only acknowledge it.
     void Tell(Message kind, std::string_view line1, std::string_view line2, std::string_view line3);
 

@@ -11,22 +11,7 @@ void SetPlayerColours(GameState& state)
         state.ColorTable[i] = PlayerColours[static_cast<std::size_t>(i - 1)];
 }
 
-bool IsStation(int square)
-{
-    return std::find(StationSquares.begin(), StationSquares.end(), square) != StationSquares.end();
-}
-
-bool IsUtility(int square)
-{
-    return std::find(UtilitySquares.begin(), UtilitySquares.end(), square) != UtilitySquares.end();
-}
-
 bool IsCorner(int square) { return (square - 1) % 10 == 0; }
-
-int PlayersLeft(const GameState& state)
-{
-    return static_cast<int>(std::count(state.InGame.begin(), state.InGame.end(), true));
-}
 
 int LastPlayerLeft(const GameState& state)
 {

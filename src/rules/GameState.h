@@ -2,6 +2,7 @@
 
 #include "Indexed.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -133,13 +134,27 @@ struct GameState {
 // Copies the fixed player colours into ColorTable.
 void SetPlayerColours(GameState& state);
 
-bool IsStation(int square);
-bool IsUtility(int square);
+// Inline: the rent rule and the computer player ask these for many squares.
+constexpr bool IsStation(int square)
+{
+    return std::find(StationSquares.begin(), StationSquares.end(), square) != StationSquares.end();
+}
+constexpr bool IsUtility(int square)
+{
+    return std::find(UtilitySquares.begin(), UtilitySquares.end(), square) != UtilitySquares.end();
+}
 // The four corners: start, jail, free parking, go to jail.
 bool IsCorner(int square);
 
-// How many seats are still in the game.
-int PlayersLeft(const GameState& state);
+// How many seats are still in the game. Asked before every step of a turn:
+// inline, and counted by seat so that the loop unrolls.
+inline int PlayersLeft(const GameState& state)
+{
+    int left = 0;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        left += state.InGame[p] ? 1 : 0;
+    return left;
+}
 // The highest seat still in the game, 0 when none is: the winner once it is
 // the only one left.
 int LastPlayerLeft(const GameState& state);

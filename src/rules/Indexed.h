@@ -16,8 +16,9 @@ public:
     static constexpr int first = First;
     static constexpr int last = Last;
 
-    constexpr T& operator[](int i) { return items_.at(Slot(i)); }
-    constexpr const T& operator[](int i) const { return items_.at(Slot(i)); }
+    // Slot has checked the index already.
+    constexpr T& operator[](int i) { return items_[Slot(i)]; }
+    constexpr const T& operator[](int i) const { return items_[Slot(i)]; }
 
     constexpr void Fill(const T& value) { items_.fill(value); }
     constexpr auto begin() { return items_.begin(); }

@@ -81,6 +81,8 @@ void Game::PlayThrow()
 
 void Game::PlacePawn()
 {
+    if (!view_.Seen())
+        return;
     const int p = state.CurrentPlayer;
     const int square = state.PlayerState[p].Position;
     // Seats out of the game count too.

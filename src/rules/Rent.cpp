@@ -23,10 +23,24 @@ void Game::PayRent(int owner, RentTo to)
 {
     if (!RentCanBePaid(owner))
         return;
-    const int s = Position();
     const int p = state.CurrentPlayer;
-    // Both lines go into kept buffers: rent is paid on most turns.
-    line_.assign(state.StreetNames[s]).append(" is van Speler ");
+    TellRent(owner, to);
+    const int payee = to == RentTo::Owner ? owner : BankAccount;
+    Pay(PaymentFor::Rent, p, payee, state.Rent);
+    ShowMoney(p);
+    if (payee != BankAccount)
+        ShowMoney(payee);
+}
+
+void Game::TellRent(int owner, RentTo to)
+{
+    // Rent is paid on most turns: the lines go into kept buffers, and a
+    // board nobody sees is told without them.
+    if (!view_.Seen()) {
+        Tell(Message::Rent, "", "", "");
+        return;
+    }
+    line_.assign(state.StreetNames[Position()]).append(" is van Speler ");
     AppendNumber(line_, owner).append("!");
     if (to == RentTo::Owner) {
         AppendNumber(line2_.assign(""), state.Rent).append(" Euro huur");
@@ -35,11 +49,6 @@ void Game::PayRent(int owner, RentTo to)
         AppendNumber(line2_.assign("Daarom betaal je "), state.Rent).append(" Euro huur aan de bank");
         Tell(Message::Rent, line_, "Helaas heeft hij een hypotheek op zijn straat!", line2_);
     }
-    const int payee = to == RentTo::Owner ? owner : BankAccount;
-    Pay(PaymentFor::Rent, p, payee, state.Rent);
-    ShowMoney(p);
-    if (payee != BankAccount)
-        ShowMoney(payee);
 }
 
 void Game::GoBankrupt(int owner)

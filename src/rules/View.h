@@ -107,6 +107,11 @@ class View {
 public:
     virtual ~View() = default;
 
+    // False for a board nobody looks at, such as the one the computer plays
+    // its futures on: the rules then put together no texts, pawn spots or
+    // banners for it. Buttons, dice, pictures, payments and events still come.
+    virtual bool Seen() const { return true; }
+
     virtual void SetSquareColour(int square, Colour colour) = 0;
     virtual void SetSquareCaption(int square, std::string_view caption) = 0;
 
