@@ -1,8 +1,5 @@
 #include "GameState.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace vakora {
 
 void SetPlayerColours(GameState& state)
@@ -31,13 +28,6 @@ int NextPlayer(const GameState& state)
             return seat;
     }
     return 0;
-}
-
-std::int32_t AddMoney(std::int32_t a, std::int64_t b)
-{
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, lo, hi));
 }
 
 std::string MoneyText(std::int32_t money)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace vakora {
@@ -164,7 +165,13 @@ int NextPlayer(const GameState& state);
 
 // Money has no bounds of its own, but a hand-edited rent table can hold
 // values near the 32-bit limits; sums stop at the limits instead of wrapping.
-std::int32_t AddMoney(std::int32_t a, std::int64_t b);
+// Inline: every payment and every rent looked at adds.
+constexpr std::int32_t AddMoney(std::int32_t a, std::int64_t b)
+{
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, lo, hi));
+}
 
 // Plain decimal digits, a leading "-" when negative.
 std::string MoneyText(std::int32_t money);

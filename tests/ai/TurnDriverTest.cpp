@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "PersonSeat.h"
 #include "FakeView.h"
+#include "Futures.h"
 #include "NewGame.h"
 #include "ScriptedDice.h"
 #include "TurnDriver.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -178,6 +180,59 @@ TEST(TurnDriverTest, APersonAndThreeComputersPlayToAWinner)
     }
     EXPECT_TRUE(personAsked);
     EXPECT_TRUE(computerShown);
+}
+
+// The numbers a game's rules go by; of the pictures only which slots hold one,
+// as each board hands out handles of its own.
+std::vector<std::int64_t> RuleNumbers(const GameState& s)
+{
+    std::vector<std::int64_t> n{s.CurrentPlayer, s.DiceStopped, s.Die1, s.Die2, s.DoublesCount, s.JailThrowsLeft,
+                                s.Pot, s.Rent, static_cast<std::int64_t>(s.MessageKind)};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        n.insert(n.end(), {s.PlayerState[p].Position, s.PlayerState[p].Money, s.JailCount[p], s.InGame[p]});
+    for (int square = 1; square <= SquareCount; ++square) {
+        n.insert(n.end(), {s.Ownership[square].Owner, s.Ownership[square].Houses});
+        for (int slot = 1; slot <= HotelHouses; ++slot)
+            n.push_back(s.HouseImages[square][slot] != 0);
+    }
+    return n;
+}
+
+// A board nobody sees is spared texts, pawn spots and banners, and nothing
+// else: with the same dice, every step leaves the game as on a board that
+// shows everything, to the winner.
+TEST(TurnDriverTest, ABoardNobodySeesPlaysTheSameGame)
+{
+    const BoardData data = ReadBoardData(DataFolder);
+    for (const std::uint64_t seed : {1u, 7u, 2024u}) {
+        ComputerSeat computer(1);
+        Seats seats{computer};
+
+        FakeView view;
+        FakeButtons buttons{view};
+        FutureDice dice;
+        Game shown{view, dice, seats};
+        TurnDriver shownDriver{shown, buttons};
+
+        SilentView silent;
+        FutureDice silentDice;
+        Game unseen{silent, silentDice, seats};
+        TurnDriver unseenDriver{unseen, silent};
+
+        StartNewGame(shown, data, 4, PlayerNames{});
+        StartNewGame(unseen, data, 4, PlayerNames{});
+        dice.Seed(seed);
+        silentDice.Seed(seed);
+        for (int step = 0; step < 100000; ++step) {
+            const TurnAction action = unseenDriver.Upcoming();
+            ASSERT_EQ(shownDriver.NextAction(), action) << "seed " << seed << ", step " << step;
+            if (action == TurnAction::None)
+                break;
+            unseenDriver.Perform(action);
+            ASSERT_EQ(RuleNumbers(unseen.state), RuleNumbers(shown.state)) << "seed " << seed << ", step " << step;
+        }
+        EXPECT_EQ(PlayersLeft(unseen.state), 1) << "seed " << seed;
+    }
 }
 
 } // namespace
