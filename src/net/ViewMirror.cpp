@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace vakora::net {
 
@@ -57,30 +56,9 @@ std::optional<Enum> FromWord(const std::array<std::string_view, N>& words, const
     return std::nullopt;
 }
 
-// The Next button's states as the wire spells them.
-constexpr std::array<std::pair<NextButtonState, std::string_view>, 3> NextStateNames{{
-    {NextButtonState::Next, "next"},
-    {NextButtonState::Start, "start"},
-    {NextButtonState::NewGame, "newgame"},
-}};
-
-std::string NextStateName(NextButtonState state)
-{
-    for (const auto& [value, name] : NextStateNames) {
-        if (value == state)
-            return std::string(name);
-    }
-    return "next";
-}
-
-std::optional<NextButtonState> NextStateFrom(const std::string& name)
-{
-    for (const auto& [value, word] : NextStateNames) {
-        if (word == name)
-            return value;
-    }
-    return std::nullopt;
-}
+// The Next button's states as the wire spells them, in the enum's order.
+constexpr std::array<std::string_view, 3> NextStateWords{"next", "start", "newgame"};
+static_assert(NextStateWords.size() == static_cast<std::size_t>(NextButtonState::NewGame) + 1);
 } // namespace
 
 void ViewMirror::SetSquareColour(int square, Colour colour)
@@ -146,7 +124,7 @@ void ViewMirror::EnableButton(TurnButton button, bool enabled)
 void ViewMirror::SetNextState(NextButtonState state)
 {
     inner_.SetNextState(state);
-    Send("SetNextState", {NextStateName(state)});
+    Send("SetNextState", {WordOf(NextStateWords, state)});
 }
 
 void ViewMirror::SetDiceTimer(bool running)
@@ -321,7 +299,7 @@ bool MirroredBoard::Apply(const ViewCall& call)
             return false;
         view_.EnableButton(a[0] == "dice" ? TurnButton::Dice : TurnButton::Next, *f == 1);
     } else if (n == "SetNextState" && count(1)) {
-        const auto state = NextStateFrom(a[0]);
+        const auto state = FromWord<NextButtonState>(NextStateWords, a[0]);
         if (!state)
             return false;
         view_.SetNextState(*state);
