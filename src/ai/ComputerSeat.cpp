@@ -24,18 +24,13 @@ constexpr double ChanceRisked = 0.3;
 constexpr std::int32_t Margin = 2000;
 // A street is bought only out of money well above the reserve: houses on the
 // streets one has earn far more than one more street. Stations and utilities
-// take no houses, so there is nothing to save for; one reserve will do. These
-// counts hold with this many squares still for sale; early on streets go fast
-// and each one not bought becomes another's, so fewer reserves will do, and
-// the last few are worth little against the houses they would keep from us.
-constexpr double StreetReserves = 4;
+// take no houses, so there is nothing to save for; one reserve will do. The
+// counts (a street's is in ComputerTuning) hold with this many squares still
+// for sale; early on streets go fast and each one not bought becomes
+// another's, so fewer reserves will do, and the last few are worth little
+// against the houses they would keep from us.
 constexpr double StationReserves = 1;
 constexpr double ForSaleAtTheseCounts = 16;
-// The cheapest squares, the first streets and the utilities, charge too
-// little to be worth their price and houses: three houses on the dearest of
-// them bring 8400, a utility at most 2400, where a player with the money
-// for a street can mostly pay that. Their price does more kept in hand.
-constexpr std::int32_t TooCheapToMatter = 3000;
 
 int OwnerOf(const GameState& state, int square)
 {
@@ -109,16 +104,20 @@ std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int squar
     return AddMoney(RentsAhead(state, player, square, reach), Margin);
 }
 
-double ComputerSeat::ReservesToBuy(const GameState& state, int square)
+double ComputerSeat::ReservesToBuy(const GameState& state, int square) const
 {
-    const double reserves = IsStation(square) || IsUtility(square) ? StationReserves : StreetReserves;
+    const double reserves = IsStation(square) || IsUtility(square) ? StationReserves : tuning_.streetReserves;
     // The square offered is for sale, so the count is at least 1.
     return reserves * std::sqrt(ForSaleAtTheseCounts / std::max(SquaresForSale(state), 1));
 }
 
 bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
-    if (offer.price <= TooCheapToMatter)
+    // The cheapest squares, the first streets and the utilities, charge too
+    // little to be worth their price and houses for the usual weights: three
+    // houses on the dearest of them bring 8400, a utility at most 2400, where
+    // a player with the money for a street can mostly pay that.
+    if (offer.price <= tuning_.tooCheapToMatter)
         return false;
     const double reserves = ReservesToBuy(state, offer.square);
     const std::int64_t left = std::int64_t{offer.money} - offer.price;
@@ -130,12 +129,13 @@ bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
 {
-    const std::int32_t reserve = AddMoney(LikelyRent(state, question.player, question.square), Margin);
+    const std::int32_t likely = LikelyRent(state, question.player, question.square);
     // The street still costs the others the same rent, paid to the bank: a
     // mortgage only gives up income, and staying in the game is worth more.
-    if (question.money < reserve)
+    if (question.money < AddMoney(likely, Margin))
         return OwnStreetChoice::Mortgage;
-    if (question.mayBuild && std::int64_t{question.money} - question.housePrice >= reserve)
+    if (question.mayBuild &&
+        std::int64_t{question.money} - question.housePrice >= AddMoney(likely, tuning_.buildMargin))
         return OwnStreetChoice::Build;
     return OwnStreetChoice::Nothing;
 }

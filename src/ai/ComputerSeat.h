@@ -6,6 +6,17 @@
 
 namespace vakora {
 
+// How freely the computer player buys and builds. The usual weights suit any
+// table. Among three or more others who let streets go, the cheap streets
+// are there for the taking and every street has more players to pay it:
+// the grabbing weights buy them all, out of less reserve.
+struct ComputerTuning {
+    double streetReserves = 4;            // reserves left after buying a street
+    std::int32_t tooCheapToMatter = 3000; // streets at or below this price are left
+    std::int32_t buildMargin = 2000;      // left after a house, on top of the likely rent
+};
+inline constexpr ComputerTuning GrabbingTuning{2.5, 0, 0};
+
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
 // keeps a reserve against the rents ahead and spends only what lies above
@@ -20,7 +31,7 @@ class ComputerSeat final : public Seat {
 public:
     // The seed is kept for choices between equals; the rules of thumb
     // above draw nothing yet, so every answer follows from the state.
-    explicit ComputerSeat(unsigned seed) : generator_(seed) {}
+    explicit ComputerSeat(unsigned seed, const ComputerTuning& tuning = {}) : tuning_(tuning), generator_(seed) {}
 
     bool BuyStreet(const GameState& state, const StreetOffer& offer) override;
     OwnStreetChoice OwnStreet(const GameState& state, const OwnStreetQuestion& question) override;
@@ -36,9 +47,10 @@ public:
     // chances together are at most 30 %, are left to chance.
     static std::int32_t LikelyRent(const GameState& state, int player, int square);
     // How many long-reach reserves must be left after buying square.
-    static double ReservesToBuy(const GameState& state, int square);
+    double ReservesToBuy(const GameState& state, int square) const;
 
 private:
+    ComputerTuning tuning_;
     std::mt19937 generator_;
 };
 

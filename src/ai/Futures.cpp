@@ -23,10 +23,10 @@ int FutureDice::Roll()
 }
 
 // The deciding player: the question the future starts from gets the answer
-// tried; every later one goes to the fast policy.
+// tried; every later one goes to its fast policy.
 class FutureTable::FirstAnswerSeat final : public Seat {
 public:
-    explicit FirstAnswerSeat(Seat& fast) : fast_(fast) {}
+    void PlayLaterBy(Seat& fast) { fast_ = &fast; }
 
     void Arm(const FutureAnswer& answer)
     {
@@ -38,25 +38,25 @@ public:
     {
         if (auto answer = Take<bool>())
             return *answer;
-        return fast_.BuyStreet(state, offer);
+        return fast_->BuyStreet(state, offer);
     }
     OwnStreetChoice OwnStreet(const GameState& state, const OwnStreetQuestion& question) override
     {
         if (auto answer = Take<OwnStreetChoice>())
             return *answer;
-        return fast_.OwnStreet(state, question);
+        return fast_->OwnStreet(state, question);
     }
     bool RepayMortgage(const GameState& state, const RepayQuestion& question) override
     {
         if (auto answer = Take<bool>())
             return *answer;
-        return fast_.RepayMortgage(state, question);
+        return fast_->RepayMortgage(state, question);
     }
     bool LeaveJail(const GameState& state, const JailQuestion& question) override
     {
         if (auto answer = Take<bool>())
             return *answer;
-        return fast_.LeaveJail(state, question);
+        return fast_->LeaveJail(state, question);
     }
 
 private:
@@ -69,16 +69,16 @@ private:
         return std::get<T>(answer_);
     }
 
-    Seat& fast_;
+    Seat* fast_ = nullptr;
     FutureAnswer answer_;
     bool armed_ = false;
 };
 
-FutureTable::FutureTable() : first_(std::make_unique<FirstAnswerSeat>(fast_)) {}
+FutureTable::FutureTable() : first_(std::make_unique<FirstAnswerSeat>()) {}
 
 FutureTable::~FutureTable() = default;
 
-void FutureTable::Snapshot(const GameState& state, QuestionKind kind, int player)
+void FutureTable::Snapshot(const GameState& state, QuestionKind kind, int player, const FuturePlayers& players)
 {
     // Names stay empty here, so each future copies nothing but numbers.
     const auto names = snapshot_.StreetNames;
@@ -86,8 +86,20 @@ void FutureTable::Snapshot(const GameState& state, QuestionKind kind, int player
     snapshot_.StreetNames = names;
     kind_ = kind;
     player_ = player;
+    const auto seat = [&](int p) -> Seat& {
+        switch (players[static_cast<std::size_t>(p)]) {
+        case FuturePlayer::Grabbing:
+            return grabbing_;
+        case FuturePlayer::Plunger:
+            return plunger_;
+        case FuturePlayer::Careful:
+            break;
+        }
+        return careful_;
+    };
     for (int p = 1; p <= MaxPlayers; ++p)
-        seats_.Assign(p, fast_);
+        seats_.Assign(p, seat(p));
+    first_->PlayLaterBy(seat(player));
     seats_.Assign(player, *first_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BasisSeat.h"
 #include "ComputerSeat.h"
 #include "Dice.h"
 #include "Game.h"
@@ -7,6 +8,7 @@
 #include "TurnDriver.h"
 #include "View.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,9 +86,14 @@ using FutureAnswer = std::variant<bool, OwnStreetChoice>;
 
 enum class QuestionKind { BuyStreet, OwnStreet, RepayMortgage, LeaveJail };
 
+// How a seat is played in the futures: by the computer player's usual or
+// grabbing weights, or as one who buys and builds whenever the money allows.
+enum class FuturePlayer { Careful, Grabbing, Plunger };
+using FuturePlayers = std::array<FuturePlayer, MaxPlayers + 1>;
+
 // Plays futures of one decision: copies of the game as it stood when the
 // question was put, each played on with the real rules from the answer on,
-// every seat then played by the fast computer policy.
+// every seat then played by a fast policy.
 class FutureTable {
 public:
     FutureTable();
@@ -94,7 +101,9 @@ public:
 
     // The game as the question found it. Names are not copied: nothing of a
     // future is shown.
-    void Snapshot(const GameState& state, QuestionKind kind, int player);
+    // players[p] says how seat p is played, the deciding player's own
+    // later questions included.
+    void Snapshot(const GameState& state, QuestionKind kind, int player, const FuturePlayers& players);
 
     // Plays one future from the snapshot with answer and the dice seed, for
     // at most horizon turns; its worth to the deciding player, 0 (out) to 1
@@ -112,9 +121,11 @@ private:
     int player_ = 0;
     SilentView view_;
     FutureDice dice_;
-    ComputerSeat fast_{0};
+    ComputerSeat careful_{0};
+    ComputerSeat grabbing_{0, GrabbingTuning};
+    BasisSeat plunger_;
     std::unique_ptr<FirstAnswerSeat> first_;
-    Seats seats_{fast_};
+    Seats seats_{careful_};
     Game game_{view_, dice_, seats_};
     TurnDriver driver_{game_, view_};
 };

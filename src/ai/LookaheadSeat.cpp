@@ -20,7 +20,8 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
 
 LookaheadSeat::LookaheadSeat(unsigned seed, int futures, int horizon)
     : seed_(seed), futures_(std::max(futures, 1)), horizon_(std::max(horizon, 1)),
-      table_(std::make_unique<FutureTable>()), usual_(std::make_unique<ComputerSeat>(seed))
+      table_(std::make_unique<FutureTable>()), careful_(std::make_unique<ComputerSeat>(seed)),
+      grabbing_(std::make_unique<ComputerSeat>(seed, GrabbingTuning))
 {
 }
 
@@ -34,21 +35,42 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
     // The rules of thumb's answer goes first: another must beat it clearly.
     std::stable_partition(answers.begin(), answers.end(), [&](const Answer& a) { return a == usual; });
     // Copied here, before any thread: the work sees nothing of the live game.
-    table_->Snapshot(state, kind, player);
+    FuturePlayers players{};
+    for (int p = 1; p <= state.PlayerCount; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        players[i] = letGo_[i] ? FuturePlayer::Careful : FuturePlayer::Plunger;
+    }
+    players[static_cast<std::size_t>(player)] =
+        &Usual(state, player) == grabbing_.get() ? FuturePlayer::Grabbing : FuturePlayer::Careful;
+    table_->Snapshot(state, kind, player, players);
     const std::uint64_t decision = Mix(seed_, ++decisions_);
     // Per answer, the sum and the sum of squares of its gain over the first.
     std::vector<double> gain(answers.size(), 0.0);
     std::vector<double> square(answers.size(), 0.0);
+    int played = 0;
+    const auto settled = [&] {
+        for (std::size_t a = 1; a < answers.size(); ++a) {
+            const double mean = gain[a] / played;
+            const double error = std::sqrt(std::max(square[a] / played - mean * mean, 0.0) / played);
+            // No difference in any future so far is settled too.
+            if (std::abs(mean) < SettledAt * error)
+                return false;
+        }
+        return true;
+    };
     const auto work = [&] {
         // Each future's dice are the same for every answer, so that the
         // answers are compared on the same luck.
-        for (int future = 0; future < futures_; ++future) {
-            const std::uint64_t dice = Mix(decision, static_cast<std::uint64_t>(future));
-            const double first = table_->Play(answers[0], dice, horizon_);
-            for (std::size_t a = 1; a < answers.size(); ++a) {
-                const double d = table_->Play(answers[a], dice, horizon_) - first;
-                gain[a] += d;
-                square[a] += d * d;
+        while (played < futures_ && (played < FirstFutures || !settled())) {
+            const int batch = std::min(played + FuturesBatch, futures_);
+            for (; played < batch; ++played) {
+                const std::uint64_t dice = Mix(decision, static_cast<std::uint64_t>(played));
+                const double first = table_->Play(answers[0], dice, horizon_);
+                for (std::size_t a = 1; a < answers.size(); ++a) {
+                    const double d = table_->Play(answers[a], dice, horizon_) - first;
+                    gain[a] += d;
+                    square[a] += d * d;
+                }
             }
         }
     };
@@ -58,7 +80,7 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
         work();
     std::size_t best = 0;
     double bestGain = 0;
-    const double n = futures_;
+    const double n = played;
     for (std::size_t a = 1; a < answers.size(); ++a) {
         const double mean = gain[a] / n;
         const double error = std::sqrt(std::max(square[a] / n - mean * mean, 0.0) / n);
@@ -70,10 +92,47 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
     return answers[best];
 }
 
+void LookaheadSeat::Watch(const GameState& state, int player)
+{
+    int owned = 0;
+    for (int square = 1; square <= SquareCount; ++square)
+        owned += state.Ownership[square].Owner > 0 ? 1 : 0;
+    // No street goes back to the bank within a game: fewer owned is a new one.
+    if (owned < owned_) {
+        lastSquare_.fill(0);
+        letGo_.fill(false);
+    }
+    owned_ = owned;
+    for (int p = 1; p <= state.PlayerCount; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        const int at = state.PlayerState[p].Position;
+        if (p == player || !state.InGame[p] || at == lastSquare_[i])
+            continue;
+        lastSquare_[i] = at;
+        const std::int32_t price = state.StreetInfo[at].Price;
+        if (price > 0 && state.Ownership[at].Owner <= 0 && state.PlayerState[p].Money >= price)
+            letGo_[i] = true;
+    }
+}
+
+Seat& LookaheadSeat::Usual(const GameState& state, int player)
+{
+    int others = 0;
+    bool careful = false;
+    for (int p = 1; p <= state.PlayerCount; ++p) {
+        if (p != player && state.InGame[p]) {
+            ++others;
+            careful = careful || letGo_[static_cast<std::size_t>(p)];
+        }
+    }
+    return others >= 3 && careful ? static_cast<Seat&>(*grabbing_) : *careful_;
+}
+
 bool LookaheadSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
+    Watch(state, offer.player);
     return Choose<bool>(state, QuestionKind::BuyStreet, offer.player, {true, false},
-                        usual_->BuyStreet(state, offer));
+                        Usual(state, offer.player).BuyStreet(state, offer));
 }
 
 OwnStreetChoice LookaheadSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
@@ -81,7 +140,8 @@ OwnStreetChoice LookaheadSeat::OwnStreet(const GameState& state, const OwnStreet
     std::vector<OwnStreetChoice> answers{OwnStreetChoice::Nothing, OwnStreetChoice::Mortgage};
     if (question.mayBuild)
         answers.insert(answers.begin(), OwnStreetChoice::Build);
-    OwnStreetChoice usual = usual_->OwnStreet(state, question);
+    Watch(state, question.player);
+    OwnStreetChoice usual = Usual(state, question.player).OwnStreet(state, question);
     if (usual == OwnStreetChoice::Build && !question.mayBuild)
         usual = OwnStreetChoice::Nothing;
     return Choose(state, QuestionKind::OwnStreet, question.player, answers, usual);
@@ -89,16 +149,18 @@ OwnStreetChoice LookaheadSeat::OwnStreet(const GameState& state, const OwnStreet
 
 bool LookaheadSeat::RepayMortgage(const GameState& state, const RepayQuestion& question)
 {
+    Watch(state, question.player);
     if (!question.mayRepay)
         return false;
     return Choose<bool>(state, QuestionKind::RepayMortgage, question.player, {true, false},
-                        usual_->RepayMortgage(state, question));
+                        Usual(state, question.player).RepayMortgage(state, question));
 }
 
 bool LookaheadSeat::LeaveJail(const GameState& state, const JailQuestion& question)
 {
+    Watch(state, question.player);
     return Choose<bool>(state, QuestionKind::LeaveJail, question.player, {false, true},
-                        usual_->LeaveJail(state, question));
+                        Usual(state, question.player).LeaveJail(state, question));
 }
 
 } // namespace vakora

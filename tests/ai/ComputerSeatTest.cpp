@@ -181,6 +181,43 @@ TEST(ComputerSeatTest, AsksFewerReservesWhileManySquaresAreForSale)
     EXPECT_FALSE(seat.BuyStreet(Board(), {Me, 16, cost, cost + Margin * 65 / 100}));
 }
 
+TEST(ComputerSeatTest, GrabbingWeightsTakeCheapStreetsOutOfFewerReservesAndBuildToTheRent)
+{
+    const auto& info = Board().StreetInfo[Street8];
+    struct Case {
+        const char* what;
+        std::int32_t money;
+        bool usual;
+        bool grabbing;
+    };
+    // Street 8 with 16 squares for sale: 2.5 reserves of the margin.
+    const Case buying[] = {
+        {"rich", 30000, false, true},
+        {"just enough", info.Price + Margin * 5 / 2, false, true},
+        {"one short", info.Price + Margin * 5 / 2 - 1, false, false},
+    };
+    for (const auto& c : buying) {
+        SCOPED_TRACE(c.what);
+        const StreetOffer offer{Me, Street8, info.Price, c.money};
+        EXPECT_EQ(ComputerSeat(1).BuyStreet(ForSale(16, {}), offer), c.usual);
+        EXPECT_EQ(ComputerSeat(1, GrabbingTuning).BuyStreet(ForSale(16, {}), offer), c.grabbing);
+    }
+    // Nothing likely to pay on the next throw: a house may leave less than
+    // the margin, but money below the margin still asks for a mortgage.
+    const Case building[] = {
+        {"a house leaves less than the margin", info.HousePrice + Margin - 1, false, true},
+        {"a house leaves the margin", info.HousePrice + Margin, true, true},
+        {"below the margin", Margin - 1, false, false},
+    };
+    for (const auto& c : building) {
+        SCOPED_TRACE(c.what);
+        const OwnStreetQuestion question{Me, Street8, 0, info.HousePrice, info.Price / 2, c.money, true};
+        EXPECT_EQ(ComputerSeat(1).OwnStreet(Board(), question) == OwnStreetChoice::Build, c.usual);
+        EXPECT_EQ(ComputerSeat(1, GrabbingTuning).OwnStreet(Board(), question) == OwnStreetChoice::Build,
+                  c.grabbing);
+    }
+}
+
 TEST(ComputerSeatTest, LikelyRentLeavesTheWorstThirtyPercentToChance)
 {
     const GameState& board = Board();

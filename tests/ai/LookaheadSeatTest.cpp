@@ -103,6 +103,32 @@ TEST(LookaheadSeatTest, AnswersWhereTheRightAnswerIsClear)
     }
 }
 
+TEST(LookaheadSeatTest, TakesCheapStreetsOnlyAmongOthersWhoLetStreetsGo)
+{
+    // Street 8 is cheap: the usual weights leave it even when rich.
+    const auto offer = [](LookaheadSeat& seat, const GameState& s) {
+        return seat.BuyStreet(s, {Me, Street8, s.StreetInfo[Street8].Price, StartMoney});
+    };
+    // Each of the three others stands on a street for sale they could pay.
+    GameState letGo = Position(Street8, StartMoney);
+    for (int p = 2; p <= 4; ++p)
+        letGo.PlayerState[p].Position = p;
+    letGo.Ownership[40] = {Other, 0};
+    // The same players back at the start of a new game, nothing owned.
+    const GameState fresh = Position(Street8, StartMoney);
+
+    LookaheadSeat seat(1);
+    EXPECT_FALSE(offer(seat, fresh));
+    EXPECT_TRUE(offer(seat, letGo));
+    EXPECT_FALSE(offer(seat, fresh)) << "a new game forgets what the last one showed";
+
+    // Standing on streets already owned shows nothing.
+    GameState owned = letGo;
+    for (int p = 2; p <= 4; ++p)
+        owned.Ownership[p] = {p, 0};
+    EXPECT_FALSE(offer(seat, owned));
+}
+
 TEST(LookaheadSeatTest, ThinksOnlyWhenThereIsAChoice)
 {
     GameState s = Position(Street8, 500);
