@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vakora {
 
@@ -48,10 +49,14 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
     std::vector<double> gain(answers.size(), 0.0);
     std::vector<double> square(answers.size(), 0.0);
     int played = 0;
+    // Answer a's mean gain over the first so far, and its standard error.
+    const auto gainOf = [&](std::size_t a) {
+        const double mean = gain[a] / played;
+        return std::pair{mean, std::sqrt(std::max(square[a] / played - mean * mean, 0.0) / played)};
+    };
     const auto settled = [&] {
         for (std::size_t a = 1; a < answers.size(); ++a) {
-            const double mean = gain[a] / played;
-            const double error = std::sqrt(std::max(square[a] / played - mean * mean, 0.0) / played);
+            const auto [mean, error] = gainOf(a);
             // No difference in any future so far is settled too.
             if (std::abs(mean) < SettledAt * error)
                 return false;
@@ -80,10 +85,8 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
         work();
     std::size_t best = 0;
     double bestGain = 0;
-    const double n = played;
     for (std::size_t a = 1; a < answers.size(); ++a) {
-        const double mean = gain[a] / n;
-        const double error = std::sqrt(std::max(square[a] / n - mean * mean, 0.0) / n);
+        const auto [mean, error] = gainOf(a);
         if (mean > bestGain && mean > ClearGain * error) {
             best = a;
             bestGain = mean;
