@@ -20,7 +20,8 @@ constexpr int LongReach = 3 * HighestThrow;
 // and the worst squares of that throw may be left to chance as long as their
 // chances together stay at this.
 constexpr double ChanceRisked = 0.3;
-// On top of the rents: a tax square or an utility's throw must not end a game.
+// Kept in hand after a mortgage's question, on top of the likely rent: a tax
+// square or an utility's throw must not end a game.
 constexpr std::int32_t Margin = 2000;
 // A street is bought only out of money well above the reserve: houses on the
 // streets one has earn far more than one more street. Stations and utilities
@@ -99,9 +100,9 @@ std::int32_t ComputerSeat::LikelyRent(const GameState& state, int player, int sq
     return 0;
 }
 
-std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square, int reach)
+std::int32_t ComputerSeat::Reserve(const GameState& state, int player, int square, int reach, std::int32_t margin)
 {
-    return AddMoney(RentsAhead(state, player, square, reach), Margin);
+    return AddMoney(RentsAhead(state, player, square, reach), margin);
 }
 
 double ComputerSeat::ReservesToBuy(const GameState& state, int square) const
@@ -117,14 +118,14 @@ bool ComputerSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
     // little to be worth their price and houses for the usual weights: three
     // houses on the dearest of them bring 8400, a utility at most 2400, where
     // a player with the money for a street can mostly pay that.
-    if (offer.price <= tuning_.tooCheapToMatter)
+    if (offer.price <= tuning_.tooCheapToMatter || offer.price >= tuning_.tooDearToMatter)
         return false;
     const double reserves = ReservesToBuy(state, offer.square);
     const std::int64_t left = std::int64_t{offer.money} - offer.price;
     // A reserve is at least the margin: too little for that needs no look at the rents.
-    if (left < reserves * Margin)
+    if (left < reserves * tuning_.margin)
         return false;
-    return left >= reserves * Reserve(state, offer.player, offer.square, LongReach);
+    return left >= reserves * Reserve(state, offer.player, offer.square, LongReach, tuning_.margin);
 }
 
 OwnStreetChoice ComputerSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
@@ -144,7 +145,7 @@ bool ComputerSeat::RepayMortgage(const GameState& state, const RepayQuestion& qu
 {
     return question.mayRepay &&
            std::int64_t{question.money} - question.amount >=
-                                   Reserve(state, question.player, question.square, LongReach);
+                                   Reserve(state, question.player, question.square, LongReach, tuning_.margin);
 }
 
 bool ComputerSeat::LeaveJail(const GameState& state, const JailQuestion& question)

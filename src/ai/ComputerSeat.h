@@ -2,20 +2,26 @@
 
 #include "Seat.h"
 
+#include <cstdint>
 #include <random>
 
 namespace vakora {
 
-// How freely the computer player buys and builds. The usual weights suit any
-// table. Among three or more others who let streets go, the cheap streets
-// are there for the taking and every street has more players to pay it:
-// the grabbing weights buy them all, out of less reserve.
+// How freely the computer player buys and builds. The usual weights are the
+// computer player's own. The choosy ones also leave the dearest streets:
+// their houses cost 4000 and more, and a game rarely lasts long enough for
+// them to pay. Among three or more others who let streets go, the cheap
+// streets are there for the taking and every street has more players to pay
+// it: the grabbing weights buy all but the dearest, out of less reserve.
 struct ComputerTuning {
-    double streetReserves = 4;            // reserves left after buying a street
-    std::int32_t tooCheapToMatter = 3000; // streets at or below this price are left
-    std::int32_t buildMargin = 2000;      // left after a house, on top of the likely rent
+    double streetReserves = 4;                  // reserves left after buying a street
+    std::int32_t tooCheapToMatter = 3000;       // streets at or below this price are left
+    std::int32_t tooDearToMatter = INT32_MAX;   // and at or above this one
+    std::int32_t margin = 2000;                 // kept on top of the rents ahead
+    std::int32_t buildMargin = 2000;            // left after a house, on top of the likely rent
 };
-inline constexpr ComputerTuning GrabbingTuning{2.5, 0, 0};
+inline constexpr ComputerTuning ChoosyTuning{4, 3000, 6500, 2000, 2000};
+inline constexpr ComputerTuning GrabbingTuning{2.5, 0, 6500, 1500, 0};
 
 // The computer player. A player who cannot pay a rent is out at once, and
 // money can only be raised by a mortgage on the street one stands on, so it
@@ -42,7 +48,8 @@ public:
     static std::int32_t RentsAhead(const GameState& state, int player, int square, int reach);
     // The money the player wants to keep in hand when standing on square:
     // that rent and a margin.
-    static std::int32_t Reserve(const GameState& state, int player, int square, int reach);
+    static std::int32_t Reserve(const GameState& state, int player, int square, int reach,
+                                std::int32_t margin = ComputerTuning{}.margin);
     // The highest rent of the next throw once the worst squares, whose
     // chances together are at most 30 %, are left to chance.
     static std::int32_t LikelyRent(const GameState& state, int player, int square);

@@ -88,6 +88,8 @@ void FutureTable::Snapshot(const GameState& state, QuestionKind kind, int player
     player_ = player;
     const auto seat = [&](int p) -> Seat& {
         switch (players[static_cast<std::size_t>(p)]) {
+        case FuturePlayer::Choosy:
+            return choosy_;
         case FuturePlayer::Grabbing:
             return grabbing_;
         case FuturePlayer::Plunger:

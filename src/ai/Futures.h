@@ -86,9 +86,10 @@ using FutureAnswer = std::variant<bool, OwnStreetChoice>;
 
 enum class QuestionKind { BuyStreet, OwnStreet, RepayMortgage, LeaveJail };
 
-// How a seat is played in the futures: by the computer player's usual or
-// grabbing weights, or as one who buys and builds whenever the money allows.
-enum class FuturePlayer { Careful, Grabbing, Plunger };
+// How a seat is played in the futures: by the computer player's usual,
+// choosy or grabbing weights, or as one who buys and builds whenever the
+// money allows.
+enum class FuturePlayer { Careful, Choosy, Grabbing, Plunger };
 using FuturePlayers = std::array<FuturePlayer, MaxPlayers + 1>;
 
 // Plays futures of one decision: copies of the game as it stood when the
@@ -122,6 +123,7 @@ private:
     SilentView view_;
     FutureDice dice_;
     ComputerSeat careful_{0};
+    ComputerSeat choosy_{0, ChoosyTuning};
     ComputerSeat grabbing_{0, GrabbingTuning};
     BasisSeat plunger_;
     std::unique_ptr<FirstAnswerSeat> first_;

@@ -21,7 +21,7 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
 
 LookaheadSeat::LookaheadSeat(unsigned seed, int futures, int horizon)
     : seed_(seed), futures_(std::max(futures, 1)), horizon_(std::max(horizon, 1)),
-      table_(std::make_unique<FutureTable>()), careful_(std::make_unique<ComputerSeat>(seed)),
+      table_(std::make_unique<FutureTable>()), choosy_(std::make_unique<ComputerSeat>(seed, ChoosyTuning)),
       grabbing_(std::make_unique<ComputerSeat>(seed, GrabbingTuning))
 {
 }
@@ -42,7 +42,7 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
         players[i] = letGo_[i] ? FuturePlayer::Careful : FuturePlayer::Plunger;
     }
     players[static_cast<std::size_t>(player)] =
-        &Usual(state, player) == grabbing_.get() ? FuturePlayer::Grabbing : FuturePlayer::Careful;
+        &Usual(state, player) == grabbing_.get() ? FuturePlayer::Grabbing : FuturePlayer::Choosy;
     table_->Snapshot(state, kind, player, players);
     const std::uint64_t decision = Mix(seed_, ++decisions_);
     // Per answer, the sum and the sum of squares of its gain over the first.
@@ -128,7 +128,7 @@ Seat& LookaheadSeat::Usual(const GameState& state, int player)
             careful = careful || letGo_[static_cast<std::size_t>(p)];
         }
     }
-    return others >= 3 && careful ? static_cast<Seat&>(*grabbing_) : *careful_;
+    return others >= 3 && careful ? *grabbing_ : *choosy_;
 }
 
 bool LookaheadSeat::BuyStreet(const GameState& state, const StreetOffer& offer)

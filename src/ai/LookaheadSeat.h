@@ -24,9 +24,9 @@ class ComputerSeat;
 //
 // It watches the others: one who has never let a street go that they could
 // pay for is played in the futures as buying and building whatever the money
-// allows, anyone else by the computer player's rules of thumb. Among three or
-// more others of whom any lets streets go, it plays the grabbing weights
-// itself (ComputerTuning).
+// allows, anyone else by the computer player's rules of thumb. It plays the
+// choosy weights itself, or among three or more others of whom any lets
+// streets go the grabbing ones (ComputerTuning).
 class LookaheadSeat final : public Seat {
 public:
     // The most futures per answer at the default budget, and the turns each
@@ -80,7 +80,7 @@ private:
     int horizon_;
     Thinker thinker_;
     std::unique_ptr<FutureTable> table_;
-    std::unique_ptr<ComputerSeat> careful_;
+    std::unique_ptr<ComputerSeat> choosy_;
     std::unique_ptr<ComputerSeat> grabbing_;
 };
 

@@ -181,37 +181,53 @@ TEST(ComputerSeatTest, AsksFewerReservesWhileManySquaresAreForSale)
     EXPECT_FALSE(seat.BuyStreet(Board(), {Me, 16, cost, cost + Margin * 65 / 100}));
 }
 
-TEST(ComputerSeatTest, GrabbingWeightsTakeCheapStreetsOutOfFewerReservesAndBuildToTheRent)
+TEST(ComputerSeatTest, ChoosyAndGrabbingWeightsPickOtherStreets)
 {
-    const auto& info = Board().StreetInfo[Street8];
+    const auto& cheap = Board().StreetInfo[Street8];
+    const std::int32_t dear = Board().StreetInfo[Street40].Price; // 8000
+    const std::int32_t grabMargin = GrabbingTuning.margin;
     struct Case {
+        const char* what;
+        int square;
+        std::int32_t money;
+        bool usual;
+        bool choosy;
+        bool grabbing;
+    };
+    // With 16 squares for sale: four reserves of the margin, or 2.5 grabbing.
+    const Case cases[] = {
+        {"a cheap street, rich", Street8, 30000, false, false, true},
+        {"a cheap street, just enough to grab", Street8, cheap.Price + grabMargin * 5 / 2, false, false, true},
+        {"one short", Street8, cheap.Price + grabMargin * 5 / 2 - 1, false, false, false},
+        {"the dearest street, rich", Street40, 30000, true, false, false},
+        {"a middle street, rich", Street15, 30000, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StreetOffer offer{Me, c.square, Board().StreetInfo[c.square].Price, c.money};
+        EXPECT_EQ(ComputerSeat(1).BuyStreet(ForSale(16, {}), offer), c.usual);
+        EXPECT_EQ(ComputerSeat(1, ChoosyTuning).BuyStreet(ForSale(16, {}), offer), c.choosy);
+        EXPECT_EQ(ComputerSeat(1, GrabbingTuning).BuyStreet(ForSale(16, {}), offer), c.grabbing);
+    }
+    EXPECT_GE(dear, ChoosyTuning.tooDearToMatter);
+
+    // Nothing likely to pay on the next throw: a grabbing house may leave
+    // less than the margin, but money below the margin still asks for a
+    // mortgage.
+    struct Building {
         const char* what;
         std::int32_t money;
         bool usual;
         bool grabbing;
     };
-    // Street 8 with 16 squares for sale: 2.5 reserves of the margin.
-    const Case buying[] = {
-        {"rich", 30000, false, true},
-        {"just enough", info.Price + Margin * 5 / 2, false, true},
-        {"one short", info.Price + Margin * 5 / 2 - 1, false, false},
-    };
-    for (const auto& c : buying) {
-        SCOPED_TRACE(c.what);
-        const StreetOffer offer{Me, Street8, info.Price, c.money};
-        EXPECT_EQ(ComputerSeat(1).BuyStreet(ForSale(16, {}), offer), c.usual);
-        EXPECT_EQ(ComputerSeat(1, GrabbingTuning).BuyStreet(ForSale(16, {}), offer), c.grabbing);
-    }
-    // Nothing likely to pay on the next throw: a house may leave less than
-    // the margin, but money below the margin still asks for a mortgage.
-    const Case building[] = {
-        {"a house leaves less than the margin", info.HousePrice + Margin - 1, false, true},
-        {"a house leaves the margin", info.HousePrice + Margin, true, true},
+    const Building building[] = {
+        {"a house leaves less than the margin", cheap.HousePrice + Margin - 1, false, true},
+        {"a house leaves the margin", cheap.HousePrice + Margin, true, true},
         {"below the margin", Margin - 1, false, false},
     };
     for (const auto& c : building) {
         SCOPED_TRACE(c.what);
-        const OwnStreetQuestion question{Me, Street8, 0, info.HousePrice, info.Price / 2, c.money, true};
+        const OwnStreetQuestion question{Me, Street8, 0, cheap.HousePrice, cheap.Price / 2, c.money, true};
         EXPECT_EQ(ComputerSeat(1).OwnStreet(Board(), question) == OwnStreetChoice::Build, c.usual);
         EXPECT_EQ(ComputerSeat(1, GrabbingTuning).OwnStreet(Board(), question) == OwnStreetChoice::Build,
                   c.grabbing);
