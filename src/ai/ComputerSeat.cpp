@@ -55,7 +55,7 @@ int SquaresForSale(const GameState& state)
 {
     int count = 0;
     for (int square = 1; square <= SquareCount; ++square) {
-        if (state.StreetInfo[square].Price > 0 && state.Ownership[square].Owner <= 0)
+        if (ForSale(state, square))
             ++count;
     }
     return count;
@@ -156,7 +156,7 @@ bool ComputerSeat::LeaveJail(const GameState& state, const JailQuestion& questio
     for (int square = 1; square <= SquareCount; ++square) {
         if (RentOnLanding(state, question.player, square, HighestThrow) > 0)
             return false;
-        if (state.StreetInfo[square].Price > 0 && state.Ownership[square].Owner <= 0)
+        if (ForSale(state, square))
             forSale = true;
     }
     return forSale && question.money >= question.fee;

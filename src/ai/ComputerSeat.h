@@ -65,4 +65,10 @@ private:
 // the board stands; 0 on their own or an unowned square.
 std::int32_t RentOnLanding(const GameState& state, int player, int square, int throwSum);
 
+// A square the bank still sells: nobody owns it and it has a price.
+inline bool ForSale(const GameState& state, int square)
+{
+    return state.StreetInfo[square].Price > 0 && state.Ownership[square].Owner <= 0;
+}
+
 } // namespace vakora

@@ -41,8 +41,7 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
         const auto i = static_cast<std::size_t>(p);
         players[i] = letGo_[i] ? FuturePlayer::Careful : FuturePlayer::Plunger;
     }
-    players[static_cast<std::size_t>(player)] =
-        &Usual(state, player) == grabbing_.get() ? FuturePlayer::Grabbing : FuturePlayer::Choosy;
+    players[static_cast<std::size_t>(player)] = grabbingNow_ ? FuturePlayer::Grabbing : FuturePlayer::Choosy;
     table_->Snapshot(state, kind, player, players);
     const std::uint64_t decision = Mix(seed_, ++decisions_);
     // Per answer, the sum and the sum of squares of its gain over the first.
@@ -112,14 +111,9 @@ void LookaheadSeat::Watch(const GameState& state, int player)
         if (p == player || !state.InGame[p] || at == lastSquare_[i])
             continue;
         lastSquare_[i] = at;
-        const std::int32_t price = state.StreetInfo[at].Price;
-        if (price > 0 && state.Ownership[at].Owner <= 0 && state.PlayerState[p].Money >= price)
+        if (ForSale(state, at) && state.PlayerState[p].Money >= state.StreetInfo[at].Price)
             letGo_[i] = true;
     }
-}
-
-Seat& LookaheadSeat::Usual(const GameState& state, int player)
-{
     int others = 0;
     bool careful = false;
     for (int p = 1; p <= state.PlayerCount; ++p) {
@@ -128,14 +122,19 @@ Seat& LookaheadSeat::Usual(const GameState& state, int player)
             careful = careful || letGo_[static_cast<std::size_t>(p)];
         }
     }
-    return others >= 3 && careful ? *grabbing_ : *choosy_;
+    grabbingNow_ = others >= 3 && careful;
+}
+
+ComputerSeat& LookaheadSeat::Usual() const
+{
+    return grabbingNow_ ? *grabbing_ : *choosy_;
 }
 
 bool LookaheadSeat::BuyStreet(const GameState& state, const StreetOffer& offer)
 {
     Watch(state, offer.player);
     return Choose<bool>(state, QuestionKind::BuyStreet, offer.player, {true, false},
-                        Usual(state, offer.player).BuyStreet(state, offer));
+                        Usual().BuyStreet(state, offer));
 }
 
 OwnStreetChoice LookaheadSeat::OwnStreet(const GameState& state, const OwnStreetQuestion& question)
@@ -144,7 +143,7 @@ OwnStreetChoice LookaheadSeat::OwnStreet(const GameState& state, const OwnStreet
     if (question.mayBuild)
         answers.insert(answers.begin(), OwnStreetChoice::Build);
     Watch(state, question.player);
-    OwnStreetChoice usual = Usual(state, question.player).OwnStreet(state, question);
+    OwnStreetChoice usual = Usual().OwnStreet(state, question);
     if (usual == OwnStreetChoice::Build && !question.mayBuild)
         usual = OwnStreetChoice::Nothing;
     return Choose(state, QuestionKind::OwnStreet, question.player, answers, usual);
@@ -156,14 +155,14 @@ bool LookaheadSeat::RepayMortgage(const GameState& state, const RepayQuestion& q
     if (!question.mayRepay)
         return false;
     return Choose<bool>(state, QuestionKind::RepayMortgage, question.player, {true, false},
-                        Usual(state, question.player).RepayMortgage(state, question));
+                        Usual().RepayMortgage(state, question));
 }
 
 bool LookaheadSeat::LeaveJail(const GameState& state, const JailQuestion& question)
 {
     Watch(state, question.player);
     return Choose<bool>(state, QuestionKind::LeaveJail, question.player, {false, true},
-                        Usual(state, question.player).LeaveJail(state, question));
+                        Usual().LeaveJail(state, question));
 }
 
 } // namespace vakora

@@ -66,15 +66,17 @@ private:
     Answer Choose(const GameState& state, QuestionKind kind, int player, std::vector<Answer> answers, Answer usual);
 
     // Reads the others' squares since the last question: who stands on a
-    // street still for sale that they could have paid for.
+    // street still for sale that they could have paid for. Then settles the
+    // weights it plays this question by.
     void Watch(const GameState& state, int player);
-    // The rules of thumb it plays by now.
-    Seat& Usual(const GameState& state, int player);
+    // The rules of thumb of the weights Watch settled on.
+    ComputerSeat& Usual() const;
 
     std::uint64_t seed_;
     std::array<int, MaxPlayers + 1> lastSquare_{};
     std::array<bool, MaxPlayers + 1> letGo_{};
     int owned_ = 0;
+    bool grabbingNow_ = false;
     std::uint64_t decisions_ = 0;
     int futures_;
     int horizon_;
