@@ -105,22 +105,20 @@ void LookaheadSeat::Watch(const GameState& state, int player)
         letGo_.fill(false);
     }
     owned_ = owned;
-    for (int p = 1; p <= state.PlayerCount; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        const int at = state.PlayerState[p].Position;
-        if (p == player || !state.InGame[p] || at == lastSquare_[i])
-            continue;
-        lastSquare_[i] = at;
-        if (ForSale(state, at) && state.PlayerState[p].Money >= state.StreetInfo[at].Price)
-            letGo_[i] = true;
-    }
     int others = 0;
     bool careful = false;
     for (int p = 1; p <= state.PlayerCount; ++p) {
-        if (p != player && state.InGame[p]) {
-            ++others;
-            careful = careful || letGo_[static_cast<std::size_t>(p)];
+        if (p == player || !state.InGame[p])
+            continue;
+        const auto i = static_cast<std::size_t>(p);
+        const int at = state.PlayerState[p].Position;
+        if (at != lastSquare_[i]) {
+            lastSquare_[i] = at;
+            if (ForSale(state, at) && state.PlayerState[p].Money >= state.StreetInfo[at].Price)
+                letGo_[i] = true;
         }
+        ++others;
+        careful = careful || letGo_[i];
     }
     grabbingNow_ = others >= 3 && careful;
 }
