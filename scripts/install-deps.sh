@@ -9,7 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth
-  prosody libgloox-dev qtkeychain-qt6-dev
+  prosody libgloox-dev zlib1g-dev qtkeychain-qt6-dev
   dpkg-dev file desktop-file-utils appstream shared-mime-info lintian
   fonts-roboto-unhinted fonts-paratype fonts-lato fonts-go fonts-liberation2
 "
