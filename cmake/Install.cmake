@@ -1,6 +1,6 @@
 # make install: the usual layout under CMAKE_INSTALL_PREFIX. The game finds
-# its data in ../share/vakora-straatrijk from its program and its web module
-# in ../lib/vakora-straatrijk, so the tree can be installed under any prefix.
+# its data in ../share/vakora-straatrijk from its program and its modules in
+# ../${VAKORA_MODULE_DIR}, so the tree can be installed under any prefix.
 #
 # The components "portable" and "portable-menu" are left out of a plain
 # install: they put the game in one folder, PREFIX/vakora-straatrijk, that
@@ -8,9 +8,22 @@
 
 set(VAKORA_NAME vakora-straatrijk)
 set(VAKORA_SHARE share/${VAKORA_NAME})
-set(VAKORA_LIB lib/${VAKORA_NAME})
+set(VAKORA_LIB ${VAKORA_MODULE_DIR})
 set(VAKORA_DOC share/doc/${VAKORA_NAME})
 set(VAKORA_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
+
+# Debian names whoever builds a package its maintainer, from the variables
+# its own tools read; the project has no address of its own to give.
+set(VAKORA_PACKAGER "The Vakora Straatrijk developers")
+if(NOT "$ENV{DEBEMAIL}" STREQUAL "")
+    if("$ENV{DEBEMAIL}" MATCHES "<")
+        set(VAKORA_PACKAGER "$ENV{DEBEMAIL}")
+    elseif(NOT "$ENV{DEBFULLNAME}" STREQUAL "")
+        set(VAKORA_PACKAGER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+    else()
+        set(VAKORA_PACKAGER "${VAKORA_PACKAGER} <$ENV{DEBEMAIL}>")
+    endif()
+endif()
 
 # Made at build time: the manual page and the Debian changelog, compressed
 # the way Debian wants them (no name, no time stamp).
@@ -31,7 +44,7 @@ install(TARGETS vakora-web LIBRARY DESTINATION ${VAKORA_LIB} COMPONENT game)
 install(FILES ${VAKORA_DATA_FILES} DESTINATION ${VAKORA_SHARE} COMPONENT game)
 install(FILES ${VAKORA_MAN_PAGE}.gz DESTINATION share/man/man6 COMPONENT game)
 install(FILES ${VAKORA_PACKAGING}/${VAKORA_NAME}.metainfo.xml DESTINATION share/metainfo
-        RENAME org.example.vakora_straatrijk.metainfo.xml COMPONENT game)
+        RENAME vakora_straatrijk.metainfo.xml COMPONENT game)
 install(FILES ${VAKORA_PACKAGING}/${VAKORA_NAME}.mime.xml DESTINATION share/mime/packages
         RENAME ${VAKORA_NAME}.xml COMPONENT game)
 install(FILES ${VAKORA_PACKAGING}/copyright DESTINATION ${VAKORA_DOC} COMPONENT game)
@@ -79,9 +92,8 @@ set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_NAME ${VAKORA_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vakora Straatrijk developers")
-set(CPACK_PACKAGE_CONTACT "The Vakora Straatrijk developers <developers@vakora-straatrijk.example.org>")
+set(CPACK_PACKAGE_CONTACT "${VAKORA_PACKAGER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "property-trading board game for two to four players")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://vakora-straatrijk.example.org/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${VAKORA_PACKAGING}/CPackOptions.cmake)

@@ -1,11 +1,11 @@
 # Run by cpack on its staging folder before it packs. Debian keeps the
-# programs of games in /usr/games; a link in /usr/bin keeps the game on the
-# PATH of root, which has no /usr/games. The game follows the link to its
-# real place, so it still finds its data in ../share/vakora-straatrijk.
+# programs of games in /usr/games, which is on every player's PATH (root's
+# is not a player's); from there the game finds its data in
+# ../share/vakora-straatrijk as from /usr/bin.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
 set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
 file(MAKE_DIRECTORY "${usr}/games")
 file(RENAME "${usr}/bin/vakora-straatrijk" "${usr}/games/vakora-straatrijk")
-file(CREATE_LINK ../games/vakora-straatrijk "${usr}/bin/vakora-straatrijk" SYMBOLIC)
+file(REMOVE_RECURSE "${usr}/bin")

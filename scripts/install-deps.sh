@@ -10,7 +10,7 @@ PACKAGES="
   clang libclang-rt-dev
   xvfb xauth
   prosody libgloox-dev zlib1g-dev qtkeychain-qt6-dev
-  dpkg-dev file desktop-file-utils appstream shared-mime-info lintian
+  dpkg-dev file desktop-file-utils appstream shared-mime-info lintian mandoc
   fonts-roboto-unhinted fonts-paratype fonts-lato fonts-go fonts-liberation2
 "
 

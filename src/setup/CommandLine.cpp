@@ -129,6 +129,15 @@ std::string UsageText(const std::string& settingsPath)
            "or the password is wrong, 4 when the host gives no seat.\n";
 }
 
-std::string VersionText() { return std::string("vakora-straatrijk ") + VAKORA_VERSION + "\n"; }
+// The GNU form: the version, then the copyright and the licence.
+std::string VersionText()
+{
+    return std::string("vakora-straatrijk ") + VAKORA_VERSION +
+           "\n"
+           "Copyright (C) 2026 The Vakora Straatrijk developers\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 } // namespace vakora

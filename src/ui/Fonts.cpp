@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QStringList>
 
 #include <cstddef>
@@ -12,6 +14,16 @@ static void InitArtResources() { Q_INIT_RESOURCE(art); }
 namespace vakora::ui {
 
 void InitResources() { InitArtResources(); }
+
+void SetGameIcon()
+{
+    // The sizes task bars and window lists ask for; the window system is
+    // sent each of them, so the largest stays out.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
 
 namespace {
 struct FontFile {

@@ -12,6 +12,8 @@ void InstallFonts();
 
 // Registers the pictures and texts built into the program.
 void InitResources();
+// The packaged icon on every window of the game, for a task bar to show.
+void SetGameIcon();
 
 // A font of a laid-out family at a pixel height.
 QFont GameFont(const QString& family, int pixelHeight, bool bold = false);

@@ -37,8 +37,8 @@ public:
 };
 
 // The fetcher of the module in folder (ending in '/') or in an install's
-// ../lib/vakora-straatrijk/ from there, or null when the
-// module is missing or cannot be loaded.
+// module folder from there, or null when the module is missing or cannot be
+// loaded.
 std::unique_ptr<PageFetcher> LoadPageFetcher(const std::string& folder);
 
 } // namespace vakora::ui

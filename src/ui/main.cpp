@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vakora::ui::GameTitle));
     vakora::ui::InitResources();
+    vakora::ui::SetGameIcon();
     vakora::ui::InstallFonts();
     // Without it Qt's own buttons and menus stay English; the game plays the same.
     QTranslator qtDutch;

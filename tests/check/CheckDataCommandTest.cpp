@@ -225,14 +225,6 @@ TEST(CheckDataCommandTest, ThePlayersOwnSettingsFollowByTheirPath)
     EXPECT_TRUE(CheckDataFolder(data.Folder(), own.Path("geen.ini")).empty());
 }
 
-TEST(CheckDataCommandTest, DefaultsToTheProgramsFolder)
-{
-    const Outcome implicit = Command({});
-    const Outcome explicitFolder = Command({ExecutableFolder()});
-    EXPECT_EQ(implicit.status, explicitFolder.status);
-    EXPECT_EQ(implicit.out, explicitFolder.out);
-}
-
 TEST(CheckDataCommandTest, RefusesFoldersItCannotReadAndBadArguments)
 {
     const TempFolder folder;

@@ -2,9 +2,10 @@
 # Installs the build into a scratch folder, in both layouts, and checks that
 # each installed game finds its data; the menu entry, the AppStream data and
 # the MIME type pass their validators where those are installed.
-# Usage: install-layout.sh BUILD_DIR
+# Usage: install-layout.sh BUILD_DIR MODULE_DIR
 set -u
 build=$1
+modules=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failed=0
@@ -14,10 +15,10 @@ DESTDIR=$root/system cmake --install "$build" --prefix /usr >/dev/null || fail "
 DESTDIR=$root/portable cmake --install "$build" --prefix /opt --component portable >/dev/null ||
     fail "portable install"
 system=$root/system/usr
-for f in bin/vakora-straatrijk lib/vakora-straatrijk/vakora-web.so \
+for f in bin/vakora-straatrijk $modules/vakora-web.so \
     share/vakora-straatrijk/huur.txt share/vakora-straatrijk/regels.html \
     share/applications/vakora-straatrijk.desktop \
-    share/metainfo/org.example.vakora_straatrijk.metainfo.xml \
+    share/metainfo/vakora_straatrijk.metainfo.xml \
     share/mime/packages/vakora-straatrijk.xml \
     share/icons/hicolor/scalable/apps/vakora-straatrijk.svg \
     share/icons/hicolor/16x16/apps/vakora-straatrijk.png \
@@ -45,8 +46,11 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$system/share/applications/vakora-straatrijk.desktop" || fail "desktop-file-validate"
 fi
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$system/share/metainfo/org.example.vakora_straatrijk.metainfo.xml" ||
-        fail "appstreamcli validate"
+    # The project has no domain of its own, so its id cannot be one reversed:
+    # that is the one finding allowed.
+    report=$(appstreamcli validate --no-net --no-color "$system/share/metainfo/vakora_straatrijk.metainfo.xml" 2>&1)
+    findings=$(printf '%s\n' "$report" | grep -E '^[EWI]:' | grep -v ' cid-desktopapp-is-not-rdns ')
+    [ -z "$findings" ] || fail "appstreamcli validate: $findings"
 fi
 if command -v update-mime-database >/dev/null; then
     update-mime-database "$system/share/mime" || fail "update-mime-database"

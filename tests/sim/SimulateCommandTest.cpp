@@ -47,20 +47,15 @@ TEST(SimulateCommandTest, ReportsTheRunAsAsked)
     EXPECT_NE(Command({"20", "--players", "3", "--seed", "6", DataFolder()}).out, run.out);
 }
 
-TEST(SimulateCommandTest, DefaultsToFourPlayersSeedOneAndTheProgramsFolder)
+// That no folder means the program's own is checked on a copy of the real
+// program (tests/package/command-line.sh): the folder of the tests may hold
+// a player's settings.
+TEST(SimulateCommandTest, DefaultsToFourPlayersAndSeedOne)
 {
     const Outcome run = Command({"5", DataFolder()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Simulated games: 5\nPlayers: 4\nSeed: 1\n", 0), 0u) << run.out;
     EXPECT_EQ(run.out, Command({"5", "--seed", "1", "--players", "4", DataFolder()}).out);
-
-    // The build may or may not have put the data beside the tests; either way
-    // no folder means the program's own.
-    const Outcome implicit = Command({"5"});
-    const Outcome explicitFolder = Command({"5", ExecutableFolder()});
-    EXPECT_EQ(implicit.status, explicitFolder.status);
-    EXPECT_EQ(implicit.out, explicitFolder.out);
-    EXPECT_EQ(implicit.err, explicitFolder.err);
 }
 
 TEST(SimulateCommandTest, TheProgressBarStaysOutOfTheReport)

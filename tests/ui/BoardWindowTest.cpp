@@ -37,6 +37,17 @@ TEST_F(BoardTest, ComposedNamesFindTheirControls)
     EXPECT_EQ(form.DiceButton()->objectName(), QStringLiteral("Button1"));
 }
 
+// A task bar shows the packaged icon, at the sizes it asks for.
+TEST_F(BoardTest, TheWindowsCarryTheGamesIcon)
+{
+    const QIcon icon = form.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48})
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    EXPECT_EQ(icon.availableSizes().size(), 5);
+    EXPECT_EQ(form.preferencesDialog().windowIcon().cacheKey(), icon.cacheKey());
+}
+
 TEST_F(BoardTest, SquaresTileTheRingAroundTheCentre)
 {
     QRegion covered;

@@ -56,7 +56,8 @@ TEST(KeyboardTest, EnterAndSpacePressTheFocusedButtonOfEachDialog)
     ui::StreetDialog streetDialog;
     ui::NoticeDialog noticeDialog;
     ui::AboutDialog aboutDialog;
-    ui::RulesWindow rulesWindow(ExecutableFolder(), SettingsIn(ExecutableFolder()));
+    const DataCopy data;
+    ui::RulesWindow rulesWindow(data.Folder(), SettingsIn(data.Folder()));
     using K = std::vector<Qt::Key>;
     constexpr Qt::Key Tab = Qt::Key_Tab, BackTab = Qt::Key_Backtab, Enter = Qt::Key_Return, Space = Qt::Key_Space,
                       Keypad = Qt::Key_Enter, Esc = Qt::Key_Escape;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataCopy.h"
 #include "DataFiles.h"
 #include "GameFixture.h"
 #include "Modal.h"
@@ -47,13 +48,15 @@ private:
     std::deque<std::function<int(QDialog&)>> answers_;
 };
 
-// The board window, reading the shipped data files from beside the test
-// program. It makes its other windows as the game first needs them.
+// The board window on this test's own copy of the shipped data files, with
+// its settings beside them. It makes its other windows as the game first
+// needs them.
 class BoardTest : public ::testing::Test {
 protected:
     ScriptedModals modals;
+    DataCopy data;
     ScriptedDice* dice = new ScriptedDice;
-    ui::BoardWindow form{ExecutableFolder(), SettingsIn(ExecutableFolder()), std::unique_ptr<DiceSource>(dice)};
+    ui::BoardWindow form{data.Folder(), SettingsIn(data.Folder()), std::unique_ptr<DiceSource>(dice)};
 };
 
 } // namespace vakora::testing

@@ -180,7 +180,8 @@ TEST(AboutWindowTest, TheNoteCannotBeEdited)
 
 TEST(WindowResultTest, ButtonsKeysAndCloseBoxGiveTheirResults)
 {
-    ui::RulesWindow rulesWindow(ExecutableFolder(), SettingsIn(ExecutableFolder()));
+    const DataCopy data;
+    ui::RulesWindow rulesWindow(data.Folder(), SettingsIn(data.Folder()));
     ui::AboutDialog aboutDialog;
     struct Case {
         QDialog* dialog;

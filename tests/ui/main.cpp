@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     vakora::ui::InitResources();
+    vakora::ui::SetGameIcon();
     vakora::ui::InstallFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
