@@ -58,6 +58,7 @@ SECONDS=0
 chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 CI="${CI:-}" bash -c "cd /project && $command" >"$log" 2>&1
 status=$?
-tail -n 25 "$log"
+grep -E 'tests passed|tests failed|FAILED|\(Failed\)|error:' "$log" | head -n 40
+tail -n 15 "$log"
 echo "fresh-debian: exit $status in ${SECONDS}s"
 exit $status
