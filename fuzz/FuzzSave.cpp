@@ -35,8 +35,14 @@ void CheckPlayable(const SavedGame& game)
         for (const PictureHandle picture : s.HouseImages[n])
             FUZZ_CHECK(picture == 0);
     }
-    const NextButtonState next = game.buttons.nextState;
-    FUZZ_CHECK(next == NextButtonState::Next || next == NextButtonState::Start);
+    // A file's buttons give a phase the rules play in; a won game opens on its end.
+    FUZZ_CHECK(s.Phase != TurnPhase::NothingPressable);
+    FUZZ_CHECK((s.Phase == TurnPhase::GameWon) == (playing == 1));
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const PawnPlace& pawn = s.Pawns[p];
+        FUZZ_CHECK(pawn.square >= 1 && pawn.square <= SquareCount);
+        FUZZ_CHECK(pawn.queue >= 0 && pawn.queue <= MaxQueuePlace);
+    }
 }
 
 } // namespace
