@@ -29,7 +29,7 @@ void CheckPlayable(const SavedGame& game)
     FUZZ_CHECK(playing >= 1);
     for (int n = 1; n <= SquareCount; ++n) {
         const auto& street = s.Ownership[n];
-        FUZZ_CHECK(street.Owner >= 0 && street.Owner <= 2 * MaxPlayers);
+        FUZZ_CHECK(street.Owner >= 0 && street.Owner <= MortgagedBy(MaxPlayers));
         FUZZ_CHECK(street.Houses >= 0 && street.Houses <= HotelHouses);
         FUZZ_CHECK(street.Houses == 0 || (street.Owner != 0 && !IsStation(n) && !IsUtility(n)));
         for (const PictureHandle picture : s.HouseImages[n])

@@ -225,7 +225,7 @@ void ReadSquares(const Reader& in, GameState& s)
         s.StreetInfo[n] = {in.Number(square, "price"), in.Number(square, "houseprice"),
                            in.Number(square, "mortgagevalue")};
         s.RentTable[n] = in.Rents(square);
-        s.Ownership[n] = {in.Number(square, "owner", 0, 2 * MaxPlayers),
+        s.Ownership[n] = {in.Number(square, "owner", 0, MortgagedBy(MaxPlayers)),
                           in.Number(square, "houses", 0, HotelHouses)};
     }
 }
