@@ -35,9 +35,9 @@ void CheckPlayable(const SavedGame& game)
         for (const PictureHandle picture : s.HouseImages[n])
             FUZZ_CHECK(picture == 0);
     }
-    // A file's buttons give a phase the rules play in; a won game opens on its end.
-    FUZZ_CHECK(s.Phase != TurnPhase::NothingPressable);
-    FUZZ_CHECK((s.Phase == TurnPhase::GameWon) == (playing == 1));
+    // Only a won game's buttons may both be off, or offer a new game.
+    FUZZ_CHECK(s.Phase != TurnPhase::NothingPressable || playing == 1);
+    FUZZ_CHECK(s.Phase != TurnPhase::GameWon || playing == 1);
     for (int p = 1; p <= MaxPlayers; ++p) {
         const PawnPlace& pawn = s.Pawns[p];
         FUZZ_CHECK(pawn.square >= 1 && pawn.square <= SquareCount);

@@ -64,6 +64,19 @@ std::optional<PawnPlace> PlaceAtSpot(int seat, int square, Spot spot)
     return at(PawnStand::NewBoard);
 }
 
+PawnPlace UsualPawnPlace(const GameState& s, int seat)
+{
+    const int square = s.PlayerState[seat].Position;
+    if (s.JailCount[seat] > 0)
+        return {square, PawnStand::Jail, 0};
+    int before = 0;
+    for (int other = 1; other < seat; ++other) {
+        if (s.InGame[other] && s.PlayerState[other].Position == square && s.JailCount[other] == 0)
+            ++before;
+    }
+    return {square, PawnStand::Queue, before};
+}
+
 // Houses stand 15 px apart along the edge that faces the middle of the board.
 Spot BuildingPlace(int square, int house)
 {

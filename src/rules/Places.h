@@ -31,6 +31,10 @@ constexpr Spot NewBoardSpot(int seat) { return {15 * (seat - 1), 45}; }
 Spot PawnPixels(const PawnPlace& place, int seat);
 // The place on square that puts seat's pawn at spot, if one does.
 std::optional<PawnPlace> PlaceAtSpot(int seat, int square, Spot spot);
+// Where seat's square and the jail put its pawn, for a game that does not
+// say: on the jail spot when jailed, else beside the pawns of the seats
+// before it that are in the game and free.
+PawnPlace UsualPawnPlace(const GameState& state, int seat);
 
 // Where house 1..4 stands on a square; the hotel takes house 1's place.
 Spot BuildingPlace(int square, int house);

@@ -116,21 +116,4 @@ void OpenGame(Game& game, const GameState& state)
     ShowWholeGame(game);
 }
 
-void LinePawnsUp(GameState& s)
-{
-    for (int p = 1; p <= s.PlayerCount; ++p) {
-        const int square = s.PlayerState[p].Position;
-        if (s.JailCount[p] > 0) {
-            s.Pawns[p] = {square, PawnStand::Jail, 0};
-            continue;
-        }
-        int before = 0;
-        for (int other = 1; other < p; ++other) {
-            if (s.InGame[other] && s.PlayerState[other].Position == square && s.JailCount[other] == 0)
-                ++before;
-        }
-        s.Pawns[p] = {square, PawnStand::Queue, before};
-    }
-}
-
 } // namespace vakora

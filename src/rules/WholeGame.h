@@ -19,9 +19,4 @@ void ShowWholeGameOnNewBoard(Game& game);
 // file, and shows it. The old game's pictures leave the board.
 void OpenGame(Game& game, const GameState& state);
 
-// Stands the seated players' pawns where their squares and the jail put
-// them, for a game that does not say where its pawns stand: a jailed one on
-// the jail spot, the others side by side in seat order, those out left out.
-void LinePawnsUp(GameState& state);
-
 } // namespace vakora

@@ -45,15 +45,16 @@ constexpr SavedButtons ButtonsFor(TurnPhase phase)
     return {DicePressable(phase), NextPressable(phase), NextButtonFor(phase)};
 }
 // The phase the buttons of a file show, in a game whose dice stand still or
-// roll as diceStopped says: a won game is at its end, whatever its buttons.
+// roll as diceStopped says; a won game's plain Next is the one that offers
+// a new game. (A won game opens on its end whatever its buttons.)
 constexpr TurnPhase PhaseFor(const SavedButtons& buttons, bool diceStopped, bool won)
 {
-    if (won)
-        return TurnPhase::GameWon;
     if (buttons.dice)
         return diceStopped ? TurnPhase::DiceMayStart : TurnPhase::Rolling;
+    if (buttons.next && buttons.caption == NextButtonState::Start)
+        return TurnPhase::NewGameToStart;
     if (buttons.next)
-        return buttons.caption == NextButtonState::Start ? TurnPhase::NewGameToStart : TurnPhase::NextMayBePressed;
+        return won ? TurnPhase::GameWon : TurnPhase::NextMayBePressed;
     return TurnPhase::NothingPressable;
 }
 

@@ -176,8 +176,6 @@ std::optional<PawnStand> ReadStand(const std::string& text, std::int32_t& queue)
 // pawn where its square puts it.
 void ReadPawns(const Reader& in, GameState& s, const Indexed<Spot, 1, MaxPlayers>& pixels)
 {
-    GameState lined = s;
-    LinePawnsUp(lined);
     for (int p = 1; p <= MaxPlayers; ++p) {
         const std::string seat = "seat" + std::to_string(p);
         const auto square = in.OptionalNumber(seat, "pawnsquare", 1, SquareCount);
@@ -189,7 +187,7 @@ void ReadPawns(const Reader& in, GameState& s, const Indexed<Spot, 1, MaxPlayers
         }
         const int position = s.PlayerState[p].Position;
         const int at = position >= 1 ? position : StartSquare;
-        const PawnPlace usual = p <= s.PlayerCount ? lined.Pawns[p] : PawnPlace{at, PawnStand::StartRow, 0};
+        const PawnPlace usual = p <= s.PlayerCount ? UsualPawnPlace(s, p) : PawnPlace{at, PawnStand::StartRow, 0};
         s.Pawns[p] = PlaceAtSpot(p, at, pixels[p]).value_or(usual);
     }
 }

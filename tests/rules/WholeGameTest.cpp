@@ -14,7 +14,8 @@ protected:
     {
         s.Names = names;
         s.Phase = phase;
-        LinePawnsUp(s);
+        for (int p = 1; p <= s.PlayerCount; ++p)
+            s.Pawns[p] = UsualPawnPlace(s, p);
         ShowWholeGame(game);
     }
 
