@@ -108,6 +108,8 @@ TEST(SavedPhaseTest, EveryPhaseComesBackFromItsButtons)
         {"Next, the dice left rolling", TurnPhase::NextMayBePressed, false, 3, false},
         {"Start", TurnPhase::NewGameToStart, true, 0, false},
         {"won", TurnPhase::GameWon, true, 3, true},
+        // No game gets there, but such a file opens, and saved again is the same.
+        {"Start, one player in the game", TurnPhase::NewGameToStart, true, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +128,7 @@ TEST(SavedPhaseTest, EveryPhaseComesBackFromItsButtons)
             EXPECT_EQ(read.state.Phase, c.phase);
             EXPECT_EQ(read.state.DiceStopped, c.diceStopped);
         }
+        EXPECT_EQ(SavedGameText(RoundTrip(game)), text);
         const IniDocument doc = IniDocument::Parse(text);
         EXPECT_EQ(doc.ReadInteger("game", "dicebutton", -1), DicePressable(c.phase) ? 1 : 0);
         EXPECT_EQ(doc.ReadInteger("game", "nextbutton", -1), NextPressable(c.phase) ? 1 : 0);
