@@ -51,7 +51,7 @@ constexpr std::int32_t UtilityRentBoth = 200;  // times the throw, owner of both
 constexpr std::int32_t UtilityRentOne = 80;    // times the throw, owner of one
 
 // An owner value: 0 nobody, p player p, MortgagedBy(p) player p with the
-// street mortgaged. These three are the only ones who read or make the mark.
+// street mortgaged. These three alone make and read the mark.
 constexpr std::int32_t MortgagedBy(int player) { return player + MaxPlayers; }
 constexpr bool IsMortgaged(std::int32_t owner) { return owner > MaxPlayers; }
 // The seat that owns the street, mortgaged or not; 0 for nobody.

@@ -81,9 +81,9 @@ void Game::GoBankrupt(int owner)
 
 bool Game::CheckWinner()
 {
-    if (Winner(state) == 0)
-        return false;
     const int winner = Winner(state);
+    if (winner == 0)
+        return false;
     view_.Happened({.kind = GameEventKind::Winner, .player = winner});
     Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
     ShowGameOver();
