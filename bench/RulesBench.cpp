@@ -51,11 +51,11 @@ struct Table {
     bool PlayTurn()
     {
         game.PressNext();
-        for (int step = 0; view.diceEnabled; ++step) {
+        for (int step = 0; DicePressable(game.state.Phase); ++step) {
             if (step == MaxStepsPerTurn)
                 return false;
             game.PressDice();
-            if (view.diceTimer)
+            if (!game.state.DiceStopped)
                 game.DiceTick();
         }
         view.shown.clear();
@@ -63,7 +63,7 @@ struct Table {
         view.payments.clear();
         view.story.clear();
         // Next offers a new game: one player is left.
-        if (view.nextState == NextButtonState::NewGame || ++turnsThisGame == MaxTurnsPerGame) {
+        if (game.state.Phase == TurnPhase::GameWon || ++turnsThisGame == MaxTurnsPerGame) {
             StartNewGame(game, game.state.PlayerCount, view.ShownNames());
             ++games;
             turnsThisGame = 0;
@@ -99,7 +99,7 @@ void BM_FutureTurns(benchmark::State& st)
     ComputerSeat computer(1);
     Seats seats(computer);
     Game game(view, dice, seats);
-    TurnDriver driver(game, view);
+    TurnDriver driver(game);
     const BoardData data = ReadBoardData(DataFolder);
     const int players = static_cast<int>(st.range(0));
     StartNewGame(game, data, players, PlayerNames{});

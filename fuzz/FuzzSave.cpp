@@ -29,14 +29,20 @@ void CheckPlayable(const SavedGame& game)
     FUZZ_CHECK(playing >= 1);
     for (int n = 1; n <= SquareCount; ++n) {
         const auto& street = s.Ownership[n];
-        FUZZ_CHECK(street.Owner >= 0 && street.Owner <= 2 * MaxPlayers);
+        FUZZ_CHECK(street.Owner >= 0 && street.Owner <= MortgagedBy(MaxPlayers));
         FUZZ_CHECK(street.Houses >= 0 && street.Houses <= HotelHouses);
         FUZZ_CHECK(street.Houses == 0 || (street.Owner != 0 && !IsStation(n) && !IsUtility(n)));
         for (const PictureHandle picture : s.HouseImages[n])
             FUZZ_CHECK(picture == 0);
     }
-    const NextButtonState next = game.buttons.nextState;
-    FUZZ_CHECK(next == NextButtonState::Next || next == NextButtonState::Start);
+    // Only a won game's buttons may both be off, or offer a new game.
+    FUZZ_CHECK(s.Phase != TurnPhase::NothingPressable || playing == 1);
+    FUZZ_CHECK(s.Phase != TurnPhase::GameWon || playing == 1);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const PawnPlace& pawn = s.Pawns[p];
+        FUZZ_CHECK(pawn.square >= 1 && pawn.square <= SquareCount);
+        FUZZ_CHECK(pawn.queue >= 0 && pawn.queue <= MaxQueuePlace);
+    }
 }
 
 } // namespace

@@ -35,8 +35,7 @@ constexpr double ForSaleAtTheseCounts = 16;
 
 int OwnerOf(const GameState& state, int square)
 {
-    const int owner = state.Ownership[square].Owner;
-    return owner > MaxPlayers ? owner - MaxPlayers : owner;
+    return OwnerSeat(state.Ownership[square].Owner);
 }
 
 int SquareAhead(int square, int steps)

@@ -81,9 +81,11 @@ FutureTable::~FutureTable() = default;
 void FutureTable::Snapshot(const GameState& state, QuestionKind kind, int player, const FuturePlayers& players)
 {
     // Names stay empty here, so each future copies nothing but numbers.
-    const auto names = snapshot_.StreetNames;
+    const auto streetNames = snapshot_.StreetNames;
+    const auto playerNames = snapshot_.Names;
     snapshot_ = state;
-    snapshot_.StreetNames = names;
+    snapshot_.StreetNames = streetNames;
+    snapshot_.Names = playerNames;
     kind_ = kind;
     player_ = player;
     const auto seat = [&](int p) -> Seat& {
@@ -107,25 +109,14 @@ void FutureTable::Snapshot(const GameState& state, QuestionKind kind, int player
 
 double FutureTable::Play(const FutureAnswer& answer, std::uint64_t diceSeed, int horizon)
 {
-    GameState& state = game_.state;
-    state = snapshot_;
+    const GameState& state = game_.state;
     dice_.Seed(diceSeed);
     first_->Arm(answer);
     driver_.Reset();
-    view_.SetDiceTimer(false);
-    if (kind_ == QuestionKind::LeaveJail) {
-        // The question comes as Next hands the player the turn: hand it
-        // again from the seat before, and the rules ask it once more.
-        state.CurrentPlayer = (player_ + state.PlayerCount - 2) % state.PlayerCount + 1;
-        view_.SetButtons(false, true);
-        game_.PressNext();
-    } else {
-        // A street's question ends the step of a throw; a double throws
-        // again, anything else leaves Next.
-        const bool again = state.Die1 == state.Die2 && state.DoublesCount >= 1 && state.DoublesCount < DoublesToJail;
-        view_.SetButtons(again, !again);
-        game_.StreetStep();
-    }
+    // The jail's question comes as Next hands the player the turn; a
+    // street's in the street step of a throw.
+    game_.ReplayQuestion(snapshot_, kind_ == QuestionKind::LeaveJail ? Game::AskedIn::JailOnNext
+                                                                     : Game::AskedIn::StreetStep);
 
     int turns = 0;
     long steps = 0;
@@ -159,9 +150,9 @@ double FutureTable::Worth(const GameState& state, int player)
         if (owner <= 0)
             continue;
         const auto& info = state.StreetInfo[square];
-        const bool mortgaged = owner > MaxPlayers;
-        const double street = mortgaged ? info.Price - info.Price / 2 : info.Price;
-        owns[static_cast<std::size_t>(mortgaged ? owner - MaxPlayers : owner)] +=
+        // A mortgaged street is worth its price less what lifting the mortgage costs.
+        const double street = IsMortgaged(owner) ? info.Price - MortgageAmount(info) : info.Price;
+        owns[static_cast<std::size_t>(OwnerSeat(owner))] +=
             street + static_cast<double>(info.HousePrice) * state.Ownership[square].Houses;
     }
     double total = 0;

@@ -28,19 +28,9 @@ private:
     std::uint64_t state_ = 0;
 };
 
-// A board nobody sees: it keeps only what the turn driver reads back.
-class SilentView final : public View, public TurnButtons {
+// A board nobody sees: it keeps nothing.
+class SilentView final : public View {
 public:
-    void SetButtons(bool dice, bool next)
-    {
-        dice_ = dice;
-        next_ = next;
-    }
-
-    bool DiceEnabled() const override { return dice_; }
-    bool NextEnabled() const override { return next_; }
-    bool DiceRolling() const override { return rolling_; }
-
     bool Seen() const override { return false; }
     void SetSquareColour(int, Colour) override {}
     void SetSquareCaption(int, std::string_view) override {}
@@ -52,12 +42,9 @@ public:
     void ShowMoneyNote(int, std::string_view) override {}
     std::string PlayerName(int) const override { return {}; }
     void SetPlayerName(int, std::string_view) override {}
-    void EnableButton(TurnButton button, bool enabled) override
-    {
-        (button == TurnButton::Dice ? dice_ : next_) = enabled;
-    }
+    void EnableButton(TurnButton, bool) override {}
     void SetNextState(NextButtonState) override {}
-    void SetDiceTimer(bool running) override { rolling_ = running; }
+    void SetDiceTimer(bool) override {}
     void ShowDice(int, int) override {}
     void ShowBanner(std::string_view, const BannerColours&) override {}
     void FillDialog(DialogId, std::string_view, std::string_view, std::string_view,
@@ -74,11 +61,6 @@ public:
     void ShowError(std::string_view) override {}
     void MoneyMoved(const Payment&) override {}
     void Happened(const GameEvent&) override {}
-
-private:
-    bool dice_ = false;
-    bool next_ = false;
-    bool rolling_ = false;
 };
 
 // The answer a future starts with.
@@ -129,7 +111,7 @@ private:
     std::unique_ptr<FirstAnswerSeat> first_;
     Seats seats_{careful_};
     Game game_{view_, dice_, seats_};
-    TurnDriver driver_{game_, view_};
+    TurnDriver driver_{game_};
 };
 
 } // namespace vakora

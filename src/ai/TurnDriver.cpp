@@ -11,16 +11,17 @@ TurnAction TurnDriver::Upcoming() const
 {
     // A won game's Next offers a new one. That is for a person to choose:
     // a table of computers stops at its winner, as a simulated game does.
-    if (PlayersLeft(game_.state) <= 1)
+    const GameState& state = game_.state;
+    if (PlayersLeft(state) <= 1)
         return TurnAction::None;
     // One tick right after the press that set the dice rolling, and no more:
     // a throw left rolling for the next player is stopped by that player's
     // first press.
-    if (last_ == TurnAction::PressDice && buttons_.DiceRolling())
+    if (last_ == TurnAction::PressDice && !state.DiceStopped)
         return TurnAction::Tick;
-    if (buttons_.DiceEnabled())
+    if (DicePressable(state.Phase))
         return TurnAction::PressDice;
-    if (buttons_.NextEnabled())
+    if (NextPressable(state.Phase))
         return TurnAction::PressNext;
     return TurnAction::None;
 }

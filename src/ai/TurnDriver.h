@@ -4,16 +4,6 @@
 
 namespace vakora {
 
-// What the board shows of a turn: the buttons that can be pressed, and
-// whether the dice roll.
-class TurnButtons {
-public:
-    virtual ~TurnButtons() = default;
-    virtual bool DiceEnabled() const = 0;
-    virtual bool NextEnabled() const = 0;
-    virtual bool DiceRolling() const = 0;
-};
-
 // The seat whose press comes next: the player at turn, or after a new game
 // the one Start hands the dice to.
 int ActingSeat(const GameState& state);
@@ -28,10 +18,10 @@ enum class TurnAction {
 // Plays a game's turns the way a player at the board does, one action per
 // call, so that a window can pause between them: press Next, start the dice,
 // let them roll for one tick, stop them. The questions a press raises go to
-// the game's seats.
+// the game's seats. What may be pressed it reads from the game's phase.
 class TurnDriver {
 public:
-    TurnDriver(Game& game, const TurnButtons& buttons) : game_(game), buttons_(buttons) {}
+    explicit TurnDriver(Game& game) : game_(game) {}
 
     // What NextAction will do now.
     TurnAction Upcoming() const;
@@ -45,7 +35,6 @@ public:
 
 private:
     Game& game_;
-    const TurnButtons& buttons_;
     TurnAction last_ = TurnAction::None;
 };
 

@@ -6,6 +6,7 @@
 #include "HostSession.h"
 #include "OnlineCommandParts.h"
 #include "Policies.h"
+#include "Preferences.h"
 #include "SavedGame.h"
 #include "SimulateCommand.h"
 #include "Simulation.h"
@@ -116,22 +117,6 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
     return plan;
 }
 
-// Where the pawns stand, as the board's steps put them: a joiner's welcome
-// shows them there.
-void TrackPawns(const ViewCall& call, PawnPlaces& pawns)
-{
-    const auto number = [&](std::size_t i) {
-        return i < call.args.size() ? wire::ParseDecimal(call.args[i]).value_or(0) : 0;
-    };
-    const int player = static_cast<int>(number(0));
-    if (player < 1 || player > MaxPlayers)
-        return;
-    if (call.name == "PutPawn")
-        pawns[player] = {static_cast<int>(number(2)), static_cast<int>(number(3))};
-    else if (call.name == "SetPawnLeft")
-        pawns[player].left = static_cast<int>(number(1));
-}
-
 } // namespace
 
 int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -146,18 +131,18 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!data)
         return BadArguments;
 
+    // The game while it is played, and once it has ended, for players who
+    // ask for it while they are seen off.
     const Game* game = nullptr;
-    const SimView* board = nullptr;
-    PawnPlaces pawns{};
-    for (int seat = 1; seat <= MaxPlayers; ++seat)
-        pawns[seat] = StartRowSpot(seat);
+    std::optional<GameState> ended;
     const auto gameText = [&] {
-        if (!game)
+        if (!game && !ended)
             return std::string();
-        SavedGame saved{game->state, {}, {}, {board->DiceEnabled(), board->NextEnabled(), board->NextState()}, pawns};
+        SavedGame saved{game ? game->state : *ended};
+        // Nobody named the simulator's players.
         for (int seat = 1; seat <= MaxPlayers; ++seat) {
-            saved.names[seat] = board->PlayerName(seat);
-            saved.computer[seat] = !plan->remote[static_cast<std::size_t>(seat - 1)];
+            if (saved.state.Names[seat].empty())
+                saved.state.Names[seat] = DefaultPlayerName(seat);
         }
         return SavedGameText(saved);
     };
@@ -197,7 +182,6 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     GameHooks hooks;
     hooks.view = [&](View& shown) -> View& {
         mirror = std::make_unique<ViewMirror>(shown, [&](const ViewCall& call) {
-            TrackPawns(call, pawns);
             session.Publish(call);
         });
         return *mirror;
@@ -210,9 +194,12 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
             view, session, seat, policy, [&] { return session.NewId(); }, [&] { return session.StepNumber(); });
         return *played;
     };
-    hooks.started = [&](Game& started, const SimView& shown) {
+    hooks.started = [&](Game& started, const SimView&) {
         game = &started;
-        board = &shown;
+        for (int seat = 1; seat <= plan->simulation.players; ++seat) {
+            if (plan->remote[static_cast<std::size_t>(seat - 1)])
+                started.SetSeatKind(seat, vakora::SeatKind::Remote);
+        }
         for (int seat = 1; seat <= plan->simulation.players; ++seat) {
             if (plan->remote[static_cast<std::size_t>(seat - 1)] && !session.Present(seat))
                 takeOver(seat);
@@ -241,6 +228,11 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return !session.Failed();
     };
 
+    hooks.finished = [&](const Game& played) {
+        ended = played.state;
+        game = nullptr;
+    };
+
     SimulationResult result = PlayHostedGame(*data, plan->simulation, hooks);
     for (int seat = 1; seat <= plan->simulation.players; ++seat) {
         if (plan->remote[static_cast<std::size_t>(seat - 1)])
@@ -248,10 +240,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     std::sort(takenOver.begin(), takenOver.end());
     result.takenOver = takenOver;
-    const int winner = result.wins[0] == 0 ? static_cast<int>(std::max_element(result.wins.begin() + 1,
-                                                                                 result.wins.end()) -
-                                                               result.wins.begin())
-                                           : 0;
+    const int winner = ended ? Winner(*ended) : 0;
     session.End(winner, winner != 0 ? "Speler " + std::to_string(winner) + " heeft gewonnen."
                                      : "Het spel is zonder winnaar gestopt.");
     session.SeeOff(std::chrono::seconds(2));

@@ -17,7 +17,7 @@ void Game::AskAboutOwnStreet()
                                      s,
                                      street.Houses,
                                      info.HousePrice,
-                                     info.Price / 2,
+                                     MortgageAmount(info),
                                      money,
                                      street.Houses < HotelHouses && money >= info.HousePrice};
     state.MessageKind = Message::OwnStreet;
@@ -44,7 +44,7 @@ void Game::RepayMortgage()
 {
     const int s = Position();
     const int p = state.CurrentPlayer;
-    const std::int32_t amount = state.StreetInfo[s].Price / 2;
+    const std::int32_t amount = MortgageAmount(state.StreetInfo[s]);
     const std::int32_t money = state.PlayerState[p].Money;
 
     state.MessageKind = Message::RepayMortgage;

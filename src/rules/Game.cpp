@@ -24,6 +24,9 @@ void Game::ShowMoney(int player)
 
 void Game::SetPlayerName(int player, std::string_view name)
 {
+    // name may be the state's own.
+    if (state.Names[player] != name)
+        state.Names[player].assign(name);
     view_.SetPlayerName(player, name);
     std::string& banner = namedBanners_[player];
     if (name.empty() || name == "Speler " + std::to_string(player))
@@ -84,12 +87,13 @@ void Game::ShowBanner()
 
 void Game::ShowGameOver()
 {
-    const int winner = LastPlayerLeft(state);
+    const int winner = Winner(state);
     view_.ShowBanner(line_.assign(view_.PlayerName(winner)).append(" heeft gewonnen!"),
                      SeatBannerColours(state, winner));
-    view_.EnableButton(TurnButton::Dice, false);
-    view_.SetNextState(NextButtonState::NewGame);
-    view_.EnableButton(TurnButton::Next, true);
+    state.Phase = TurnPhase::GameWon;
+    ShowTurnButton(TurnButton::Dice);
+    view_.SetNextState(NextButtonFor(state.Phase));
+    ShowTurnButton(TurnButton::Next);
 }
 
 } // namespace vakora

@@ -57,6 +57,20 @@ public:
     // The end of a won game: the winner in the banner, and Next offers a
     // new game with the same players.
     void ShowGameOver();
+    // The turn buttons as the phase has them: Next's caption, then the dice
+    // button and Next.
+    void ShowTurnButtons();
+    // Who plays a seat. The rules ask the seats themselves; this is for
+    // whoever keeps or shows the game.
+    void SetSeatKind(int seat, SeatKind kind) { state.SeatKinds[seat] = kind; }
+
+    // Where a seat was asked a question: in the street step of a throw, or
+    // by Next as it handed a jailed player the turn.
+    enum class AskedIn { StreetStep, JailOnNext };
+    // Puts a copy of a game, taken while a seat was asked, in this game's
+    // place and plays on from there: the step that asked runs again, so
+    // the seat is asked once more. The computer's futures start so.
+    void ReplayQuestion(const GameState& copy, AskedIn step);
 
     View& view() { return view_; }
 
@@ -65,6 +79,13 @@ private:
     bool JailPhase();
     void FreePhase(bool thrownInJail);
     void StartDice();
+    // The dice start or stop rolling; while the dice button can be pressed,
+    // its next press does the other.
+    void SetDiceRolling(bool rolling);
+    // Enables or disables a turn button as the phase has it.
+    void ShowTurnButton(TurnButton button);
+    // The pawn of p goes to the jail spot.
+    void PutPawnInJail(int p);
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
     // The one place where money changes hands: seats, bank and pot.
     void Pay(PaymentFor reason, int from, int to, std::int64_t amount);

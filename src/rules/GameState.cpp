@@ -10,13 +10,17 @@ void SetPlayerColours(GameState& state)
 
 bool IsCorner(int square) { return (square - 1) % 10 == 0; }
 
-int LastPlayerLeft(const GameState& state)
+int Winner(const GameState& state)
 {
-    for (int p = MaxPlayers; p >= 1; --p) {
-        if (state.InGame[p])
-            return p;
+    int left = 0;
+    int winner = 0;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (state.InGame[p]) {
+            ++left;
+            winner = p;
+        }
     }
-    return 0;
+    return left == 1 ? winner : 0;
 }
 
 int NextPlayer(const GameState& state)

@@ -50,8 +50,12 @@ constexpr std::int32_t StationRentStep = 500;  // per station of the owner's, on
 constexpr std::int32_t UtilityRentBoth = 200;  // times the throw, owner of both utilities
 constexpr std::int32_t UtilityRentOne = 80;    // times the throw, owner of one
 
-// Owner value of player p's street with a mortgage on it.
+// An owner value: 0 nobody, p player p, MortgagedBy(p) player p with the
+// street mortgaged. These three alone make and read the mark.
 constexpr std::int32_t MortgagedBy(int player) { return player + MaxPlayers; }
+constexpr bool IsMortgaged(std::int32_t owner) { return owner > MaxPlayers; }
+// The seat that owns the street, mortgaged or not; 0 for nobody.
+constexpr int OwnerSeat(std::int32_t owner) { return IsMortgaged(owner) ? owner - MaxPlayers : owner; }
 
 constexpr Colour BoardColor = 0xC5EEAE;
 constexpr Colour MortgageColor = 0x808080;
@@ -73,7 +77,10 @@ struct StreetInfoRecord {
     std::int32_t MortgageValue = 0;
 };
 
-// Owner: 0 nobody, p player p, p + 4 player p with the street mortgaged.
+// What the bank pays for a mortgage on a street, and takes back to lift it.
+constexpr std::int32_t MortgageAmount(const StreetInfoRecord& info) { return info.Price / 2; }
+
+// Owner: see MortgagedBy.
 struct OwnershipRecord {
     std::int32_t Owner = 0;
     std::int32_t Houses = 0; // 0..4 houses, 5 a hotel
@@ -106,6 +113,49 @@ enum class Message : std::int32_t {
 
 using RentRow = std::array<std::int32_t, 6>; // index: houses on the square, 5 = hotel
 
+// What the dice button and Next do now. The rules keep it as they play, and
+// the board's buttons show it.
+enum class TurnPhase : std::int32_t {
+    DiceMayStart,     // the dice button starts the dice; Next is off
+    Rolling,          // the dice roll, and the dice button stops them; Next is off
+    NextMayBePressed, // Next hands the turn on; the dice button is off
+    NewGameToStart,   // a new game: Start gives the first turn; the dice button is off
+    GameWon,          // Next starts another game with the same players; the dice button is off
+    NothingPressable, // both are off
+};
+constexpr bool DicePressable(TurnPhase phase)
+{
+    return phase == TurnPhase::DiceMayStart || phase == TurnPhase::Rolling;
+}
+constexpr bool NextPressable(TurnPhase phase)
+{
+    return phase == TurnPhase::NextMayBePressed || phase == TurnPhase::NewGameToStart ||
+           phase == TurnPhase::GameWon;
+}
+
+// Who plays a seat: a person at this board, the computer, or a player at
+// another computer.
+enum class SeatKind : std::int32_t { Person, Computer, Remote };
+
+// Where a pawn stands inside its square's panel.
+enum class PawnStand : std::int32_t {
+    Queue,    // beside the pawns that stood on the square when it came
+    Jail,     // behind the bars, on the jail's own spot
+    StartRow, // a new game's row: every seat its own place
+    NewBoard, // where a new board puts it, in the start square
+};
+struct PawnPlace {
+    std::int32_t square = StartSquare;
+    PawnStand stand = PawnStand::NewBoard;
+    std::int32_t queue = 0; // Queue: how many pawns stood there before it came
+
+    friend bool operator==(const PawnPlace&, const PawnPlace&) = default;
+};
+// At most the other seats stand before a pawn.
+constexpr int MaxQueuePlace = MaxPlayers - 1;
+
+using PlayerNames = Indexed<std::string, 1, MaxPlayers>;
+
 struct GameState {
     Indexed<std::string, 1, SquareCount> StreetNames;
     Indexed<StreetInfoRecord, 1, SquareCount> StreetInfo;
@@ -130,6 +180,11 @@ struct GameState {
     std::int32_t Pot = 0;
     std::int32_t Rent = 0;
     Message MessageKind = Message::BuyStreet;
+
+    TurnPhase Phase = TurnPhase::NothingPressable;
+    Indexed<PawnPlace, 1, MaxPlayers> Pawns;
+    PlayerNames Names;
+    Indexed<SeatKind, 1, MaxPlayers> SeatKinds;
 };
 
 // Copies the fixed player colours into ColorTable.
@@ -156,9 +211,8 @@ inline int PlayersLeft(const GameState& state)
         left += state.InGame[p] ? 1 : 0;
     return left;
 }
-// The highest seat still in the game, 0 when none is: the winner once it is
-// the only one left.
-int LastPlayerLeft(const GameState& state);
+// The seat that won: the only one left in the game; 0 while more play.
+int Winner(const GameState& state);
 // The seat Next hands the turn to: the first one after the current player
 // that is still in the game; 0 when none is.
 int NextPlayer(const GameState& state);

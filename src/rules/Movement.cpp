@@ -73,7 +73,7 @@ void Game::PlayThrow()
         view_.Happened({.kind = GameEventKind::GoToJail, .player = p, .square = GoToJailSquare});
         player.Position = JailSquare;
         state.JailCount[p] = JailedThisTurn;
-        view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);
+        PutPawnInJail(p);
     }
 
     StreetStep();
@@ -81,8 +81,6 @@ void Game::PlayThrow()
 
 void Game::PlacePawn()
 {
-    if (!view_.Seen())
-        return;
     const int p = state.CurrentPlayer;
     const int square = state.PlayerState[p].Position;
     // Seats out of the game count too.
@@ -91,7 +89,10 @@ void Game::PlacePawn()
         if (i != p && state.PlayerState[i].Position == square)
             ++others;
     }
-    const auto [left, top] = PawnSpot(square, others);
+    state.Pawns[p] = {square, PawnStand::Queue, others};
+    if (!view_.Seen())
+        return;
+    const auto [left, top] = PawnPixels(state.Pawns[p], p);
     view_.PutPawn(p, square, left, top);
 }
 

@@ -1,7 +1,5 @@
 #include "NewGame.h"
 
-#include "Places.h"
-
 namespace vakora {
 
 namespace {
@@ -36,27 +34,35 @@ void SeatPlayers(GameState& s, int players)
 
 void StartFirstGame(Game& game, const BoardData& data, int players, const PlayerNames& names)
 {
-    PutBoardData(game.state, data);
-    SeatPlayers(game.state, players);
-    game.state.CurrentPlayer = 1;
+    GameState& s = game.state;
+    PutBoardData(s, data);
+    SeatPlayers(s, players);
+    s.CurrentPlayer = 1;
+    s.Phase = TurnPhase::DiceMayStart;
+    s.Pawns.Fill({StartSquare, PawnStand::NewBoard, 0});
+    s.Names = names;
     game.view().Happened({.kind = GameEventKind::NewGame});
-    ShowWholeGameOnNewBoard(game, names, {true, false, NextButtonState::Next});
+    ShowWholeGameOnNewBoard(game);
 }
 
 void StartNewGame(Game& game, int players, const PlayerNames& names)
 {
-    SeatPlayers(game.state, players);
-    game.state.CurrentPlayer = 0;
+    GameState& s = game.state;
+    SeatPlayers(s, players);
+    s.CurrentPlayer = 0;
+    s.Phase = TurnPhase::NewGameToStart;
+    s.Names = names;
     game.view().Happened({.kind = GameEventKind::NewGame});
-    PawnPlaces startRow;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        startRow[p] = StartRowSpot(p);
-        // The hidden pawns of seats left out line up too: a saved game
-        // keeps their places.
-        if (p > players)
-            game.view().SetPawnLeft(p, startRow[p].left);
+        if (p <= players) {
+            s.Pawns[p] = {StartSquare, PawnStand::StartRow, 0};
+            continue;
+        }
+        // The hidden pawns of seats left out line up too, where they are.
+        s.Pawns[p] = {s.Pawns[p].square, PawnStand::StartRow, 0};
+        game.view().SetPawnLeft(p, StartRowSpot(p).left);
     }
-    ShowWholeGame(game, names, {false, true, NextButtonState::Start}, &startRow);
+    ShowWholeGame(game);
 }
 
 void StartNewGame(Game& game, const BoardData& data, int players, const PlayerNames& names)

@@ -73,16 +73,17 @@ void Game::GoBankrupt(int owner)
     view_.ShowPawn(p, false);
 
     if (!CheckWinner()) {
-        view_.EnableButton(TurnButton::Dice, false);
-        view_.EnableButton(TurnButton::Next, true);
+        state.Phase = TurnPhase::NextMayBePressed;
+        ShowTurnButton(TurnButton::Dice);
+        ShowTurnButton(TurnButton::Next);
     }
 }
 
 bool Game::CheckWinner()
 {
-    if (PlayersLeft(state) != 1)
+    const int winner = Winner(state);
+    if (winner == 0)
         return false;
-    const int winner = LastPlayerLeft(state);
     view_.Happened({.kind = GameEventKind::Winner, .player = winner});
     Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
     ShowGameOver();

@@ -11,10 +11,36 @@ void Game::DiceTick()
     view_.ShowDice(state.Die1, state.Die2);
 }
 
+void Game::SetDiceRolling(bool rolling)
+{
+    view_.SetDiceTimer(rolling);
+    state.DiceStopped = !rolling;
+    if (DicePressable(state.Phase))
+        state.Phase = rolling ? TurnPhase::Rolling : TurnPhase::DiceMayStart;
+}
+
+void Game::ShowTurnButton(TurnButton button)
+{
+    view_.EnableButton(button, button == TurnButton::Dice ? DicePressable(state.Phase) : NextPressable(state.Phase));
+}
+
+void Game::ShowTurnButtons()
+{
+    view_.SetNextState(NextButtonFor(state.Phase));
+    ShowTurnButton(TurnButton::Dice);
+    ShowTurnButton(TurnButton::Next);
+}
+
+void Game::PutPawnInJail(int p)
+{
+    state.Pawns[p] = {JailSquare, PawnStand::Jail, 0};
+    const Spot spot = PawnPixels(state.Pawns[p], p);
+    view_.PutPawn(p, JailSquare, spot.left, spot.top);
+}
+
 void Game::StartDice()
 {
-    view_.SetDiceTimer(true);
-    state.DiceStopped = false;
+    SetDiceRolling(true);
     // Drawn at once, as a tick would: a stop before the first tick must not
     // replay the last throw (or 0 + 0 at the very start).
     DiceTick();
@@ -38,8 +64,7 @@ bool Game::JailPhase()
     if (!stopping) {
         StartDice();
     } else {
-        view_.SetDiceTimer(false);
-        state.DiceStopped = true;
+        SetDiceRolling(false);
         state.JailThrowsLeft -= 1;
         view_.ShowDice(state.Die1, state.Die2);
         view_.Happened({.kind = GameEventKind::JailThrow, .player = p, .die1 = state.Die1, .die2 = state.Die2});
@@ -52,8 +77,9 @@ bool Game::JailPhase()
             state.DiceStopped = false;
         }
         if (state.JailThrowsLeft == 0) {
-            view_.EnableButton(TurnButton::Dice, false);
-            view_.EnableButton(TurnButton::Next, true);
+            state.Phase = TurnPhase::NextMayBePressed;
+            ShowTurnButton(TurnButton::Dice);
+            ShowTurnButton(TurnButton::Next);
         }
     }
     // Counts down on starting and stopping clicks alike.
@@ -71,8 +97,7 @@ void Game::FreePhase(bool thrownInJail)
         StartDice();
         return;
     }
-    view_.SetDiceTimer(false);
-    state.DiceStopped = true;
+    SetDiceRolling(false);
     view_.ShowDice(state.Die1, state.Die2);
     // A double that freed a jailed player was told as that player's throw.
     if (!thrownInJail)
@@ -87,7 +112,7 @@ void Game::FreePhase(bool thrownInJail)
             view_.Happened({.kind = GameEventKind::ThirdDouble, .player = p});
             // PlayThrow adds the throw again and so lands exactly on the jail.
             state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
-            view_.PutPawn(p, JailSquare, JailSpot.left, JailSpot.top);
+            PutPawnInJail(p);
             state.JailCount[p] = JailedThisTurn;
         } else {
             view_.FillDialog(DialogId::Notice, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");
@@ -95,8 +120,9 @@ void Game::FreePhase(bool thrownInJail)
         }
     } else {
         state.DoublesCount = 0;
-        view_.EnableButton(TurnButton::Next, true);
-        view_.EnableButton(TurnButton::Dice, false);
+        state.Phase = TurnPhase::NextMayBePressed;
+        ShowTurnButton(TurnButton::Next);
+        ShowTurnButton(TurnButton::Dice);
     }
     PlayThrow();
 }
@@ -106,7 +132,9 @@ void Game::PressNext()
     // A won game goes on only as a new one.
     if (PlayersLeft(state) <= 1)
         return;
-    view_.SetNextState(NextButtonState::Next);
+    // Start is a plain Next from here on.
+    state.Phase = TurnPhase::NextMayBePressed;
+    view_.SetNextState(NextButtonFor(state.Phase));
     state.DoublesCount = 0;
 
     const int next = NextPlayer(state);
@@ -132,8 +160,23 @@ void Game::PressNext()
     else if (c == JailedThisTurn)
         state.JailCount[p] = JailThrows; // jailed during the last turn; JailThrowsLeft stays
 
-    view_.EnableButton(TurnButton::Dice, true);
-    view_.EnableButton(TurnButton::Next, false);
+    // Dice a jailed player left rolling are stopped by the first press.
+    state.Phase = state.DiceStopped ? TurnPhase::DiceMayStart : TurnPhase::Rolling;
+    ShowTurnButton(TurnButton::Dice);
+    ShowTurnButton(TurnButton::Next);
+}
+
+void Game::ReplayQuestion(const GameState& copy, AskedIn step)
+{
+    state = copy;
+    if (step == AskedIn::StreetStep) {
+        StreetStep();
+        return;
+    }
+    // Next from the seat before hands the player the turn again.
+    const int player = state.CurrentPlayer;
+    state.CurrentPlayer = (player + state.PlayerCount - 2) % state.PlayerCount + 1;
+    PressNext();
 }
 
 } // namespace vakora

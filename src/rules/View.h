@@ -26,6 +26,13 @@ enum class TurnButton { Dice /* DiceButton */, Next /* NextButton */ };
 // game its first turn, or, once a game is won, start another with the same
 // players. The board shows it as the button's caption.
 enum class NextButtonState { Next, Start, NewGame };
+// The Next button's caption in each phase.
+constexpr NextButtonState NextButtonFor(TurnPhase phase)
+{
+    if (phase == TurnPhase::NewGameToStart)
+        return NextButtonState::Start;
+    return phase == TurnPhase::GameWon ? NextButtonState::NewGame : NextButtonState::Next;
+}
 
 enum class Building { House, Hotel };
 

@@ -26,7 +26,7 @@ void ShowSquares(GameState& s, View& view)
         view.SetSquareCaption(square, s.StreetNames[square]);
         const int owner = s.Ownership[square].Owner;
         // An unowned corner keeps the colour of its own, as on a new board.
-        if (owner > MaxPlayers)
+        if (IsMortgaged(owner))
             view.SetSquareColour(square, MortgageColor);
         else if (owner > 0)
             view.SetSquareColour(square, s.ColorTable[owner]);
@@ -52,12 +52,12 @@ void ShowSquares(GameState& s, View& view)
         view.ShowError(error + ".");
 }
 
-void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places, bool movePawns)
+void ShowPlayers(Game& game, bool movePawns)
 {
     const GameState& s = game.state;
     View& view = game.view();
     for (int p = 1; p <= MaxPlayers; ++p) {
-        game.SetPlayerName(p, names[p]);
+        game.SetPlayerName(p, s.Names[p]);
         const bool seated = p <= s.PlayerCount;
         view.ShowMoneyField(p, seated);
         view.ShowPawn(p, seated && s.InGame[p]);
@@ -70,37 +70,23 @@ void ShowPlayers(Game& game, const PlayerNames& names, const PawnPlaces* places,
         if (!movePawns)
             continue;
 
-        const int square = s.PlayerState[p].Position;
-        if (places) {
-            view.PutPawn(p, square, (*places)[p].left, (*places)[p].top);
-            continue;
-        }
-        if (s.JailCount[p] > 0) {
-            view.PutPawn(p, square, JailSpot.left, JailSpot.top);
-            continue;
-        }
-        int before = 0;
-        for (int other = 1; other < p; ++other) {
-            if (s.InGame[other] && s.PlayerState[other].Position == square && s.JailCount[other] == 0)
-                ++before;
-        }
-        const auto [left, top] = PawnSpot(square, before);
-        view.PutPawn(p, square, left, top);
+        const PawnPlace& place = s.Pawns[p];
+        const auto [left, top] = PawnPixels(place, p);
+        view.PutPawn(p, place.square, left, top);
     }
 }
 
-void ShowGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places,
-              bool movePawns)
+void ShowGame(Game& game, bool movePawns)
 {
     GameState& s = game.state;
     View& view = game.view();
     FreeAllPictures(s, view);
     ShowSquares(s, view);
-    ShowPlayers(game, names, places, movePawns);
+    ShowPlayers(game, movePawns);
 
-    // A won game shows its end, banner and buttons, whatever buttons it was
-    // kept with: a file keeps the Next that offers a new game as a plain Next.
-    const bool won = PlayersLeft(s) == 1;
+    // A won game shows its end, banner and buttons, whatever phase it was
+    // kept in.
+    const bool won = Winner(s) != 0;
     // Before the first Start nobody has had a turn: the banner of a new board.
     if (!won && s.CurrentPlayer == 0)
         view.ShowBanner(game.BannerText(1), SeatBannerColours(s, 1));
@@ -112,31 +98,22 @@ void ShowGame(Game& game, const PlayerNames& names, const BoardButtons& buttons,
         game.ShowGameOver();
         return;
     }
-    view.SetNextState(buttons.nextState);
-    view.EnableButton(TurnButton::Dice, buttons.diceEnabled);
-    view.EnableButton(TurnButton::Next, buttons.nextEnabled);
+    game.ShowTurnButtons();
 }
 
 } // namespace
 
-void ShowWholeGame(Game& game, const PlayerNames& names, const BoardButtons& buttons, const PawnPlaces* places)
-{
-    ShowGame(game, names, buttons, places, true);
-}
+void ShowWholeGame(Game& game) { ShowGame(game, true); }
 
-void ShowWholeGameOnNewBoard(Game& game, const PlayerNames& names, const BoardButtons& buttons)
-{
-    ShowGame(game, names, buttons, nullptr, false);
-}
+void ShowWholeGameOnNewBoard(Game& game) { ShowGame(game, false); }
 
-void OpenGame(Game& game, const GameState& state, const PlayerNames& names, const BoardButtons& buttons,
-              const PawnPlaces* places)
+void OpenGame(Game& game, const GameState& state)
 {
     // The old pictures ride along in the new state until the board frees them.
     const auto oldPictures = game.state.HouseImages;
     game.state = state;
     game.state.HouseImages = oldPictures;
-    ShowWholeGame(game, names, buttons, places);
+    ShowWholeGame(game);
 }
 
 } // namespace vakora

@@ -14,14 +14,11 @@
 namespace vakora {
 
 // A game as a player keeps it: the state with its board (names, prices and
-// rents), the names and kinds of the seats and the turn buttons. House
-// pictures belong to the board and are not kept.
+// rents), the names and kinds of the seats, the turn's phase and the pawns,
+// and how well each computer plays. House pictures belong to the board and
+// are not kept. A seat played elsewhere is kept as a person's.
 struct SavedGame {
     GameState state;
-    PlayerNames names;
-    Indexed<bool, 1, MaxPlayers> computer{}; // the seat is played by the computer
-    BoardButtons buttons;
-    PawnPlaces pawns{}; // inside the panel of each pawn's square
     Indexed<ComputerLevel, 1, MaxPlayers> levels{}; // how well a computer plays; kept for its seats only
     // What happened so far, oldest first: the last GameHistory::MaxLines.
     std::vector<std::string> history{};
@@ -35,6 +32,47 @@ constexpr const char* SavedGameExtension = ".straatrijk";
 constexpr const char* SavedNextCaption(NextButtonState state)
 {
     return state == NextButtonState::Start ? "&Start" : "&Next";
+}
+
+// A file keeps the turn's phase as the buttons show it, as it always has.
+struct SavedButtons {
+    bool dice = false;
+    bool next = false;
+    NextButtonState caption = NextButtonState::Next;
+};
+constexpr SavedButtons ButtonsFor(TurnPhase phase)
+{
+    return {DicePressable(phase), NextPressable(phase), NextButtonFor(phase)};
+}
+// The phase the buttons of a file show, in a game whose dice stand still or
+// roll as diceStopped says; a won game's plain Next is the one that offers
+// a new game. (A won game opens on its end whatever its buttons.)
+constexpr TurnPhase PhaseFor(const SavedButtons& buttons, bool diceStopped, bool won)
+{
+    if (buttons.dice)
+        return diceStopped ? TurnPhase::DiceMayStart : TurnPhase::Rolling;
+    if (buttons.next && buttons.caption == NextButtonState::Start)
+        return TurnPhase::NewGameToStart;
+    if (buttons.next)
+        return won ? TurnPhase::GameWon : TurnPhase::NextMayBePressed;
+    return TurnPhase::NothingPressable;
+}
+
+// A file names a pawn's place on its square by the pawns before it in the
+// square's queue, 0 to 3, or by one of these words.
+constexpr const char* SavedPawnStand(PawnStand stand)
+{
+    switch (stand) {
+    case PawnStand::Queue:
+        break;
+    case PawnStand::Jail:
+        return "jail";
+    case PawnStand::StartRow:
+        return "startrow";
+    case PawnStand::NewBoard:
+        return "newboard";
+    }
+    return "";
 }
 constexpr int SavedGameVersion = 1;
 // Larger files are not read: a saved game takes some 5 KB.

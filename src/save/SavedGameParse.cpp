@@ -3,9 +3,11 @@
 #include "History.h"
 #include "IniDocument.h"
 #include "IntegerForm.h"
+#include "Places.h"
 
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace vakora {
 
@@ -53,6 +55,17 @@ public:
     }
 
     bool Flag(const std::string& section, const char* key) const { return Number(section, key, 0, 1) == 1; }
+
+    // Nothing when missing, not a number or out of range.
+    std::optional<std::int32_t> OptionalNumber(const std::string& section, const char* key, std::int32_t lo,
+                                               std::int32_t hi) const
+    {
+        const auto* entry = doc_.Find(section, key);
+        const auto value = entry ? ParseInteger(entry->value) : std::nullopt;
+        if (!value || *value < lo || *value > hi)
+            return std::nullopt;
+        return value;
+    }
 
     // One of two words; the first gives false.
     bool Choice(const std::string& section, const char* key, const char* no, const char* yes) const
@@ -121,7 +134,7 @@ bool IsText(std::string_view text)
     return true;
 }
 
-void ReadGame(const Reader& in, SavedGame& game)
+SavedButtons ReadGame(const Reader& in, SavedGame& game)
 {
     GameState& s = game.state;
     const std::string g = "game";
@@ -134,32 +147,72 @@ void ReadGame(const Reader& in, SavedGame& game)
     s.Die1 = in.Number(g, "die1", 0, 5);
     s.Die2 = in.Number(g, "die2", 0, 5);
     s.DiceStopped = in.Flag(g, "dicestopped");
-    game.buttons.diceEnabled = in.Flag(g, "dicebutton");
-    game.buttons.nextEnabled = in.Flag(g, "nextbutton");
-    game.buttons.nextState = in.Choice(g, "nextcaption", SavedNextCaption(NextButtonState::Next),
-                                       SavedNextCaption(NextButtonState::Start))
-                                 ? NextButtonState::Start
-                                 : NextButtonState::Next;
+    SavedButtons buttons;
+    buttons.dice = in.Flag(g, "dicebutton");
+    buttons.next = in.Flag(g, "nextbutton");
+    buttons.caption = in.Choice(g, "nextcaption", SavedNextCaption(NextButtonState::Next),
+                                SavedNextCaption(NextButtonState::Start))
+                          ? NextButtonState::Start
+                          : NextButtonState::Next;
+    return buttons;
+}
+
+// The place a file names, "0" to "3" or a word; nothing for anything else.
+std::optional<PawnStand> ReadStand(const std::string& text, std::int32_t& queue)
+{
+    for (const PawnStand stand : {PawnStand::Jail, PawnStand::StartRow, PawnStand::NewBoard}) {
+        if (text == SavedPawnStand(stand))
+            return stand;
+    }
+    const auto number = ParseInteger(text);
+    if (!number || *number < 0 || *number > MaxQueuePlace)
+        return std::nullopt;
+    queue = *number;
+    return PawnStand::Queue;
+}
+
+// Files before the pawns' places keep only their pixels, inside the panel
+// of the player's square; pixels that are no place of the game's stand the
+// pawn where its square puts it.
+void ReadPawns(const Reader& in, GameState& s, const Indexed<Spot, 1, MaxPlayers>& pixels)
+{
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const std::string seat = "seat" + std::to_string(p);
+        const auto square = in.OptionalNumber(seat, "pawnsquare", 1, SquareCount);
+        std::int32_t queue = 0;
+        const auto stand = ReadStand(in.Optional(seat, "pawnplace"), queue);
+        if (square && stand) {
+            s.Pawns[p] = {*square, *stand, queue};
+            continue;
+        }
+        const int position = s.PlayerState[p].Position;
+        const int at = position >= 1 ? position : StartSquare;
+        const PawnPlace usual = p <= s.PlayerCount ? UsualPawnPlace(s, p) : PawnPlace{at, PawnStand::StartRow, 0};
+        s.Pawns[p] = PlaceAtSpot(p, at, pixels[p]).value_or(usual);
+    }
 }
 
 void ReadSeats(const Reader& in, SavedGame& game)
 {
     GameState& s = game.state;
+    Indexed<Spot, 1, MaxPlayers> pixels{};
     for (int p = 1; p <= MaxPlayers; ++p) {
         const std::string seat = "seat" + std::to_string(p);
         const bool seated = p <= s.PlayerCount;
-        game.names[p] = in.Text(seat, "name");
-        game.computer[p] = in.Choice(seat, "kind", "person", "computer");
+        s.Names[p] = in.Text(seat, "name");
+        const bool computer = in.Choice(seat, "kind", "person", "computer");
+        s.SeatKinds[p] = computer ? SeatKind::Computer : SeatKind::Person;
         // Optional: older files have none, and junk plays at Normal too.
-        game.levels[p] = game.computer[p] ? ParseLevel(in.Optional(seat, "level")) : ComputerLevel::Normal;
+        game.levels[p] = computer ? ParseLevel(in.Optional(seat, "level")) : ComputerLevel::Normal;
         s.PlayerState[p].Money = in.Number(seat, "money");
         // Seats above the count keep where an earlier, larger game left them.
         s.PlayerState[p].Position = in.Number(seat, "position", seated ? 1 : 0, SquareCount);
         s.JailCount[p] = in.Number(seat, "jail", 0, JailedThisTurn);
         s.InGame[p] = in.Flag(seat, "ingame");
         // Within the largest panel, a corner square.
-        game.pawns[p] = {in.Number(seat, "pawnleft", 0, MaxPawnOffset), in.Number(seat, "pawntop", 0, MaxPawnOffset)};
+        pixels[p] = {in.Number(seat, "pawnleft", 0, MaxPawnOffset), in.Number(seat, "pawntop", 0, MaxPawnOffset)};
     }
+    ReadPawns(in, s, pixels);
 }
 
 void ReadSquares(const Reader& in, GameState& s)
@@ -170,7 +223,7 @@ void ReadSquares(const Reader& in, GameState& s)
         s.StreetInfo[n] = {in.Number(square, "price"), in.Number(square, "houseprice"),
                            in.Number(square, "mortgagevalue")};
         s.RentTable[n] = in.Rents(square);
-        s.Ownership[n] = {in.Number(square, "owner", 0, 2 * MaxPlayers),
+        s.Ownership[n] = {in.Number(square, "owner", 0, MortgagedBy(MaxPlayers)),
                           in.Number(square, "houses", 0, HotelHouses)};
     }
 }
@@ -207,7 +260,7 @@ std::vector<std::string> ReadHistory(const IniDocument& doc)
 }
 
 // What the rules can never lead to, whatever the players do.
-void CheckReachable(const Reader& in, const SavedGame& game)
+void CheckReachable(const Reader& in, const SavedGame& game, const SavedButtons& b)
 {
     const GameState& s = game.state;
     const auto seat = [](int p) { return "speler " + std::to_string(p); };
@@ -224,7 +277,7 @@ void CheckReachable(const Reader& in, const SavedGame& game)
     for (int n = 1; n <= SquareCount; ++n) {
         const auto& street = s.Ownership[n];
         const std::string square = "vakje " + std::to_string(n);
-        const int owner = street.Owner > MaxPlayers ? street.Owner - MaxPlayers : street.Owner;
+        const int owner = OwnerSeat(street.Owner);
         if (owner > s.PlayerCount)
             in.Fail(square + " is van " + seat(owner) + ", maar er zijn maar " + std::to_string(s.PlayerCount) +
                     " spelers");
@@ -236,13 +289,12 @@ void CheckReachable(const Reader& in, const SavedGame& game)
             in.Fail("op " + square + " staan huizen, maar het is een station of nutsbedrijf");
     }
 
-    const BoardButtons& b = game.buttons;
-    const bool start = b.nextState == NextButtonState::Start;
-    if (s.CurrentPlayer == 0 && !(start && b.nextEnabled && !b.diceEnabled))
+    const bool start = b.caption == NextButtonState::Start;
+    if (s.CurrentPlayer == 0 && !(start && b.next && !b.dice))
         in.Fail("niemand is aan de beurt, maar de knop Start staat niet klaar");
     if (s.CurrentPlayer != 0 && start)
         in.Fail("de knop heet Start, maar " + seat(s.CurrentPlayer) + " is aan de beurt");
-    if (!b.diceEnabled && !b.nextEnabled && playing > 1)
+    if (!b.dice && !b.next && playing > 1)
         in.Fail("beide knoppen staan uit, terwijl er nog " + std::to_string(playing) + " spelers meedoen");
 }
 
@@ -269,12 +321,13 @@ SavedGame ParseSavedGame(std::string_view text, const std::string& pathForMessag
         in.Fail("het bestand houdt te vroeg op");
 
     SavedGame game;
-    ReadGame(in, game);
+    const SavedButtons buttons = ReadGame(in, game);
     ReadSeats(in, game);
     ReadSquares(in, game.state);
     game.history = ReadHistory(doc);
     SetPlayerColours(game.state);
-    CheckReachable(in, game);
+    CheckReachable(in, game, buttons);
+    game.state.Phase = PhaseFor(buttons, game.state.DiceStopped, Winner(game.state) != 0);
     return game;
 }
 

@@ -39,22 +39,32 @@ std::string SavedGameText(const SavedGame& game)
     out.Value("die1", s.Die1);
     out.Value("die2", s.Die2);
     out.Flag("dicestopped", s.DiceStopped);
-    out.Flag("dicebutton", game.buttons.diceEnabled);
-    out.Flag("nextbutton", game.buttons.nextEnabled);
-    out.Value("nextcaption", SavedNextCaption(game.buttons.nextState));
+    const SavedButtons buttons = ButtonsFor(s.Phase);
+    out.Flag("dicebutton", buttons.dice);
+    out.Flag("nextbutton", buttons.next);
+    out.Value("nextcaption", SavedNextCaption(buttons.caption));
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         out.Section("seat" + std::to_string(p));
-        out.Value("name", game.names[p]);
-        out.Value("kind", game.computer[p] ? "computer" : "person");
-        if (game.computer[p])
+        out.Value("name", s.Names[p]);
+        const bool computer = s.SeatKinds[p] == SeatKind::Computer;
+        out.Value("kind", computer ? "computer" : "person");
+        if (computer)
             out.Value("level", LevelWord(game.levels[p]));
         out.Value("money", s.PlayerState[p].Money);
         out.Value("position", s.PlayerState[p].Position);
         out.Value("jail", s.JailCount[p]);
         out.Flag("ingame", s.InGame[p]);
-        out.Value("pawnleft", game.pawns[p].left);
-        out.Value("pawntop", game.pawns[p].top);
+        // The pixels for older versions, which read only them.
+        const PawnPlace& pawn = s.Pawns[p];
+        const Spot spot = PawnPixels(pawn, p);
+        out.Value("pawnleft", spot.left);
+        out.Value("pawntop", spot.top);
+        out.Value("pawnsquare", pawn.square);
+        if (pawn.stand == PawnStand::Queue)
+            out.Value("pawnplace", pawn.queue);
+        else
+            out.Value("pawnplace", SavedPawnStand(pawn.stand));
     }
 
     for (int n = 1; n <= SquareCount; ++n) {

@@ -37,11 +37,6 @@ std::string SimView::PlayerName(int player) const
     return "Speler " + std::to_string(player);
 }
 
-void SimView::EnableButton(TurnButton button, bool enabled)
-{
-    (button == TurnButton::Dice ? diceEnabled_ : nextEnabled_) = enabled;
-}
-
 void SimView::SetDialogLine(DialogId, int line, std::string_view)
 {
     if (line < 1 || line > 3)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GameState.h"
-#include "TurnDriver.h"
 #include "View.h"
 
 #include <array>
@@ -11,12 +10,12 @@
 
 namespace vakora {
 
-// A board nobody looks at, for simulated games. It keeps what the rules and
-// the simulator read back (turn buttons, dice timer, pictures) and counts
+// A board nobody looks at, for simulated games. It keeps what the simulator
+// reads back (the pictures) and counts
 // from the rules' own payments what the bank paid out or took in, and the
 // rent paid on each square. Nobody sits at it: the seats answer the
 // questions, and a question dialog shown here is an error.
-class SimView final : public View, public TurnButtons {
+class SimView final : public View {
 public:
     struct Picture {
         int square = 0;
@@ -43,13 +42,6 @@ public:
     // bankrupt payer's last money counts as the rent it could pay.
     const std::array<std::int64_t, SquareCount + 1>& RentBySquare() const { return rent_; }
 
-    // --- TurnButtons
-    bool DiceEnabled() const override { return diceEnabled_; }
-    bool NextEnabled() const override { return nextEnabled_; }
-    bool DiceRolling() const override { return diceTimer_; }
-    // Start after a new game, else Next.
-    NextButtonState NextState() const { return nextState_; }
-
     // Picture handle h is Pictures()[h - 1].
     const std::vector<Picture>& Pictures() const { return pictures_; }
     int LivePictures() const { return livePictures_; }
@@ -67,9 +59,9 @@ public:
     void ShowMoneyNote(int, std::string_view) override {}
     std::string PlayerName(int player) const override;
     void SetPlayerName(int, std::string_view) override {}
-    void EnableButton(TurnButton button, bool enabled) override;
-    void SetNextState(NextButtonState state) override { nextState_ = state; }
-    void SetDiceTimer(bool running) override { diceTimer_ = running; }
+    void EnableButton(TurnButton, bool) override {}
+    void SetNextState(NextButtonState) override {}
+    void SetDiceTimer(bool) override {}
     void ShowDice(int, int) override {}
     void ShowBanner(std::string_view, const BannerColours&) override {}
     void FillDialog(DialogId dialog, std::string_view, std::string_view, std::string_view,
@@ -89,10 +81,6 @@ public:
 
 private:
     const GameState* state_ = nullptr;
-    bool diceEnabled_ = true; // a new board: player 1 to throw
-    bool nextEnabled_ = false;
-    bool diceTimer_ = false;
-    NextButtonState nextState_ = NextButtonState::Next;
     std::array<std::string, 3> captions_{}; // by DialogId
     std::vector<Picture> pictures_;
     int livePictures_ = 0;

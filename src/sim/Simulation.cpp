@@ -21,7 +21,7 @@ namespace vakora {
 
 namespace {
 
-// A turn takes a handful of steps; thousands mean the buttons never let go.
+// A turn takes a handful of steps; thousands mean the turn never lets go.
 constexpr long MaxStepsPerTurn = 10000;
 
 std::int64_t MoneyInPlay(const GameState& s)
@@ -163,7 +163,9 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
     board.Attach(game.state);
     // As Restart leaves the board: Start hands player 1 the dice.
     StartNewGame(game, data, options.players, PlayerNames{});
-    TurnDriver driver(game, board);
+    for (int seat = 1; seat <= options.players; ++seat)
+        game.SetSeatKind(seat, SeatKind::Computer);
+    TurnDriver driver(game);
     if (hooks && hooks->started)
         hooks->started(game, board);
 
@@ -203,7 +205,7 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
         const TurnAction next = driver.Upcoming();
         if (next == TurnAction::None) {
             const int left = PlayersLeft(game.state);
-            outcome.winner = LastPlayerLeft(game.state);
+            outcome.winner = Winner(game.state);
             if (left != 1)
                 outcome.failure = where() + ", step " + std::to_string(step) + ": both turn buttons are off with " +
                                   std::to_string(left) + " seats in the game";
@@ -222,6 +224,8 @@ GameOutcome PlayGame(const BoardData& data, const SimulationOptions& options, in
         if (!play(EventName(next)))
             break;
     }
+    if (hooks && hooks->finished)
+        hooks->finished(game);
     for (int square = 1; square <= SquareCount; ++square)
         tally.rent[static_cast<std::size_t>(square)] += board.RentBySquare()[static_cast<std::size_t>(square)];
     for (int p = 1; p <= MaxPlayers; ++p)

@@ -3,6 +3,7 @@
 #include "BoardData.h"
 #include "Game.h"
 #include "SimView.h"
+#include "TurnDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -83,6 +84,8 @@ struct GameHooks {
     // Before each action of the acting seat; may wait for its player. False
     // ends the game there.
     std::function<bool(int acting, TurnAction action)> beforeAction;
+    // Once the game has ended or stopped, while it still stands.
+    std::function<void(const Game& game)> finished;
 };
 
 // The dice seed of game g (1-based) of a simulation seeded with seed.

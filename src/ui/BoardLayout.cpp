@@ -2,6 +2,7 @@
 // are drawn over earlier ones.
 #include "Fonts.h"
 #include "BoardWindow.h"
+#include "Places.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -106,8 +107,8 @@ constexpr int BannerTextBand = 51;
 // Each seat's money field, in the seat's dark shade.
 constexpr QPoint MoneyFieldPlaces[] = {{700, 320}, {700, 360}, {700, 400}, {700, 440}};
 
-// Pawns in the order made, with their places in the start square.
-constexpr std::pair<int, int> PawnPlaces[] = {{2, 15}, {3, 30}, {4, 45}, {1, 0}};
+// Pawns in the order made, each over the last: pawn 1 is on top.
+constexpr int PawnOrder[] = {2, 3, 4, 1};
 
 QString Name(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
@@ -152,9 +153,10 @@ void BoardWindow::CreateControls()
         MakeBand(panel, Name("Label", corner.first.label), corner.first.bounds, Pale);
         MakeBand(panel, Name("Label", corner.second.label), corner.second.bounds, Pale);
     }
-    for (const auto& [player, left] : PawnPlaces) {
+    for (const int player : PawnOrder) {
         const QPixmap picture = TransparentPicture(QImage(QStringLiteral(":/art/pawn%1.png").arg(player)));
-        MakePicture(Square(1), Name("Image", player), {left, 45}, picture);
+        const Spot spot = NewBoardSpot(player);
+        MakePicture(Square(StartSquare), Name("Image", player), {spot.left, spot.top}, picture);
     }
 
     auto* plus = new QLabel(QStringLiteral("+"), board_);

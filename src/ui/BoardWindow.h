@@ -70,7 +70,7 @@ struct GameWindows {
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
 // handlers are the game; it shows what the rules tell it to.
-class BoardWindow : public QMainWindow, public View, private TurnButtons {
+class BoardWindow : public QMainWindow, public View {
     Q_OBJECT
 public:
     // folder holds the data files and ends in '/'.
@@ -278,6 +278,10 @@ private:
     bool GameOver() const;
     // Who plays each seat: a computer where kinds says so, else a person.
     void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
+    // The game learns who plays each seat here.
+    void MarkSeatKinds();
+    // A hosted game's Start waits until its players are there.
+    bool StartHeld() const;
     // Never while a decision is running: the policies are made anew.
     void SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels);
     // A file picked in the file dialog, the computer waiting meanwhile.
@@ -337,11 +341,6 @@ private:
         bool wasOpen_;
     };
 
-    // --- TurnButtons
-    bool DiceEnabled() const override;
-    bool NextEnabled() const override;
-    bool DiceRolling() const override;
-
     std::string folder_;
     SettingsLocation settings_;
     std::unique_ptr<DiceSource> dice_;
@@ -358,7 +357,7 @@ private:
     Indexed<bool, 1, MaxPlayers> computer_;
     Indexed<std::string, 1, MaxPlayers> names_;
     int pace_ = 0;
-    TurnDriver driver_{game_, *this};
+    TurnDriver driver_{game_};
     QTimer computerTimer_;
     bool computerActing_ = false;
     bool pressing_ = false;    // a turn button's press is being played

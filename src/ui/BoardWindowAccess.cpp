@@ -66,8 +66,8 @@ void BoardWindow::SquareRecoloured(int square)
         // opened from a file. A board that mirrors the host's knows its
         // state only as it came whole, and else keeps the colour shown before.
         const int owner = game_.state.Ownership[square].Owner;
-        if (owner > MaxPlayers)
-            shownOwners_[square] = owner - MaxPlayers;
+        if (IsMortgaged(owner))
+            shownOwners_[square] = OwnerSeat(owner);
     }
     DescribeSquare(square);
 }

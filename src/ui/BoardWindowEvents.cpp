@@ -48,7 +48,7 @@ void BoardWindow::PressNext()
         return;
     }
     // The end of a game waits for a person, whoever went out last.
-    if (nextState_ == NextButtonState::NewGame) {
+    if (game_.state.Phase == TurnPhase::GameWon) {
         PressNewGame();
         return;
     }

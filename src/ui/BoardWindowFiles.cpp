@@ -21,17 +21,12 @@ namespace vakora::ui {
 
 SavedGame BoardWindow::CurrentGame() const
 {
+    // A new game waiting for its players elsewhere is kept as ready to
+    // start: the phase does not hold it.
     SavedGame saved;
     saved.state = game_.state;
-    saved.names = names_;
-    saved.computer = computer_;
     for (int p = 1; p <= MaxPlayers; ++p)
         saved.levels[p] = Level(p);
-    // A new game waiting for its players elsewhere is kept as ready to start.
-    const bool waitingToStart = lobbyOpen_ && nextState_ == NextButtonState::Start;
-    saved.buttons = {diceButton_->isEnabled(), nextButton_->isEnabled() || waitingToStart, nextState_};
-    for (int p = 1; p <= MaxPlayers; ++p)
-        saved.pawns[p] = {Pawn(p)->x(), Pawn(p)->y()};
     saved.history.assign(history_.Lines().begin(), history_.Lines().end());
     return saved;
 }
@@ -41,11 +36,16 @@ void BoardWindow::ShowSavedGame(const SavedGame& saved)
     StopComputer();
     // A person's seat keeps the level it had, for when a computer takes it.
     Indexed<ComputerLevel, 1, MaxPlayers> levels;
-    for (int p = 1; p <= MaxPlayers; ++p)
-        levels[p] = saved.computer[p] ? saved.levels[p] : Level(p);
+    Indexed<bool, 1, MaxPlayers> computer;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        computer[p] = saved.state.SeatKinds[p] == SeatKind::Computer;
+        levels[p] = computer[p] ? saved.levels[p] : Level(p);
+    }
     SetLevels(levels);
-    SetSeatKinds(saved.computer);
-    OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+    SetSeatKinds(computer);
+    OpenGame(game_, saved.state);
+    // The file's seats as this window plays them, a hosted game's too.
+    MarkSeatKinds();
     SetHistory(saved.history);
     played_ = true;
     ScheduleComputer();

@@ -96,7 +96,7 @@ void BoardWindow::ShowHostGame(const net::Welcome& welcome)
     // Owners come with the game's state this time.
     shownOwners_.Fill(0);
     hostTurn_.reset();
-    OpenGame(game_, saved.state, saved.names, saved.buttons, &saved.pawns);
+    OpenGame(game_, saved.state);
     SetHistory(saved.history);
 }
 

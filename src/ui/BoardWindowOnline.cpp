@@ -162,7 +162,7 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
     }
     // A game under way, such as one opened from the autosave, goes on when
     // its players come back; otherwise a new game waits for them.
-    const bool underWay = played_ && !GameOver() && nextState_ == NextButtonState::Next &&
+    const bool underWay = played_ && !GameOver() && game_.state.Phase != TurnPhase::NewGameToStart &&
                           game_.state.PlayerCount == players;
     lobbyOpen_ = true;
     if (!underWay) {
@@ -218,9 +218,9 @@ void BoardWindow::PromptRemote()
     }
     const int seat = ActingPlayer();
     net::PressedButton button = net::PressedButton::Dice;
-    if (diceButton_->isEnabled())
+    if (DicePressable(game_.state.Phase))
         button = net::PressedButton::Dice;
-    else if (nextButton_->isEnabled())
+    else if (NextPressable(game_.state.Phase))
         button = net::PressedButton::Next;
     else
         return;
@@ -253,10 +253,10 @@ void BoardWindow::TakeRemotePress()
     prompt_.reset();
     turnTimer_.stop();
     StopWaiting();
-    PictureButton* button = ButtonFor(press.button, diceButton_, nextButton_);
-    if (button->isEnabled()) {
+    const TurnPhase phase = game_.state.Phase;
+    if (press.button == net::PressedButton::Dice ? DicePressable(phase) : NextPressable(phase)) {
         remotePress_ = true;
-        button->click();
+        ButtonFor(press.button, diceButton_, nextButton_)->click();
         remotePress_ = false;
     }
     ScheduleComputer();
@@ -316,10 +316,12 @@ void BoardWindow::CloseLobby()
                 remoteSeats_[p]->TakeOver();
         }
     }
-    if (nextState_ == NextButtonState::Start && !GameOver())
+    if (game_.state.Phase == TurnPhase::NewGameToStart && !GameOver())
         mirror_.EnableButton(TurnButton::Next, true);
     ScheduleComputer();
 }
+
+bool BoardWindow::StartHeld() const { return lobbyOpen_ && game_.state.Phase == TurnPhase::NewGameToStart; }
 
 void BoardWindow::EndHostedGame()
 {
@@ -329,11 +331,7 @@ void BoardWindow::EndHostedGame()
     prompt_.reset();
     turnTimer_.stop();
     StopWaiting();
-    int winner = 0;
-    for (int p = 1; p <= game_.state.PlayerCount; ++p) {
-        if (game_.state.InGame[p])
-            winner = p;
-    }
+    const int winner = Winner(game_.state);
     host_->End(winner, winner != 0 ? names_[winner] + " heeft het spel gewonnen." : "Het spel is voorbij.");
 }
 

@@ -158,16 +158,19 @@ void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
             seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
         ShowName(p);
     }
+    MarkSeatKinds();
     ScheduleComputer();
+}
+
+void BoardWindow::MarkSeatKinds()
+{
+    for (int p = 1; p <= MaxPlayers; ++p)
+        game_.SetSeatKind(p, IsRemote(p) ? SeatKind::Remote : computer_[p] ? SeatKind::Computer : SeatKind::Person);
 }
 
 bool BoardWindow::GameOver() const { return PlayersLeft(game_.state) <= 1; }
 
 int BoardWindow::ActingPlayer() const { return ActingSeat(game_.state); }
-
-bool BoardWindow::DiceEnabled() const { return diceButton_->isEnabled(); }
-bool BoardWindow::NextEnabled() const { return nextButton_->isEnabled(); }
-bool BoardWindow::DiceRolling() const { return diceTimer_.isActive(); }
 
 bool BoardWindow::ComputerActs() const
 {
@@ -177,7 +180,10 @@ bool BoardWindow::ComputerActs() const
     return computer_[acting] || (IsRemote(acting) && remoteSeats_[acting]->TakenOver());
 }
 
-bool BoardWindow::ComputerToAct() const { return ComputerActs() && driver_.Upcoming() != TurnAction::None; }
+bool BoardWindow::ComputerToAct() const
+{
+    return ComputerActs() && !StartHeld() && driver_.Upcoming() != TurnAction::None;
+}
 
 void BoardWindow::ScheduleComputer()
 {

@@ -23,14 +23,6 @@ using A = TurnAction;
 
 const std::string DataFolder = std::string(VAKORA_DATA_DIR) + "/";
 
-struct FakeButtons final : TurnButtons {
-    explicit FakeButtons(const FakeView& v) : view(v) {}
-    bool DiceEnabled() const override { return view.diceEnabled; }
-    bool NextEnabled() const override { return view.nextEnabled; }
-    bool DiceRolling() const override { return view.diceTimer; }
-    const FakeView& view;
-};
-
 // The shipped board, every seat a basis player, a new game with Start to press.
 template <typename Dice>
 struct Table {
@@ -39,8 +31,7 @@ struct Table {
     BasisSeat basis;
     Seats seats{basis};
     Game game{view, dice, seats};
-    FakeButtons buttons{view};
-    TurnDriver driver{game, buttons};
+    TurnDriver driver{game};
 
     template <typename... Args>
     explicit Table(int players, Args... seed) : dice(seed...)
@@ -96,6 +87,7 @@ TEST(TurnDriverTest, DiceLeftRollingAreStoppedByTheNextPress)
     EXPECT_THAT(t.Actions(4), ElementsAre(A::PressDice, A::Tick, A::PressDice, A::Tick));
     EXPECT_TRUE(t.view.nextEnabled);
     EXPECT_TRUE(t.view.diceTimer);
+    EXPECT_EQ(s.Phase, TurnPhase::NextMayBePressed) << "Next, with the dice rolling";
 
     t.dice.Push(1, 1); // not drawn: no tick before the stop
     EXPECT_THAT(t.Actions(2), ElementsAre(A::PressNext, A::PressDice));
@@ -125,6 +117,8 @@ TEST(TurnDriverTest, PlaysAWholeGameToItsWinner)
         // Next offers a new game, which is for a person to choose.
         EXPECT_TRUE(t.view.nextEnabled);
         EXPECT_EQ(t.view.nextState, NextButtonState::NewGame);
+        EXPECT_EQ(t.game.state.Phase, TurnPhase::GameWon);
+        EXPECT_EQ(Winner(t.game.state), winner);
         EXPECT_EQ(t.driver.NextAction(), A::None);
         EXPECT_EQ(t.view.bannerText, "Speler " + std::to_string(winner) + " heeft gewonnen!");
         ASSERT_FALSE(t.view.shown.empty());
@@ -187,9 +181,12 @@ TEST(TurnDriverTest, APersonAndThreeComputersPlayToAWinner)
 std::vector<std::int64_t> RuleNumbers(const GameState& s)
 {
     std::vector<std::int64_t> n{s.CurrentPlayer, s.DiceStopped, s.Die1, s.Die2, s.DoublesCount, s.JailThrowsLeft,
-                                s.Pot, s.Rent, static_cast<std::int64_t>(s.MessageKind)};
-    for (int p = 1; p <= MaxPlayers; ++p)
+                                s.Pot, s.Rent, static_cast<std::int64_t>(s.MessageKind),
+                                static_cast<std::int64_t>(s.Phase)};
+    for (int p = 1; p <= MaxPlayers; ++p) {
         n.insert(n.end(), {s.PlayerState[p].Position, s.PlayerState[p].Money, s.JailCount[p], s.InGame[p]});
+        n.insert(n.end(), {s.Pawns[p].square, static_cast<std::int64_t>(s.Pawns[p].stand), s.Pawns[p].queue});
+    }
     for (int square = 1; square <= SquareCount; ++square) {
         n.insert(n.end(), {s.Ownership[square].Owner, s.Ownership[square].Houses});
         for (int slot = 1; slot <= HotelHouses; ++slot)
@@ -209,15 +206,14 @@ TEST(TurnDriverTest, ABoardNobodySeesPlaysTheSameGame)
         Seats seats{computer};
 
         FakeView view;
-        FakeButtons buttons{view};
         FutureDice dice;
         Game shown{view, dice, seats};
-        TurnDriver shownDriver{shown, buttons};
+        TurnDriver shownDriver{shown};
 
         SilentView silent;
         FutureDice silentDice;
         Game unseen{silent, silentDice, seats};
-        TurnDriver unseenDriver{unseen, silent};
+        TurnDriver unseenDriver{unseen};
 
         StartNewGame(shown, data, 4, PlayerNames{});
         StartNewGame(unseen, data, 4, PlayerNames{});

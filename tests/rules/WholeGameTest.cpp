@@ -8,7 +8,16 @@ namespace {
 class WholeGameTest : public GameTest {
 protected:
     PlayerNames names;
-    BoardButtons buttons{false, true, NextButtonState::Next};
+
+    // Shows the game as set up here, its pawns where their squares put them.
+    void Show(TurnPhase phase = TurnPhase::NextMayBePressed)
+    {
+        s.Names = names;
+        s.Phase = phase;
+        for (int p = 1; p <= s.PlayerCount; ++p)
+            s.Pawns[p] = UsualPawnPlace(s, p);
+        ShowWholeGame(game);
+    }
 
     void SetUp() override
     {
@@ -44,7 +53,7 @@ TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
 {
     s.PlayerState[2].Money = 700; // rent from the street of a player who is out
     view.moneyNote[1] = "Nog 5 euro"; // left by the game shown before
-    ShowWholeGame(game, names, buttons);
+    Show();
 
     EXPECT_EQ(view.squareCaptions.size(), 40u);
     EXPECT_EQ(view.squareCaptions[17], "Straat17");
@@ -97,7 +106,7 @@ TEST_F(WholeGameTest, EveryPartOfTheBoardShowsTheState)
 TEST_F(WholeGameTest, PawnsOnOneSquareStandSideBySide)
 {
     s.InGame[2] = true;
-    ShowWholeGame(game, names, buttons);
+    Show();
     EXPECT_EQ(view.pawns[1].left, 0);
     EXPECT_EQ(view.pawns[2].left, 18);
     EXPECT_EQ(view.pawns[2].top, 15);
@@ -106,15 +115,16 @@ TEST_F(WholeGameTest, PawnsOnOneSquareStandSideBySide)
 
 TEST_F(WholeGameTest, OpeningAnotherGameFreesTheOldPictures)
 {
-    ShowWholeGame(game, names, buttons);
+    Show();
     GameState other = s;
     other.HouseImages = {};
     other.Ownership[2] = {};
     other.Ownership[4] = {1, 1};
     other.Ownership[12] = {3, 4};
     other.DiceStopped = false;
+    other.Phase = TurnPhase::Rolling;
 
-    OpenGame(game, other, names, {true, false, NextButtonState::Next});
+    OpenGame(game, other);
 
     // FakeView throws on a picture freed twice; the old six are gone.
     ASSERT_EQ(view.pictures.size(), 5u);
@@ -132,25 +142,23 @@ TEST_F(WholeGameTest, NewGameWaitingForStart)
 {
     s.CurrentPlayer = 0;
     view.bannerText = "Speler 2 aan de beurt.";
-    ShowWholeGame(game, names, {false, true, NextButtonState::Start});
+    Show(TurnPhase::NewGameToStart);
     EXPECT_EQ(view.bannerText, "Anna aan de beurt.");
     EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
     EXPECT_EQ(view.nextState, NextButtonState::Start);
 
     names[1] = "Speler 1";
-    ShowWholeGame(game, names, {false, true, NextButtonState::Start});
+    Show(TurnPhase::NewGameToStart);
     EXPECT_EQ(view.bannerText, "Speler 1 aan de beurt.");
 }
 
-// A game kept once it was won opens on its end, also from a file of a
-// version whose end left both buttons off.
+// A game kept once it was won opens on its end, whatever phase it was kept in.
 TEST_F(WholeGameTest, AWonGameShowsItsEnd)
 {
     s.InGame[3] = false;
-    for (const BoardButtons& kept : {BoardButtons{false, true, NextButtonState::Next},
-                                     BoardButtons{false, false, NextButtonState::Next}}) {
-        SCOPED_TRACE(kept.nextEnabled);
-        ShowWholeGame(game, names, kept);
+    for (const TurnPhase kept : {TurnPhase::NextMayBePressed, TurnPhase::NothingPressable}) {
+        SCOPED_TRACE(static_cast<int>(kept));
+        Show(kept);
         EXPECT_EQ(view.bannerText, "Anna heeft gewonnen!");
         EXPECT_EQ(view.bannerColours.dark, PlayerColours[8]);
         EXPECT_EQ(view.bannerColours.light, PlayerColours[0]);
@@ -159,13 +167,38 @@ TEST_F(WholeGameTest, AWonGameShowsItsEnd)
         EXPECT_EQ(view.nextState, NextButtonState::NewGame);
         EXPECT_EQ(view.moneyText[3], "eruit");
         EXPECT_EQ(view.moneyNote[3], "Nog 30000 euro");
+        EXPECT_EQ(s.Phase, TurnPhase::GameWon);
     }
+}
+
+// The pawns stand where the state says, not where their squares would
+// put them: a new game's row, or a pawn that paid its way out of jail.
+TEST_F(WholeGameTest, PawnsStandAtTheirPlaces)
+{
+    s.Names = names;
+    s.JailCount[3] = 0;
+    s.Pawns[1] = {14, PawnStand::Queue, 2};
+    s.Pawns[3] = {JailSquare, PawnStand::Jail, 0};
+    ShowWholeGame(game);
+    EXPECT_EQ(view.pawns[1].square, 14);
+    EXPECT_EQ(view.pawns[1].left, 36);
+    EXPECT_EQ(view.pawns[1].top, 15);
+    EXPECT_EQ(view.pawns[3].left, 60) << "still on the jail spot";
+
+    s.Pawns[1] = {StartSquare, PawnStand::StartRow, 0};
+    s.Pawns[3] = {StartSquare, PawnStand::NewBoard, 0};
+    ShowWholeGame(game);
+    EXPECT_EQ(view.pawns[1].square, StartSquare);
+    EXPECT_EQ(view.pawns[1].left, 0);
+    EXPECT_EQ(view.pawns[1].top, 45);
+    EXPECT_EQ(view.pawns[3].left, 30);
+    EXPECT_EQ(view.pawns[3].top, 45);
 }
 
 TEST_F(WholeGameTest, MissingPicturesGiveOneErrorBox)
 {
     view.FailPictures(Building::House);
-    ShowWholeGame(game, names, buttons);
+    Show();
     EXPECT_EQ(view.errors, std::vector<std::string>{"File not found."});
     EXPECT_EQ(s.HouseImages[2][1], 0);
     EXPECT_NE(s.HouseImages[12][HotelHouses], 0);

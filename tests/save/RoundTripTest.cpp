@@ -30,21 +30,26 @@ SavedGame Save(const Game& game, const SimView& view)
     SavedGame saved;
     saved.state = game.state;
     for (int p = 1; p <= MaxPlayers; ++p)
-        saved.names[p] = view.PlayerName(p);
-    saved.buttons = {view.DiceEnabled(), view.NextEnabled(), view.NextState()};
+        saved.state.Names[p] = view.PlayerName(p);
     return saved;
 }
 
-// Saves to text and opens it over the board, whose buttons and dice were
+// Saves to text and opens it over a game whose phase, dice and pawns were
 // set wrong first, so that only what the file holds can bring them back.
 void SaveAndOpen(Game& game, SimView& view)
 {
+    const GameState kept = game.state;
     const SavedGame opened = ParseSavedGame(SavedGameText(Save(game, view)), "roundtrip.straatrijk");
-    view.EnableButton(TurnButton::Dice, !view.DiceEnabled());
-    view.EnableButton(TurnButton::Next, !view.NextEnabled());
-    view.SetDiceTimer(!view.DiceRolling());
-    view.SetNextState(view.NextState() == NextButtonState::Start ? NextButtonState::Next : NextButtonState::Start);
-    OpenGame(game, opened.state, opened.names, opened.buttons);
+    GameState wrong = game.state;
+    wrong.Phase = DicePressable(wrong.Phase) ? TurnPhase::NewGameToStart : TurnPhase::DiceMayStart;
+    wrong.DiceStopped = !wrong.DiceStopped;
+    wrong.Pawns.Fill({SquareCount, PawnStand::Queue, 3});
+    OpenGame(game, wrong);
+    OpenGame(game, opened.state);
+    EXPECT_EQ(game.state.Phase, kept.Phase);
+    EXPECT_EQ(game.state.DiceStopped, kept.DiceStopped);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        EXPECT_EQ(game.state.Pawns[p], kept.Pawns[p]) << "seat " << p;
 }
 
 // Plays the games, opening each again at random moments when reopen is set.
@@ -69,7 +74,7 @@ std::vector<Ending> Play(int games, int players, std::uint32_t seed, bool reopen
         auto& moment = moments[static_cast<std::size_t>(info.game)];
         // The driver ticks rolling dice once after a start; a fresh board
         // does not know of that tick, so the open waits for the next step.
-        const bool tickDue = std::string(info.event) == "PressDice" && view.DiceRolling();
+        const bool tickDue = std::string(info.event) == "PressDice" && !game.state.DiceStopped;
         if (reopen && !tickDue && moment() % 40 == 0) {
             SaveAndOpen(game, view);
             ++ending.reopened;

@@ -46,16 +46,20 @@ inline SavedGame SampleGame()
     s.Die1 = 4;
     s.Die2 = 5;
     s.DiceStopped = false;
+    s.Phase = TurnPhase::Rolling;
+    s.Pawns[1] = {17, PawnStand::Queue, 1};
+    s.Pawns[2] = {33, PawnStand::Queue, 0};
+    s.Pawns[3] = {JailSquare, PawnStand::Jail, 0};
+    s.Pawns[4] = {25, PawnStand::StartRow, 0}; // left out of a new game where it stood
 
-    game.names[1] = "Anna";
-    game.names[2] = "Bram van 't Veld";
-    game.names[3] = "Çeyda";
-    game.names[4] = "Speler 4";
-    game.computer[2] = true;
-    game.computer[3] = true;
+    s.Names[1] = "Anna";
+    s.Names[2] = "Bram van 't Veld";
+    s.Names[3] = "Çeyda";
+    s.Names[4] = "Speler 4";
+    s.SeatKinds[2] = SeatKind::Computer;
+    s.SeatKinds[3] = SeatKind::Computer;
     game.levels[2] = ComputerLevel::Strong;
     game.levels[3] = ComputerLevel::Easy;
-    game.buttons = {true, false, NextButtonState::Next};
     return game;
 }
 

@@ -39,9 +39,10 @@ void ExpectSameGame(const SavedGame& a, const SavedGame& b)
         EXPECT_EQ(x.PlayerState[p].Money, y.PlayerState[p].Money);
         EXPECT_EQ(x.JailCount[p], y.JailCount[p]);
         EXPECT_EQ(x.InGame[p], y.InGame[p]);
-        EXPECT_EQ(a.names[p], b.names[p]);
-        EXPECT_EQ(a.computer[p], b.computer[p]);
+        EXPECT_EQ(x.Names[p], y.Names[p]);
+        EXPECT_EQ(x.SeatKinds[p], y.SeatKinds[p]);
         EXPECT_EQ(a.levels[p], b.levels[p]);
+        EXPECT_EQ(x.Pawns[p], y.Pawns[p]);
     }
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(x.ColorTable[i], y.ColorTable[i]);
@@ -53,7 +54,7 @@ void ExpectSameGame(const SavedGame& a, const SavedGame& b)
     EXPECT_EQ(x.Die1, y.Die1);
     EXPECT_EQ(x.Die2, y.Die2);
     EXPECT_EQ(x.DiceStopped, y.DiceStopped);
-    EXPECT_EQ(a.buttons, b.buttons);
+    EXPECT_EQ(x.Phase, y.Phase);
 }
 
 class SavedGameTest : public ::testing::Test {
@@ -78,23 +79,23 @@ TEST_F(SavedGameTest, GameWaitingForStartAndGameOver)
     start.state.CurrentPlayer = 0;
     start.state.JailCount = {};
     start.state.PlayerState[3].Position = 1;
-    start.buttons = {false, true, NextButtonState::Start};
+    start.state.Phase = TurnPhase::NewGameToStart;
     ExpectSameGame(ParseSavedGame(SavedGameText(start), path), start);
 
     SavedGame over = SampleGame();
     over.state.InGame[3] = false;
-    over.buttons = {false, false, NextButtonState::Next};
+    over.state.Phase = TurnPhase::GameWon;
     ExpectSameGame(ParseSavedGame(SavedGameText(over), path), over);
 }
 
 // Files saved before name the Next button's state by its caption.
 TEST_F(SavedGameTest, TheNextButtonIsKeptByItsCaption)
 {
-    for (const auto& [state, line] : {std::pair{NextButtonState::Next, "\nnextcaption=&Next\n"},
-                                      std::pair{NextButtonState::Start, "\nnextcaption=&Start\n"},
-                                      std::pair{NextButtonState::NewGame, "\nnextcaption=&Next\n"}}) {
+    for (const auto& [phase, line] : {std::pair{TurnPhase::NextMayBePressed, "\nnextcaption=&Next\n"},
+                                      std::pair{TurnPhase::NewGameToStart, "\nnextcaption=&Start\n"},
+                                      std::pair{TurnPhase::GameWon, "\nnextcaption=&Next\n"}}) {
         SavedGame game = SampleGame();
-        game.buttons.nextState = state;
+        game.state.Phase = phase;
         EXPECT_NE(SavedGameText(game).find(line), std::string::npos) << line;
     }
 }
@@ -120,7 +121,7 @@ TEST_F(SavedGameTest, AGameOpensAsItWasShown)
         if (c.won) {
             kept.state.InGame[3] = false;
             kept.state.DiceStopped = true;
-            kept.buttons = {false, true, NextButtonState::NewGame}; // as the board has them at the end
+            kept.state.Phase = TurnPhase::GameWon;
         }
         WriteSavedGame(path, kept);
         const SavedGame read = ReadSavedGame(path);
@@ -130,7 +131,7 @@ TEST_F(SavedGameTest, AGameOpensAsItWasShown)
         PersonSeat person{view};
         Seats seats{person};
         Game game{view, dice, seats};
-        OpenGame(game, read.state, read.names, read.buttons, &read.pawns);
+        OpenGame(game, read.state);
 
         EXPECT_EQ(view.moneyText[1], "28450");
         EXPECT_EQ(view.moneyText[2], "eruit");

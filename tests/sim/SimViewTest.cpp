@@ -154,7 +154,7 @@ TEST(SimViewTest, NeverPaysToLeaveJail)
     EXPECT_EQ(g.s.JailCount[1], 3);
     EXPECT_EQ(g.s.PlayerState[1].Money, money);
     EXPECT_EQ(g.view.BankFlow(), 0);
-    EXPECT_TRUE(g.view.DiceEnabled());
+    EXPECT_EQ(g.s.Phase, TurnPhase::DiceMayStart);
 }
 
 // Nobody sits at a simulated board: a question that reaches it instead of a

@@ -81,9 +81,9 @@ TEST(SimulationTest, StartsEachGameAsTheBoardRestarts)
             EXPECT_EQ(got.RentTable[n], want.RentTable[n]);
             EXPECT_EQ(got.Ownership[n].Owner, 0);
         }
-        // The simulator reads the turn buttons from its view: Start is the first click.
-        EXPECT_TRUE(view.NextEnabled());
-        EXPECT_FALSE(view.DiceEnabled());
+        // Start is the first click.
+        EXPECT_EQ(got.Phase, TurnPhase::NewGameToStart);
+        EXPECT_EQ(got.Phase, want.Phase);
     }
 }
 
@@ -316,17 +316,15 @@ TEST(SimulationTest, ABrokenStepIsCaughtAndNamed)
          },
          "the step threw: index out of range"},
         {"turn buttons switched off", 4,
-         [](const StepInfo& info, Game&, SimView& view) {
-             if (From(info)) {
-                 view.EnableButton(TurnButton::Dice, false);
-                 view.EnableButton(TurnButton::Next, false);
-             }
+         [](const StepInfo& info, Game& game, SimView&) {
+             if (From(info))
+                 game.state.Phase = TurnPhase::NothingPressable;
          },
          "both turn buttons are off with 4 seats in the game"},
         {"a turn that never ends", 4,
-         [](const StepInfo& info, Game&, SimView& view) {
-             if (From(info))
-                 view.EnableButton(TurnButton::Dice, true);
+         [](const StepInfo& info, Game& game, SimView&) {
+             if (From(info) && !DicePressable(game.state.Phase))
+                 game.state.Phase = TurnPhase::DiceMayStart;
          },
          "the turn does not end"},
     };

@@ -37,6 +37,7 @@ protected:
             s.StreetNames[n] = "Straat" + std::to_string(n);
         s.CurrentPlayer = 1;
         s.DiceStopped = true;
+        s.Phase = TurnPhase::DiceMayStart;
         view.diceEnabled = true;
         view.nextEnabled = false;
     }

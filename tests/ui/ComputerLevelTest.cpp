@@ -83,8 +83,8 @@ TEST_F(ComputerLevelTest, ASavedGameBringsItsLevelsButLeavesTheSettings)
     auto form = Board("[Players]\nPlayers=2\n[Computer]\nplayer2=1\nlevel2=makkelijk\nlevel1=sterk\npace=5000\n");
     SavedGame saved = form->CurrentGame();
     EXPECT_EQ(saved.levels[2], ComputerLevel::Easy);
-    saved.computer[1] = true;
-    saved.computer[2] = true;
+    saved.state.SeatKinds[1] = SeatKind::Computer;
+    saved.state.SeatKinds[2] = SeatKind::Computer;
     saved.levels[1] = ComputerLevel::Normal;
     saved.levels[2] = ComputerLevel::Strong;
     form->ShowSavedGame(ParseSavedGame(SavedGameText(saved), "spel"));
