@@ -15,6 +15,9 @@
 
 namespace vakora::testing {
 
+// Every seat a person's.
+inline const std::string PersonsOnly = "[Computer]\nplayer1=0\nplayer2=0\nplayer3=0\nplayer4=0\n";
+
 constexpr int StillOpen = -1;
 constexpr int NamesStored = ui::PreferencesDialog::NamesStoredResult;
 constexpr int CountChanged = ui::PreferencesDialog::CountChangedResult;
