@@ -22,14 +22,31 @@ std::function<void()> SessionPump::Waker()
     return [this] { QMetaObject::invokeMethod(this, &SessionPump::Wake, Qt::QueuedConnection); };
 }
 
-void SessionPump::Wait(std::chrono::milliseconds timeout)
+bool SessionPump::Wait(std::chrono::milliseconds timeout)
 {
+    if (stopped_)
+        return false;
     QEventLoop loop;
     QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
     QEventLoop* outer = waiting_;
     waiting_ = &loop;
     loop.exec();
     waiting_ = outer;
+    if (stopped_ && outer)
+        outer->quit();
+    return !stopped_;
+}
+
+void SessionPump::Interrupt()
+{
+    if (waiting_)
+        waiting_->quit();
+}
+
+void SessionPump::Stop()
+{
+    stopped_ = true;
+    Interrupt();
 }
 
 void SessionPump::Wake()
