@@ -67,7 +67,7 @@ bool BoardWindow::JoinOnline(const net::JoinOptions& options)
     if (join_->Seat() == 0) {
         const std::string text = join_->EndText().empty() ? "De gastheer gaf geen antwoord." : join_->EndText();
         join_.reset();
-        pump_.reset();
+        pump_.release()->Retire();
         EnableGameActions(true);
         ReadSeatKinds();
         ShowError(text);
@@ -165,7 +165,8 @@ void BoardWindow::JoinEnded()
 void BoardWindow::LeaveJoinedGame()
 {
     join_.reset();
-    pump_.reset();
+    if (pump_)
+        pump_.release()->Retire();
     for (const auto& [handle, picture] : pictures_)
         delete picture;
     pictures_.clear();

@@ -63,7 +63,9 @@ void BoardWindow::PumpSession()
             QTimer::singleShot(0, this, &BoardWindow::HostFailed);
         }
     } else if (join_) {
-        join_->Pump();
+        // The host's steps play out here as a decision: a game that takes
+        // the board's place drops them, and the rest waits for their end.
+        decisions_.Run([this] { join_->Pump(); });
     }
 }
 
@@ -143,7 +145,7 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
     if (!host_->Open()) {
         std::string text = host_->Failed() ? host_->ErrorText() : std::string();
         host_.reset();
-        pump_.reset();
+        pump_.release()->Retire();
         ShowError(text.empty() ? "De spelkamer ging niet open." : text);
         return false;
     }

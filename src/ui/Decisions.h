@@ -49,8 +49,9 @@ public:
     template <typename Wait>
     decltype(auto) During(Wait&& wait, std::function<void()> end);
 
-    // Stops the computer's thinking for the decision in progress.
-    std::stop_token StopToken() const { return stop_.get_token(); }
+    // Stops the computer's thinking for the decision in progress; outside
+    // one, a token that never stops.
+    std::stop_token StopToken() const { return running_ ? stop_.get_token() : std::stop_token(); }
 
 private:
     // Restores the board's state however the rules end.

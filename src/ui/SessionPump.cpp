@@ -49,8 +49,18 @@ void SessionPump::Stop()
     Interrupt();
 }
 
+void SessionPump::Retire()
+{
+    retired_ = true;
+    safety_.stop();
+    Stop();
+    deleteLater();
+}
+
 void SessionPump::Wake()
 {
+    if (retired_)
+        return;
     // The session that waits pumps for itself once its loop returns.
     if (waiting_) {
         waiting_->quit();

@@ -28,6 +28,9 @@ public:
     void Interrupt();
     // The program ends: the wait in progress ends, and every later one at once.
     void Stop();
+    // Stops for good and goes once the event in progress is handled: the
+    // session it pumped may be gone, the pump itself deep down the stack.
+    void Retire();
 
 private:
     void Wake();
@@ -38,6 +41,7 @@ private:
     bool pumping_ = false;
     bool again_ = false;
     bool stopped_ = false;
+    bool retired_ = false;
 };
 
 } // namespace vakora::ui
