@@ -54,7 +54,7 @@ public:
     std::stop_token StopToken() const { return running_ ? stop_.get_token() : std::stop_token(); }
 
 private:
-    // Restores the board's state however the rules end.
+    // The decision in progress, ended however the rules end.
     class Scope {
     public:
         explicit Scope(Decisions& decisions);

@@ -107,7 +107,8 @@ TEST_F(ClosingTest, TheCloseBoxEndsTheGameWhileAComputersDialogShows)
                 return;
             shown = true;
             blockedWhileShown = board.blocked;
-            form->close();
+            // Through the window system's interface, as its close request comes.
+            form->windowHandle()->close();
         });
         look.start(5);
         ASSERT_TRUE(RunUntilTheProgramEnds()) << "the close ended the event loop";
