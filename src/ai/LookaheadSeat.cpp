@@ -62,12 +62,17 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
         }
         return true;
     };
-    const auto work = [&] {
+    bool stopped = false;
+    const auto work = [&](std::stop_token stop) {
         // Each future's dice are the same for every answer, so that the
         // answers are compared on the same luck.
         while (played < futures_ && (played < FirstFutures || !settled())) {
             const int batch = std::min(played + FuturesBatch, futures_);
             for (; played < batch; ++played) {
+                if (stop.stop_requested()) {
+                    stopped = true;
+                    return;
+                }
                 const std::uint64_t dice = Mix(decision, static_cast<std::uint64_t>(played));
                 const double first = table_->Play(answers[0], dice, horizon_);
                 for (std::size_t a = 1; a < answers.size(); ++a) {
@@ -81,7 +86,9 @@ Answer LookaheadSeat::Choose(const GameState& state, QuestionKind kind, int play
     if (thinker_)
         thinker_(work);
     else
-        work();
+        work({});
+    if (stopped)
+        return answers[0];
     std::size_t best = 0;
     double bestGain = 0;
     for (std::size_t a = 1; a < answers.size(); ++a) {

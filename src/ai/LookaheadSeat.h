@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace vakora {
@@ -46,8 +47,11 @@ public:
 
     // Runs one decision's thinking: must call work exactly once, on any
     // thread, and return once it has returned. The work touches nothing but
-    // its own copy of the game, made before the thinker is called.
-    using Thinker = std::function<void(const std::function<void()>& work)>;
+    // its own copy of the game, made before the thinker is called. A stop
+    // asked through the token ends it soon, with the rules of thumb's answer:
+    // for a game that is going, whose decision nobody waits for any more.
+    using Work = std::function<void(std::stop_token stop)>;
+    using Thinker = std::function<void(const Work& work)>;
 
     explicit LookaheadSeat(unsigned seed, int futures = DefaultFutures, int horizon = DefaultHorizon);
     ~LookaheadSeat() override;

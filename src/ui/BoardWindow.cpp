@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace vakora::ui {
 
@@ -166,7 +167,12 @@ OnlineDialog& BoardWindow::onlineDialog()
     return *windows_.onlineDialog;
 }
 
-void BoardWindow::OpenOnline() { RunMenuWindow(onlineDialog()); }
+// Hosting or joining puts another game on the board, which waits for the
+// decision in progress to be over.
+void BoardWindow::OpenOnline()
+{
+    decisions_.AfterDecision([this] { RunMenuWindow(onlineDialog()); });
+}
 
 BoardPlace BoardWindow::PlaceOnScreen() const
 {
@@ -191,6 +197,15 @@ MessageDialog& BoardWindow::Dialog(DialogId dialog)
         return noticeDialog();
     }
     return noticeDialog();
+}
+
+void BoardWindow::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::runtime_error& e) {
+        ShowError(std::string(e.what()) + ".");
+    }
 }
 
 void BoardWindow::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)

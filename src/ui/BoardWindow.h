@@ -2,9 +2,11 @@
 
 #include "ComputerLevel.h"
 #include "ComputerPlayer.h"
+#include "Decisions.h"
 #include "Dice.h"
 #include "GameDialog.h"
 #include "Game.h"
+#include "GameWindows.h"
 #include "History.h"
 #include "HostSession.h"
 #include "JoinSession.h"
@@ -34,39 +36,8 @@ class QLabel;
 
 namespace vakora::ui {
 
-class BevelPanel;
-class MoneyField;
-class PictureButton;
-class MessageDialog;
-class QuestionDialog;
-class PreferencesDialog;
-class StreetDialog;
-class NoticeDialog;
-class RulesWindow;
-class AboutDialog;
-class HistoryWindow;
-class SplashScreen;
-class OnlineDialog;
-class SessionPump;
-class WaitingLabel;
-
 // The board's area: the ring of squares and the column beside it.
 constexpr QSize BoardSize{780, 700};
-
-// The windows the board opens. Each is made on its first use, so that the
-// board shows sooner, and then lives as long as the board: a dialog keeps
-// its texts and button states from one showing to the next.
-struct GameWindows {
-    std::unique_ptr<QuestionDialog> questionDialog;
-    std::unique_ptr<PreferencesDialog> preferencesDialog;
-    std::unique_ptr<StreetDialog> streetDialog;
-    std::unique_ptr<NoticeDialog> noticeDialog;
-    std::unique_ptr<RulesWindow> rulesWindow;
-    std::unique_ptr<AboutDialog> aboutDialog;
-    std::unique_ptr<SplashScreen> splashScreen;
-    std::unique_ptr<OnlineDialog> onlineDialog;
-    std::unique_ptr<HistoryWindow> historyWindow;
-};
 
 // The board window: the squares, pawns, dice, buttons and money fields. Its
 // handlers are the game; it shows what the rules tell it to.
@@ -117,10 +88,9 @@ public:
     ComputerLevel Level(int player) const { return computers_[player]->Level(); }
     // The policy that decides for the computer at the seat now.
     Seat& ComputerPolicy(int player) { return computers_[player]->Policy(); }
-    // Runs a computer's thinking on a thread of its own. The window goes on
-    // meanwhile, but nothing may start another action or another game: the
-    // rules wait in the middle of a step for the answer.
-    void Think(const std::function<void()>& work);
+    // Runs a computer's thinking on a thread of its own, the window going on
+    // meanwhile; a new game, or the board's closing, stops it.
+    void Think(const LookaheadSeat::Work& work);
     int Pace() const { return pace_; }
     // The seat whose action the buttons wait for: the player whose turn it
     // is, or the one Start gives the first turn to.
@@ -161,7 +131,8 @@ public:
     // question about the last session's game.
     void OpenAtStart(const std::string& path) { openAtStart_ = path; }
     // Keeps the game in progress for the next session: on closing, the game
-    // still being played is saved and a finished one forgotten.
+    // still being played is saved as it stood after its last whole step, and
+    // a finished one forgotten.
     void AutosaveOnClose();
 
     // What happened in the game on the board, as the history window shows it.
@@ -234,15 +205,26 @@ private:
     // The turn banner's text, and its bands in the shades of the seat to play.
     void SetBanner(const QString& text, const BannerColours& colours);
     MessageDialog& Dialog(DialogId dialog);
-    // Runs a handler; an error is shown in a box and the handler abandoned.
-    template <typename Handler>
-    void Guard(Handler&& handler);
+    // Runs a handler; an error of the player's files or of the platform is shown
+    // in a box. A broken invariant, the program's own fault, goes on up.
+    void Guard(const std::function<void()>& handler);
+    // Plays rules as one decision; false when refused or dropped (Decisions).
+    bool Decide(const std::function<void()>& rules, const std::function<void()>& completed = {});
+    // Any game that takes the board's place: a decision in progress is dropped first.
+    void ReplaceGame(std::function<void()> start);
+    // Exit and the close box: the game is kept, every wait ends, the program quits.
+    void EndProgram();
+    // The game after its last whole step: before the decision in progress, if any.
+    SavedGame LastWholeGame() const;
+    // The saved game in a file; none when it is not one, as a box said.
+    std::optional<SavedGame> ReadGameFile(const std::string& path);
     QList<QWidget*> BoardControls() const;
     // Runs a window of the menu; the computer waits while it is open.
     int RunMenuWindow(QDialog& window);
     // Next on a won game: the same players again, the first to throw.
     void PressNewGame();
-    // Any new game: the computer's turn in progress is dropped.
+    // Any new game: the computer's turn in progress is dropped. Never in a
+    // decision, which ReplaceGame drops first.
     void StopComputer();
     // Starts the computer's pause when a computer's seat is to act.
     void ScheduleComputer();
@@ -286,9 +268,6 @@ private:
     void SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels);
     // A file picked in the file dialog, the computer waiting meanwhile.
     QString ChooseGameFile(FileChoice choice);
-    // A game's rules are running, perhaps waiting for a player elsewhere:
-    // nothing may start another action or another game meanwhile.
-    bool DecisionRunning() const { return computerActing_ || pressing_; }
     // The history window shows the change, when it is made.
     void HistoryChanged(HistoryChange change);
     void SetHistory(const std::vector<std::string>& lines);
@@ -308,8 +287,10 @@ private:
     // After each action: a remote seat's player is told it is their move.
     void PromptRemote();
     void TakeRemotePress();
+    void PlayRemotePress();
     void TakeOverSeat(int seat);
     void RemotePlayersChanged();
+    void TakeRemotePlayers();
     void CloseLobby();
     // The session learns who plays each remote seat now.
     void UpdateRemoteKinds();
@@ -328,18 +309,8 @@ private:
     void LeaveJoinedGame();
     void DropJoinedTurn();
 
-    // Holds the computer while a window of the menu is open.
-    class MenuWindow {
-    public:
-        explicit MenuWindow(BoardWindow& board);
-        ~MenuWindow();
-        MenuWindow(const MenuWindow&) = delete;
-        MenuWindow& operator=(const MenuWindow&) = delete;
-
-    private:
-        BoardWindow& board_;
-        bool wasOpen_;
-    };
+    // Holds the computer while a window of the menu is open (MenuWindow.h).
+    class MenuWindow;
 
     std::string folder_;
     SettingsLocation settings_;
@@ -359,9 +330,10 @@ private:
     int pace_ = 0;
     TurnDriver driver_{game_};
     QTimer computerTimer_;
-    bool computerActing_ = false;
-    bool pressing_ = false;    // a turn button's press is being played
-    bool remotePress_ = false; // ... for a remote seat's player
+    Decisions decisions_;
+    SavedGame lastWhole_; // and played_ then: kept as each decision starts
+    bool lastWholePlayed_ = false;
+    bool remotePress_ = false; // a press played for a remote seat's player
     bool menuWindowOpen_ = false;
 
     // Play across computers. The pump outlives the sessions, whose links
@@ -388,16 +360,9 @@ private:
     WaitingLabel* waitingLabel_ = nullptr;
 
     // Sentences name players and squares as the board shows them.
-    class ShownNames final : public HistoryNames {
-    public:
-        explicit ShownNames(const BoardWindow& board) : board_(board) {}
-        std::string Player(int seat) const override;
-        std::string Square(int square) const override;
-
-    private:
-        const BoardWindow& board_;
-    };
-    ShownNames shownNames_{*this};
+    friend class ShownNames;
+    std::unique_ptr<HistoryNames> MakeShownNames() const;
+    std::unique_ptr<HistoryNames> shownNames_ = MakeShownNames();
     GameHistory history_;
 
     std::string autosavePath_;
@@ -429,15 +394,5 @@ private:
     Indexed<int, 1, SquareCount> shownOwners_{};
     PictureHandle lastPicture_ = 0;
 };
-
-template <typename Handler>
-inline void BoardWindow::Guard(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ShowError(std::string(e.what()) + ".");
-    }
-}
 
 } // namespace vakora::ui

@@ -1,12 +1,14 @@
 // What the player does at the board: the turn buttons, the dice timer and
 // the menu.
 #include "BoardWindow.h"
+#include "MenuWindow.h"
 
 #include "Modal.h"
 #include "NewGame.h"
 #include "Preferences.h"
 #include "PreferencesDialog.h"
 #include "RulesWindow.h"
+#include "SessionPump.h"
 #include "AboutDialog.h"
 #include "SplashScreen.h"
 #include "Widgets.h"
@@ -33,12 +35,26 @@ void BoardWindow::PressDice()
         PressForHost(net::PressedButton::Dice);
         return;
     }
-    if (ComputerActs() || (RemoteActs() && !remotePress_) || DecisionRunning())
+    if (ComputerActs() || (RemoteActs() && !remotePress_))
         return;
-    pressing_ = true;
-    Guard([this] { game_.PressDice(); });
-    pressing_ = false;
+    Decide([this] { game_.PressDice(); });
+}
+
+bool BoardWindow::Decide(const std::function<void()>& rules, const std::function<void()>& completed)
+{
+    const bool decided = decisions_.Run(
+        [&] {
+            lastWhole_ = CurrentGame();
+            lastWholePlayed_ = played_;
+            Guard(rules);
+        },
+        [&] {
+            played_ = true;
+            if (completed)
+                completed();
+        });
     ScheduleComputer();
+    return decided;
 }
 
 void BoardWindow::PressNext()
@@ -52,13 +68,9 @@ void BoardWindow::PressNext()
         PressNewGame();
         return;
     }
-    if (ComputerActs() || (RemoteActs() && !remotePress_) || DecisionRunning() || lobbyOpen_)
+    if (ComputerActs() || (RemoteActs() && !remotePress_) || lobbyOpen_)
         return;
-    pressing_ = true;
-    Guard([this] { game_.PressNext(); });
-    pressing_ = false;
-    Autosave();
-    ScheduleComputer();
+    Decide([this] { game_.PressNext(); }, [this] { Autosave(); });
 }
 
 void BoardWindow::DiceTick()
@@ -77,53 +89,81 @@ void BoardWindow::ShowSplash()
 
 void BoardWindow::Restart()
 {
-    if (DecisionRunning())
-        return;
-    if (join_)
-        LeaveJoinedGame();
-    StopComputer();
-    Guard([this] { StartNewGame(game_, game_.state.PlayerCount, names_); });
-    NewGameStarted();
-    ScheduleComputer();
+    ReplaceGame([this] {
+        if (join_)
+            LeaveJoinedGame();
+        StopComputer();
+        Guard([this] { StartNewGame(game_, game_.state.PlayerCount, names_); });
+        NewGameStarted();
+    });
 }
 
 void BoardWindow::PressNewGame()
 {
-    if (DecisionRunning() || lobbyOpen_)
+    if (lobbyOpen_)
         return;
-    StopComputer();
-    Guard([this] { PlayAgain(game_, names_); });
-    NewGameStarted();
-    // Start is pressed with it, so the new game is kept as after any Start.
-    Autosave();
-    ScheduleComputer();
+    ReplaceGame([this] {
+        StopComputer();
+        Guard([this] { PlayAgain(game_, names_); });
+        NewGameStarted();
+        // Start is pressed with it, so the new game is kept as after any Start.
+        Autosave();
+    });
+}
+
+void BoardWindow::ReplaceGame(std::function<void()> start)
+{
+    decisions_.Drop([this, start = std::move(start)] {
+        start();
+        ScheduleComputer();
+    });
 }
 
 void BoardWindow::OpenPreferences()
 {
-    if (DecisionRunning() || (join_ && join_->Ended() == net::JoinEnd::None))
+    if (join_ && join_->Ended() == net::JoinEnd::None)
         return;
     if (join_)
         LeaveJoinedGame();
     Guard([this] {
         const int result = RunMenuWindow(preferencesDialog());
+        // What was stored counts from the end of a decision in progress; a
+        // new count drops it for the new game.
         if (result == PreferencesDialog::NamesStoredResult) {
-            RenamePlayers(game_, SettingsNames(game_.state.PlayerCount));
+            decisions_.AfterDecision([this] {
+                Guard([this] {
+                    RenamePlayers(game_, SettingsNames(game_.state.PlayerCount));
+                    ReadSeatKinds();
+                });
+            });
         } else if (result == PreferencesDialog::CountChangedResult) {
-            StopComputer();
-            const int players = ReadPlayerCount(settings_);
-            StartNewGame(game_, players, SettingsNames(players));
-            NewGameStarted();
+            ReplaceGame([this] {
+                StopComputer();
+                Guard([this] {
+                    const int players = ReadPlayerCount(settings_);
+                    StartNewGame(game_, players, SettingsNames(players));
+                    NewGameStarted();
+                    ReadSeatKinds();
+                });
+            });
         }
-        // The seats as stored count from now on.
-        if (result == PreferencesDialog::NamesStoredResult || result == PreferencesDialog::CountChangedResult)
-            ReadSeatKinds();
     });
 }
 
-void BoardWindow::ExitGame()
+void BoardWindow::ExitGame() { EndProgram(); }
+
+void BoardWindow::EndProgram()
 {
-    StopComputer();
+    if (decisions_.Closed())
+        return;
+    AutosaveOnClose();
+    decisions_.Close();
+    computerTimer_.stop();
+    diceTimer_.stop();
+    if (pump_)
+        pump_->Stop();
+    // Every window closes with it, the history too; a hosted game's session
+    // closes as the board goes.
     QApplication::quit();
 }
 
@@ -199,7 +239,7 @@ void BoardWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // The board shown after the opening picture.
     if (StartFilesPending() && windows_.splashScreen && !splashTimer_.isActive())
-        QTimer::singleShot(0, this, &BoardWindow::StartFromFiles);
+        QTimer::singleShot(0, this, [this] { decisions_.AfterDecision([this] { StartFromFiles(); }); });
     ScheduleComputer();
 }
 

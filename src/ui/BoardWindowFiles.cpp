@@ -1,6 +1,7 @@
 // The board's saved games: Open and Save As in the File menu, and the game
 // in progress kept from one session to the next.
 #include "BoardWindow.h"
+#include "MenuWindow.h"
 
 #include "Autosave.h"
 #include "Modal.h"
@@ -31,6 +32,8 @@ SavedGame BoardWindow::CurrentGame() const
     return saved;
 }
 
+SavedGame BoardWindow::LastWholeGame() const { return decisions_.Running() ? lastWhole_ : CurrentGame(); }
+
 void BoardWindow::ShowSavedGame(const SavedGame& saved)
 {
     StopComputer();
@@ -51,17 +54,22 @@ void BoardWindow::ShowSavedGame(const SavedGame& saved)
     ScheduleComputer();
 }
 
+std::optional<SavedGame> BoardWindow::ReadGameFile(const std::string& path)
+{
+    try {
+        return ReadSavedGame(path);
+    } catch (const std::runtime_error& e) {
+        ShowError(std::string(e.what()) + ".");
+        return std::nullopt;
+    }
+}
+
 bool BoardWindow::OpenGameFile(const std::string& path)
 {
-    SavedGame saved;
-    try {
-        saved = ReadSavedGame(path);
-    } catch (const std::exception& e) {
-        ShowError(std::string(e.what()) + ".");
-        return false;
-    }
-    ShowSavedGame(saved);
-    return true;
+    const std::optional<SavedGame> saved = ReadGameFile(path);
+    if (saved)
+        ShowSavedGame(*saved);
+    return saved.has_value();
 }
 
 QString BoardWindow::ChooseGameFile(FileChoice choice)
@@ -75,25 +83,31 @@ QString BoardWindow::ChooseGameFile(FileChoice choice)
 
 void BoardWindow::ChooseGameToOpen()
 {
-    if (DecisionRunning())
-        return;
     const QString path = ChooseGameFile(FileChoice::Open);
     if (path.isEmpty())
         return;
-    if (join_)
-        LeaveJoinedGame();
-    OpenGameFile(QFile::encodeName(path).toStdString());
+    // Read first: a file that is no game leaves the game on the board alone,
+    // a decision in progress too.
+    std::optional<SavedGame> saved = ReadGameFile(QFile::encodeName(path).toStdString());
+    if (!saved)
+        return;
+    ReplaceGame([this, saved = std::move(*saved)] {
+        if (join_)
+            LeaveJoinedGame();
+        ShowSavedGame(saved);
+    });
 }
 
 void BoardWindow::SaveGameAs()
 {
     // A throw in the air is no state to keep: saving waits for the dice.
-    // A game hosted elsewhere is the host's to keep.
+    // A game hosted elsewhere is the host's to keep. In the middle of a
+    // decision the game is kept as it stood before it.
     if (diceTimer_.isActive() || join_)
         return;
     const QString path = ChooseGameFile(FileChoice::Save);
     if (!path.isEmpty())
-        Guard([&] { WriteSavedGame(QFile::encodeName(path).toStdString(), CurrentGame()); });
+        Guard([&] { WriteSavedGame(QFile::encodeName(path).toStdString(), LastWholeGame()); });
 }
 
 void BoardWindow::NewGameStarted()
@@ -117,7 +131,7 @@ void BoardWindow::Autosave()
     try {
         WriteSavedGame(autosavePath_, CurrentGame());
         autosaveFailed_ = false;
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
         // Said once, not after every turn.
         if (!autosaveFailed_)
             ShowError(std::string(e.what()) + ".");
@@ -127,17 +141,22 @@ void BoardWindow::Autosave()
 
 void BoardWindow::AutosaveOnClose()
 {
-    if (autosavePath_.empty() || !played_ || join_)
+    // Kept when the board closed; never half a step.
+    if (decisions_.Closed())
+        return;
+    const bool deciding = decisions_.Running();
+    if (autosavePath_.empty() || !(deciding ? lastWholePlayed_ : played_) || join_)
         return;
     try {
-        if (GameOver()) {
+        const SavedGame whole = LastWholeGame();
+        if (PlayersLeft(whole.state) <= 1) {
             // A finished game cannot be carried on.
             std::error_code ignored;
             std::filesystem::remove(autosavePath_, ignored);
         } else {
-            WriteSavedGame(autosavePath_, CurrentGame());
+            WriteSavedGame(autosavePath_, whole);
         }
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
         // The window is going: no box to answer any more.
         std::cerr << "vakora-straatrijk: " << e.what() << '\n';
     }
@@ -163,12 +182,12 @@ void BoardWindow::StartFromFiles()
     SavedGame saved;
     try {
         saved = ReadSavedGame(autosavePath_);
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
         // Reported once: it is moved aside, never read again, and not lost.
         std::string text = std::string(e.what()) + ".";
         try {
             text += "\nHet is bewaard als " + SetAsideDamaged(autosavePath_) + ".";
-        } catch (const std::exception& notMoved) {
+        } catch (const std::runtime_error& notMoved) {
             text += "\n" + std::string(notMoved.what()) + ".";
         }
         ShowError(text);
@@ -183,9 +202,11 @@ void BoardWindow::StartFromFiles()
         ShowSavedGame(saved);
 }
 
+// The board is the program: closing it ends the game at any moment, a
+// decision in progress too, and other windows still open with it.
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    AutosaveOnClose();
+    EndProgram();
     QMainWindow::closeEvent(event);
 }
 

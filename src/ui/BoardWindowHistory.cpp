@@ -13,14 +13,24 @@ namespace {
 constexpr std::size_t RoomHistoryBytes = 8 * 1024;
 } // namespace
 
-std::string BoardWindow::ShownNames::Player(int seat) const { return board_.names_[seat]; }
+class ShownNames final : public HistoryNames {
+public:
+    explicit ShownNames(const BoardWindow& board) : board_(board) {}
 
-std::string BoardWindow::ShownNames::Square(int square) const
-{
-    // The caption, not the game's own name: a joined board's game is the
-    // one it was welcomed with, while the host's steps name the squares.
-    return board_.Square(square)->Caption().toStdString();
-}
+    std::string Player(int seat) const override { return board_.names_[seat]; }
+
+    std::string Square(int square) const override
+    {
+        // The caption, not the game's own name: a joined board's game is the
+        // one it was welcomed with, while the host's steps name the squares.
+        return board_.Square(square)->Caption().toStdString();
+    }
+
+private:
+    const BoardWindow& board_;
+};
+
+std::unique_ptr<HistoryNames> BoardWindow::MakeShownNames() const { return std::make_unique<ShownNames>(*this); }
 
 HistoryWindow& BoardWindow::historyWindow()
 {
@@ -39,9 +49,9 @@ void BoardWindow::ShowHistory()
     window.activateWindow();
 }
 
-void BoardWindow::MoneyMoved(const Payment& payment) { HistoryChanged(history_.Record(payment, shownNames_)); }
+void BoardWindow::MoneyMoved(const Payment& payment) { HistoryChanged(history_.Record(payment, *shownNames_)); }
 
-void BoardWindow::Happened(const GameEvent& event) { HistoryChanged(history_.Record(event, shownNames_)); }
+void BoardWindow::Happened(const GameEvent& event) { HistoryChanged(history_.Record(event, *shownNames_)); }
 
 void BoardWindow::HistoryChanged(HistoryChange change)
 {

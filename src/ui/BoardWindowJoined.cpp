@@ -31,8 +31,6 @@ DialogId DialogFor(net::Question question)
 
 bool BoardWindow::JoinOnline(const net::JoinOptions& options)
 {
-    if (DecisionRunning())
-        return false;
     if (host_ || (join_ && join_->Ended() == net::JoinEnd::None)) {
         ShowError("Er loopt al een spel met andere computers.");
         return false;
@@ -63,14 +61,13 @@ bool BoardWindow::JoinOnline(const net::JoinOptions& options)
     join_->ended = [this] { QTimer::singleShot(0, this, &BoardWindow::JoinEnded); };
 
     const auto until = Clock::now() + options.link.connectTimeout + WelcomeMargin;
-    while (join_->Seat() == 0 && join_->Ended() == net::JoinEnd::None && Clock::now() < until) {
-        pump_->Wait(WelcomePoll);
+    while (join_->Seat() == 0 && join_->Ended() == net::JoinEnd::None && Clock::now() < until &&
+           pump_->Wait(WelcomePoll))
         join_->Pump();
-    }
     if (join_->Seat() == 0) {
         const std::string text = join_->EndText().empty() ? "De gastheer gaf geen antwoord." : join_->EndText();
         join_.reset();
-        pump_.reset();
+        pump_.release()->Retire();
         EnableGameActions(true);
         ReadSeatKinds();
         ShowError(text);
@@ -84,7 +81,7 @@ void BoardWindow::ShowHostGame(const net::Welcome& welcome)
     SavedGame saved;
     try {
         saved = ParseSavedGame(welcome.game, "het spel van de gastheer");
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
         ShowError(std::string(e.what()) + ".");
         return;
     }
@@ -168,7 +165,8 @@ void BoardWindow::JoinEnded()
 void BoardWindow::LeaveJoinedGame()
 {
     join_.reset();
-    pump_.reset();
+    if (pump_)
+        pump_.release()->Retire();
     for (const auto& [handle, picture] : pictures_)
         delete picture;
     pictures_.clear();

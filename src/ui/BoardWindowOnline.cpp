@@ -63,7 +63,9 @@ void BoardWindow::PumpSession()
             QTimer::singleShot(0, this, &BoardWindow::HostFailed);
         }
     } else if (join_) {
-        join_->Pump();
+        // The host's steps play out here as a decision: a game that takes
+        // the board's place drops them, and the rest waits for their end.
+        decisions_.Run([this] { join_->Pump(); });
     }
 }
 
@@ -76,8 +78,6 @@ void BoardWindow::StopWaiting()
 
 bool BoardWindow::HostOnline(const net::HostOptions& options)
 {
-    if (DecisionRunning())
-        return false;
     if (host_ || (join_ && join_->Ended() == net::JoinEnd::None)) {
         ShowError("Er loopt al een spel met andere computers.");
         return false;
@@ -106,9 +106,12 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
     hosting.link.eventQueued = pump_->Waker();
     // Until the room is open, a failure is told here rather than by the pump.
     hostFailed_ = true;
+    // An answer awaited in the middle of a decision: dropping it ends the wait.
     host_ = std::make_unique<net::HostSession>(
         hosting, [this] { return GameTextForRoom(); },
-        [this](std::chrono::milliseconds timeout) { pump_->Wait(timeout); });
+        [this](std::chrono::milliseconds timeout) {
+            decisions_.During([&] { pump_->Wait(timeout); }, [this] { pump_->Interrupt(); });
+        });
     // Each reaction that plays on the board waits until the session's pump is done.
     host_->seatsChanged = [this] { QTimer::singleShot(0, this, &BoardWindow::RemotePlayersChanged); };
     host_->left = [this](int seat) { QTimer::singleShot(0, this, [this, seat] { TakeOverSeat(seat); }); };
@@ -133,19 +136,16 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
             return;
         }
         waitingLabel_->WaitFor(Q(names_[seat]), until);
-        if (DecisionRunning())
-            EnableGameActions(false);
+        EnableGameActions(false);
     };
 
     const auto until = Clock::now() + options.link.connectTimeout + StartMargin;
-    while (!host_->Open() && !host_->Failed() && Clock::now() < until) {
-        pump_->Wait(StartPoll);
+    while (!host_->Open() && !host_->Failed() && Clock::now() < until && pump_->Wait(StartPoll))
         host_->Pump();
-    }
     if (!host_->Open()) {
         std::string text = host_->Failed() ? host_->ErrorText() : std::string();
         host_.reset();
-        pump_.reset();
+        pump_.release()->Retire();
         ShowError(text.empty() ? "De spelkamer ging niet open." : text);
         return false;
     }
@@ -191,7 +191,7 @@ void BoardWindow::UpdateRemoteKinds()
         return;
     // A seat given back is its player's again from its next move.
     const int acting = ActingPlayer();
-    if (!DecisionRunning() && acting >= 1 && acting <= MaxPlayers && IsRemote(acting))
+    if (!decisions_.Running() && acting >= 1 && acting <= MaxPlayers && IsRemote(acting))
         remoteSeats_[acting]->PlayedRemotely();
     for (int p = 1; p <= MaxPlayers; ++p) {
         if (!IsRemote(p))
@@ -206,7 +206,7 @@ void BoardWindow::UpdateRemoteKinds()
 
 void BoardWindow::PromptRemote()
 {
-    if (!host_ || lobbyOpen_ || hostEnded_ || DecisionRunning())
+    if (!host_ || lobbyOpen_ || hostEnded_)
         return;
     if (!RemoteActs()) {
         if (prompt_) {
@@ -234,14 +234,19 @@ void BoardWindow::PromptRemote()
 
 void BoardWindow::TakeRemotePress()
 {
+    // As a computer waits for the board to be free, so does a player elsewhere.
+    decisions_.AfterDecision([this] { PlayRemotePress(); });
+}
+
+void BoardWindow::PlayRemotePress()
+{
     if (!press_)
         return;
     if (!host_) {
         press_.reset();
         return;
     }
-    // As a computer waits for the board to be free, so does a player elsewhere.
-    if (DecisionRunning() || menuWindowOpen_) {
+    if (menuWindowOpen_) {
         QTimer::singleShot(PressRetryMs, this, &BoardWindow::TakeRemotePress);
         return;
     }
@@ -277,6 +282,12 @@ void BoardWindow::TakeOverSeat(int seat)
 
 void BoardWindow::RemotePlayersChanged()
 {
+    // A name changes between decisions, never in the middle of one.
+    decisions_.AfterDecision([this] { TakeRemotePlayers(); });
+}
+
+void BoardWindow::TakeRemotePlayers()
+{
     if (!host_)
         return;
     // A remote seat carries its player's name.
@@ -287,10 +298,6 @@ void BoardWindow::RemotePlayersChanged()
             names[p] = host_->PlayerName(p);
             renamed = true;
         }
-    }
-    if (renamed && DecisionRunning()) {
-        QTimer::singleShot(PressRetryMs, this, &BoardWindow::RemotePlayersChanged);
-        return;
     }
     if (renamed)
         RenamePlayers(game_, names);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 
 namespace vakora::ui {
@@ -38,43 +39,42 @@ void BoardWindow::MakeComputerSeats()
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
         computers_[p] = std::make_unique<ComputerPlayer>(static_cast<unsigned>(p),
-                                                         [this](const std::function<void()>& work) { Think(work); });
+                                                         [this](const LookaheadSeat::Work& work) { Think(work); });
         shownSeats_[p] = std::make_unique<ShownSeat>(mirror_, *computers_[p]);
     }
 }
 
 void BoardWindow::SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels)
 {
+    // A policy made anew in the middle of its own decision would be gone
+    // under the rules' feet.
+    if (decisions_.Running())
+        throw std::logic_error("computer levels changed during a decision");
     for (int p = 1; p <= MaxPlayers; ++p)
         computers_[p]->SetLevel(levels[p]);
 }
 
-void BoardWindow::Think(const std::function<void()>& work)
+void BoardWindow::Think(const LookaheadSeat::Work& work)
 {
-    // As while a player elsewhere is asked: the menu stays open to the
-    // player, but no other game may take this one's place.
-    QList<QAction*> held;
-    for (QAction* action : GameActions()) {
-        if (action->isEnabled()) {
-            action->setEnabled(false);
-            held << action;
-        }
-    }
-    QEventLoop loop;
     std::exception_ptr failed;
-    std::thread worker([&] {
-        try {
-            work();
-        } catch (...) {
-            failed = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    // Quitting the program ends the loop sooner; the work is still awaited.
-    loop.exec();
-    worker.join();
-    for (QAction* action : held)
-        action->setEnabled(true);
+    const std::stop_token stop = decisions_.StopToken();
+    // A dropped decision stops the work, which then ends the loop itself;
+    // quitting the program ends the loop sooner. The work is awaited either way.
+    decisions_.During(
+        [&] {
+            QEventLoop loop;
+            std::thread worker([&] {
+                try {
+                    work(stop);
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            });
+            loop.exec();
+            worker.join();
+        },
+        {});
     if (failed)
         std::rethrow_exception(failed);
 }
@@ -188,6 +188,9 @@ bool BoardWindow::ComputerToAct() const
 void BoardWindow::ScheduleComputer()
 {
     UpdateRemoteKinds();
+    // A decision schedules once it is over; a closed board never again.
+    if (decisions_.Busy())
+        return;
     if (!ComputerToAct())
         computerTimer_.stop();
     else if (!computerTimer_.isActive())
@@ -198,6 +201,8 @@ void BoardWindow::ScheduleComputer()
 
 void BoardWindow::StopComputer()
 {
+    if (decisions_.Running())
+        throw std::logic_error("a new game started during a decision");
     computerTimer_.stop();
     driver_.Reset();
 }
@@ -206,21 +211,19 @@ void BoardWindow::ComputerStep()
 {
     if (!ComputerToAct())
         return;
-    // Only on the board as it is shown, with no window over it; the action
-    // under way may itself be showing a dialog.
+    // Only on the board as it is shown, with no window over it. A decision
+    // in progress refuses it, and schedules the computer once it is over.
     const bool splash = splashTimer_.isActive() || (windows_.splashScreen && windows_.splashScreen->isVisible());
-    if (DecisionRunning() || menuWindowOpen_ || splash || StartFilesPending() || !isVisible() ||
-        QApplication::activeModalWidget()) {
+    if (menuWindowOpen_ || splash || StartFilesPending() || !isVisible() || QApplication::activeModalWidget()) {
         computerTimer_.start(std::max(pace_, RetryAtLeastMs));
         return;
     }
-    computerActing_ = true;
     TurnAction done = TurnAction::None;
-    Guard([&] { done = driver_.NextAction(); });
-    computerActing_ = false;
-    if (done == TurnAction::PressNext)
-        Autosave();
-    ScheduleComputer();
+    Decide([&] { done = driver_.NextAction(); },
+           [&] {
+               if (done == TurnAction::PressNext)
+                   Autosave();
+           });
 }
 
 } // namespace vakora::ui

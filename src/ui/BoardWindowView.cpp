@@ -170,16 +170,20 @@ ModalResult BoardWindow::ShowModal(DialogId dialog)
         EndHostedGame();
     // A notice in a computer's turn, or in that of a player elsewhere who
     // sees it there, goes by itself; but the end of the game waits for a person.
+    MessageDialog& window = Dialog(dialog);
+    const auto end = [&window] { window.done(GameDialog::CloseBoxResult); };
     if (dialog == DialogId::Notice && (ComputerActs() || RemoteActs()) && !GameOver())
-        return static_cast<ModalResult>(RunModalFor(noticeDialog(), pace_, static_cast<int>(ModalResult::Ok)));
-    return static_cast<ModalResult>(RunModal(Dialog(dialog)));
+        return static_cast<ModalResult>(
+            decisions_.During([&] { return ShowFor(window, pace_, static_cast<int>(ModalResult::Ok)); }, end));
+    return static_cast<ModalResult>(decisions_.During([&] { return RunModal(window); }, end));
 }
 
 void BoardWindow::ShowAnswer(DialogId dialog, ModalResult answer)
 {
     MessageDialog& window = Dialog(dialog);
     window.FocusAtNextShowing(window.ButtonFor(static_cast<int>(answer)));
-    RunModalFor(window, pace_, static_cast<int>(answer));
+    decisions_.During([&] { ShowFor(window, pace_, static_cast<int>(answer)); },
+                      [&window] { window.done(GameDialog::CloseBoxResult); });
 }
 
 PictureHandle BoardWindow::AddPicture(int square, Building building, int left, int top, std::string& error)
@@ -211,6 +215,9 @@ void BoardWindow::FreePicture(PictureHandle picture)
         DescribeSquare(square);
 }
 
-void BoardWindow::ShowError(std::string_view text) { ShowErrorBox(this, Q(text)); }
+void BoardWindow::ShowError(std::string_view text)
+{
+    decisions_.During([&] { ShowErrorBox(this, Q(text)); }, {});
+}
 
 } // namespace vakora::ui

@@ -1,6 +1,7 @@
 #include "Modal.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,33 +27,56 @@ QPointer<QWidget>& LastOwner()
     static QPointer<QWidget> owner;
     return owner;
 }
+
+// The window that has the keyboard before dialog shows, to get it back
+// after: without a window manager to hand it on, nobody would have it once
+// the dialog is gone, and the keys of the board and its menu would do
+// nothing. Right after another dialog it may still be on its way back to
+// that one's owner.
+QPointer<QWidget> KeyboardOwner(const QDialog& dialog)
+{
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    if (!owner || owner == &dialog || !owner->isVisible())
+        owner = LastOwner();
+    return owner;
+}
+
+void GiveKeyboardBack(const QPointer<QWidget>& owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    LastOwner() = owner;
+}
 } // namespace
 
 int RunModal(QDialog& dialog)
 {
     if (Runner())
         return Runner()(dialog);
-    // The window that had the keyboard gets it back: without a window
-    // manager to hand it on, nobody would have it once the dialog is gone,
-    // and the keys of the board and its menu would do nothing. Right after
-    // another dialog it may still be on its way back to that one's owner.
-    QPointer<QWidget> owner = QApplication::activeWindow();
-    if (!owner || owner == &dialog || !owner->isVisible())
-        owner = LastOwner();
+    const QPointer<QWidget> owner = KeyboardOwner(dialog);
     const int result = dialog.exec();
-    if (owner && owner->isVisible())
-        owner->activateWindow();
-    LastOwner() = owner;
+    GiveKeyboardBack(owner);
     return result;
 }
 
-int RunModalFor(QDialog& dialog, int ms, int result)
+int ShowFor(QDialog& dialog, int ms, int result)
 {
+    if (Runner())
+        return Runner()(dialog);
+    const QPointer<QWidget> owner = KeyboardOwner(dialog);
     QTimer closer;
     closer.setSingleShot(true);
     QObject::connect(&closer, &QTimer::timeout, &dialog, [&dialog, result] { dialog.done(result); });
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.setResult(0);
+    dialog.show();
+    // As a modal window does, it takes the keyboard: Enter ends it sooner.
+    dialog.activateWindow();
     closer.start(ms);
-    return RunModal(dialog);
+    loop.exec(QEventLoop::DialogExec);
+    GiveKeyboardBack(owner);
+    return dialog.result();
 }
 
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }

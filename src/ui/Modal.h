@@ -12,9 +12,11 @@ namespace vakora::ui {
 using ModalRunner = std::function<int(QDialog&)>;
 
 int RunModal(QDialog& dialog);
-// RunModal for a window that ends by itself with result after ms, unless
-// someone ends it sooner.
-int RunModalFor(QDialog& dialog, int ms, int result);
+// Shows a window that ends by itself with result after ms, unless someone
+// ends it sooner, and waits for its end. It only shows what was decided, so
+// it holds no other window: the rest of the game stays open to the player,
+// the board's close box too.
+int ShowFor(QDialog& dialog, int ms, int result);
 // An empty runner restores the real modal loop.
 void SetModalRunner(ModalRunner runner);
 

@@ -22,18 +22,45 @@ std::function<void()> SessionPump::Waker()
     return [this] { QMetaObject::invokeMethod(this, &SessionPump::Wake, Qt::QueuedConnection); };
 }
 
-void SessionPump::Wait(std::chrono::milliseconds timeout)
+bool SessionPump::Wait(std::chrono::milliseconds timeout)
 {
+    if (stopped_)
+        return false;
     QEventLoop loop;
     QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
     QEventLoop* outer = waiting_;
     waiting_ = &loop;
     loop.exec();
     waiting_ = outer;
+    if (stopped_ && outer)
+        outer->quit();
+    return !stopped_;
+}
+
+void SessionPump::Interrupt()
+{
+    if (waiting_)
+        waiting_->quit();
+}
+
+void SessionPump::Stop()
+{
+    stopped_ = true;
+    Interrupt();
+}
+
+void SessionPump::Retire()
+{
+    retired_ = true;
+    safety_.stop();
+    Stop();
+    deleteLater();
 }
 
 void SessionPump::Wake()
 {
+    if (retired_)
+        return;
     // The session that waits pumps for itself once its loop returns.
     if (waiting_) {
         waiting_->quit();

@@ -22,8 +22,15 @@ public:
     // For LinkOptions::eventQueued: safe to call from any thread.
     std::function<void()> Waker();
     // Runs the event loop until the next wake-up or until timeout passes,
-    // for a session that waits for an answer.
-    void Wait(std::chrono::milliseconds timeout);
+    // for a session that waits for an answer. False, at once, once stopped.
+    bool Wait(std::chrono::milliseconds timeout);
+    // Ends the wait in progress now.
+    void Interrupt();
+    // The program ends: the wait in progress ends, and every later one at once.
+    void Stop();
+    // Stops for good and goes once the event in progress is handled: the
+    // session it pumped may be gone, the pump itself deep down the stack.
+    void Retire();
 
 private:
     void Wake();
@@ -33,6 +40,8 @@ private:
     QEventLoop* waiting_ = nullptr;
     bool pumping_ = false;
     bool again_ = false;
+    bool stopped_ = false;
+    bool retired_ = false;
 };
 
 } // namespace vakora::ui

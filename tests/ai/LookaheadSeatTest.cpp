@@ -1,12 +1,15 @@
 #include "LookaheadSeat.h"
 
 #include "BasisSeat.h"
+#include "ComputerSeat.h"
 #include "DataFiles.h"
 #include "FakeView.h"
 #include "NewGame.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stop_token>
 #include <string>
 
 namespace vakora::testing {
@@ -53,9 +56,9 @@ struct CountingThinker {
     int calls = 0;
     LookaheadSeat::Thinker Make()
     {
-        return [this](const std::function<void()>& work) {
+        return [this](const LookaheadSeat::Work& work) {
             ++calls;
-            work();
+            work({});
         };
     }
 };
@@ -161,6 +164,47 @@ TEST(LookaheadSeatTest, TheSameSeedGivesTheSameDecisions)
     EXPECT_EQ(decide(7), decide(7));
 }
 
+// A stop ends the thinking with the rules of thumb's answer; every decision
+// not stopped is the one it would have been had nothing been stopped before.
+// A stop ends the thinking with the rules of thumb's answer; every decision
+// not stopped is the one it would have been had nothing been stopped.
+TEST(LookaheadSeatTest, AStoppedDecisionTakesTheRulesOfThumbAndLeavesTheOthers)
+{
+    constexpr int Street38 = 38;
+    GameState s = Position(Street38, StartMoney);
+    const std::int32_t price = s.StreetInfo[Street38].Price;
+    // The same offers, with more money each time, to one seat.
+    const auto offers = [&](Seat& seat) {
+        std::string answers;
+        for (std::int32_t money = price; money <= 30000; money += 1000) {
+            s.PlayerState[Me].Money = money;
+            answers += seat.BuyStreet(s, {Me, Street38, price, money}) ? 'y' : 'n';
+        }
+        return answers;
+    };
+    std::stop_source stop;
+    stop.request_stop();
+    const auto decide = [&](const std::function<bool(int)>& stopped) {
+        LookaheadSeat seat(7, 50);
+        int thoughts = 0;
+        seat.SetThinker([&](const LookaheadSeat::Work& work) {
+            work(stopped(thoughts++) ? stop.get_token() : std::stop_token());
+        });
+        return offers(seat);
+    };
+    ComputerSeat choosy(7, ChoosyTuning);
+    const std::string usual = offers(choosy);
+    const std::string thought = decide([](int) { return false; });
+    ASSERT_NE(thought, usual) << "the futures change an answer here";
+    for (const int stoppedParity : {0, 1}) {
+        SCOPED_TRACE(stoppedParity == 0 ? "every even decision stopped" : "every odd decision stopped");
+        const auto stopped = [&](int n) { return n % 2 == stoppedParity; };
+        const std::string answers = decide(stopped);
+        for (int i = 0; i < static_cast<int>(answers.size()); ++i)
+            EXPECT_EQ(answers[i], stopped(i) ? usual[i] : thought[i]) << "decision " << i;
+    }
+}
+
 TEST(LookaheadSeatTest, FuturesShowNothingOnTheBoard)
 {
     FakeView view;
@@ -171,11 +215,11 @@ TEST(LookaheadSeatTest, FuturesShowNothingOnTheBoard)
     StartFirstGame(game, ReadBoardData(std::string(VAKORA_DATA_DIR) + "/"), 4, PlayerNames{});
     std::size_t before = 0;
     int thoughts = 0;
-    seat.SetThinker([&](const std::function<void()>& work) {
+    seat.SetThinker([&](const LookaheadSeat::Work& work) {
         before = view.shown.size() + view.payments.size();
         const auto money = view.moneyText;
         const auto colours = view.squareColours;
-        work();
+        work({});
         ++thoughts;
         EXPECT_EQ(view.shown.size() + view.payments.size(), before);
         EXPECT_EQ(view.moneyText, money);

@@ -9,6 +9,7 @@
 #include "Widgets.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include <QAction>
 #include <QLineEdit>
@@ -149,12 +150,17 @@ TEST_F(BoardTest, AThrowMovesThePawnIntoItsSquare)
     EXPECT_EQ(banner->palette().color(QPalette::Window), ui::ToQColor(0x804000));
 }
 
-TEST_F(BoardTest, HandlerErrorsAreShownNotThrown)
+// A broken invariant is the program's fault: it goes on up to fail loudly,
+// with no box to click away. The board takes the next press.
+TEST_F(BoardTest, ABrokenInvariantIsNotShownAsABox)
 {
     form.game().state.CurrentPlayer = 7; // no such seat
+    EXPECT_THROW(form.PressDice(), std::out_of_range);
+    EXPECT_TRUE(modals.titles.empty());
+    form.game().state.CurrentPlayer = 1;
+    dice->Push(3, 4);
     form.PressDice();
-    ASSERT_FALSE(modals.titles.empty());
-    EXPECT_EQ(modals.titles.back(), "Vakora Straatrijk");
+    EXPECT_TRUE(form.DiceTimer()->isActive());
 }
 
 } // namespace

@@ -94,8 +94,9 @@ TEST_F(ComputerLevelTest, ASavedGameBringsItsLevelsButLeavesTheSettings)
     EXPECT_EQ(ReadComputerLevel(SettingsIn(folder.Folder()), 2), ComputerLevel::Easy);
 }
 
-// The strong player thinks on another thread: the window goes on meanwhile,
-// but no other action or game may start until its answer is played.
+// The strong player thinks on another thread: the window and its menu go on
+// meanwhile, but neither the computer's timer nor a press plays until its
+// answer has.
 TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
 {
     auto form = Board("[Players]\nPlayers=2\n[Computer]\nplayer2=1\nlevel2=sterk\npace=0\n");
@@ -107,25 +108,25 @@ TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
 
     int thoughts = 0;
     std::atomic<bool> released{false};
-    bool held = false;
+    bool open = false;
     bool untouched = false;
-    auto* restart = form->findChild<QAction*>(QStringLiteral("Restart1"));
-    strong->SetThinker([&](const std::function<void()>& work) {
+    strong->SetThinker([&](const LookaheadSeat::Work& work) {
         ++thoughts;
         QTimer::singleShot(20, form.get(), [&] {
             // Only a running event loop gets here while the work waits.
-            held = !restart->isEnabled() && !form->findChild<QAction*>(QStringLiteral("Preferences1"))->isEnabled();
+            open = form->findChild<QAction*>(QStringLiteral("Restart1"))->isEnabled() &&
+                   form->findChild<QAction*>(QStringLiteral("Preferences1"))->isEnabled();
             const std::string before = SavedGameText(form->CurrentGame());
             form->ComputerStep();
-            form->Restart();
             form->PressNext();
+            form->PressDice();
             untouched = SavedGameText(form->CurrentGame()) == before;
             released = true;
         });
-        form->Think([&] {
+        form->Think([&](std::stop_token stop) {
             for (int i = 0; i < 500 && !released; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            work();
+            work(stop);
         });
     });
 
@@ -137,10 +138,75 @@ TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 10000)) << "the computer played its turn";
     EXPECT_EQ(thoughts, 1);
     EXPECT_TRUE(released) << "the window's timer ran during the thinking";
-    EXPECT_TRUE(held) << "Restart and Preferences wait for the answer";
-    EXPECT_TRUE(untouched) << "nor did the computer's timer or a Restart act meanwhile";
+    EXPECT_TRUE(open) << "Restart and Preferences stay the player's";
+    EXPECT_TRUE(untouched) << "nor did the computer's timer or a press act meanwhile";
     EXPECT_EQ(s.Ownership[4].Owner, 2) << "the answer was played";
-    EXPECT_TRUE(restart->isEnabled());
+}
+
+// A game that takes the board's place in the middle of the thinking stops
+// it, and so does the close box: nothing of the dropped decision is played.
+TEST_F(ComputerLevelTest, ANewOrOpenedGameOrTheCloseBoxStopsTheThinking)
+{
+    enum class End { Restart, Open, Close };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {{"Restart", End::Restart}, {"Open", End::Open}, {"close box", End::Close}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = Board("[Players]\nPlayers=2\n[Computer]\nplayer2=1\nlevel2=sterk\npace=0\n");
+        auto& s = form->game().state;
+        s.StreetInfo[4].Price = 4000;
+        SavedGame other = form->CurrentGame();
+        other.state.PlayerState[1].Money = 12345;
+        const std::string path = folder.Path("ander.straatrijk");
+        WriteSavedGame(path, other);
+        ui::SetFileChooser([&](ui::FileChoice, QWidget*, const QString&) { return QString::fromStdString(path); });
+
+        bool stopped = false;
+        std::size_t shownBefore = 0;
+        auto* strong = dynamic_cast<LookaheadSeat*>(&form->ComputerPolicy(2));
+        ASSERT_NE(strong, nullptr);
+        strong->SetThinker([&](const LookaheadSeat::Work& work) {
+            QTimer::singleShot(20, form.get(), [&] {
+                shownBefore = modals.titles.size();
+                if (c.end == End::Open)
+                    form->ChooseGameToOpen();
+                else if (c.end == End::Restart)
+                    form->Restart();
+                else
+                    form->close();
+            });
+            form->Think([&](std::stop_token stop) {
+                // However long it would think: until it is told to stop.
+                for (int i = 0; i < 1000 && !stop.stop_requested(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                stopped = stop.stop_requested();
+                work(stop);
+            });
+        });
+
+        modals.Answer(static_cast<int>(ModalResult::No));
+        form->PressDice();
+        form->PressDice();
+        form->PressNext();
+        ASSERT_EQ(s.CurrentPlayer, 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownBefore != 0; }, 10000)) << "the computer began to think";
+        QTest::qWait(50);
+        ui::SetFileChooser({});
+        EXPECT_TRUE(stopped);
+        EXPECT_EQ(modals.titles.size(), shownBefore) << "no answer of the dropped decision was shown";
+        EXPECT_EQ(s.Ownership[4].Owner, 0);
+        if (c.end == End::Open) {
+            EXPECT_EQ(s.PlayerState[1].Money, 12345);
+        } else if (c.end == End::Restart) {
+            EXPECT_EQ(s.CurrentPlayer, 0) << "the new game waits for Start";
+            EXPECT_EQ(form->NextButton()->text(), QStringLiteral("&Start"));
+        } else {
+            EXPECT_FALSE(form->isVisible());
+        }
+        EXPECT_FALSE(form->ComputerTimer()->isActive());
+    }
 }
 
 } // namespace

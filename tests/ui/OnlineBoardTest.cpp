@@ -1,6 +1,7 @@
 // Two board windows in one process play across the test's own chat server:
 // the host's, with seat 2 played elsewhere, and that player's.
 #include "../setup/TempFolder.h"
+#include "HistoryWindow.h"
 #include "HostSession.h"
 #include "JoinSession.h"
 #include "TestServer.h"
@@ -9,12 +10,16 @@
 #include "Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace vakora::testing {
 namespace {
@@ -72,6 +77,8 @@ protected:
     QString hostQuestion;
     QStringList boxes; // the texts of message boxes shown
     bool seatsShown = false; // the host's window told of Bram's coming
+    // Done once, while one of the joiner's dialogs shows.
+    std::function<void()> onJoinersDialog;
 
     OnlineBoardTest()
     {
@@ -93,6 +100,9 @@ protected:
         if (!joiner)
             return 1;
         const auto& windows = joiner->Windows();
+        if (onJoinersDialog && (&dialog == windows.questionDialog.get() || &dialog == windows.streetDialog.get() ||
+                                &dialog == windows.noticeDialog.get()))
+            std::exchange(onJoinersDialog, nullptr)();
         const bool question = &dialog == windows.questionDialog.get();
         if (!question && &dialog != windows.streetDialog.get())
             return 1;
@@ -262,6 +272,58 @@ TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
     EXPECT_EQ(joiner->MoneyFieldOf(2)->text(), host->MoneyFieldOf(2)->text());
     EXPECT_EQ(joiner->game().state.PlayerState[1].Money, 12345);
     EXPECT_EQ(joiner->History().Lines(), host->History().Lines()) << "the welcome brings the history";
+}
+
+// A dialog of the host's game shows in the middle of its steps here: a game
+// of the joiner's own that takes the board's place then drops those steps,
+// and the session goes once they have unwound.
+TEST_F(OnlineBoardTest, LeavingInTheMiddleOfTheHostsStepsDropsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    bool left = false;
+    onJoinersDialog = [&] {
+        joiner->Restart();
+        left = true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left || (PressWhenAsked() && false); }, Patience))
+        << "a dialog of the host's game showed";
+    EXPECT_EQ(joiner->Joined(), nullptr);
+    EXPECT_EQ(joiner->game().state.CurrentPlayer, 0) << "a new game of its own, waiting for Start";
+    EXPECT_TRUE(joiner->NextButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience))
+        << "the host saw Bram go";
+}
+
+// Closing the host's board ends its program, with the history window open
+// too, and the room then hears the host go as after Exit.
+TEST_F(OnlineBoardTest, ClosingTheHostsBoardEndsTheGameForTheRoom)
+{
+    host = Board(hostFolder, "[Players]\nPlayers=2\n");
+    ASSERT_TRUE(host->HostOnline(HostingForBram()));
+    net::JoinSession bram(BramJoining());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            bram.Pump();
+            return bram.Seat() == 2;
+        },
+        Patience));
+    host->ShowHistory();
+    QTimer::singleShot(0, host.get(), [&] { host->close(); });
+    bool timedOut = false;
+    QTimer::singleShot(Patience, host.get(), [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut) << "the program ended";
+    EXPECT_FALSE(host->historyWindow().isVisible());
+    host.reset(); // as the program's end does
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            bram.Pump();
+            return bram.Ended() == net::JoinEnd::HostGone;
+        },
+        Patience));
 }
 
 TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)
