@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize fuzz bench install install-portable package clean
+.PHONY: all deps configure build run test sanitize tsan fuzz bench install install-portable package clean
 
 all: build
 
@@ -28,6 +28,14 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# The tests once more, under ThreadSanitizer: the network link's thread, the
+# strong computer's thinking and the simulator's --jobs. A race fails its test.
+tsan: deps
+	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKORA_SANITIZE=thread >/dev/null
+	@cmake --build build-tsan -j $(JOBS)
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1" \
+	    ctest --test-dir build-tsan --output-on-failure -j $(JOBS)
 
 # make install [PREFIX=...] [DESTDIR=...]: the program in PREFIX/bin, its
 # data in PREFIX/share/vakora-straatrijk, a menu entry, icons, a manual page.
@@ -57,4 +65,4 @@ fuzz: deps
 	sh scripts/fuzz.sh
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench
+	rm -rf $(BUILD) build-sanitize build-tsan build-fuzz build-bench
