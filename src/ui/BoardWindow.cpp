@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Fonts.h"
 #include "IoError.h"
+#include "LocalTable.h"
 #include "MessageDialog.h"
 #include "Modal.h"
 #include "NewGame.h"
@@ -65,6 +66,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     setWindowTitle(QString::fromLatin1(GameTitle));
     setFont(WindowFont());
     move(144, 37);
+    table_ = std::make_unique<LocalTable>(*this);
     CreateControls();
     CreateMenu();
     MakeComputerSeats();
@@ -79,9 +81,6 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     splashTimer_.setObjectName(QStringLiteral("Timer2"));
     splashTimer_.setInterval(SplashDelayMs);
     connect(&splashTimer_, &QTimer::timeout, this, &BoardWindow::ShowSplash);
-    computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
-    computerTimer_.setSingleShot(true);
-    connect(&computerTimer_, &QTimer::timeout, this, &BoardWindow::ComputerStep);
 
     SetUpGame();
 }
@@ -159,7 +158,7 @@ OnlineDialog& BoardWindow::onlineDialog()
     if (!windows_.onlineDialog) {
         OnlineActions actions{.host = [this](const net::HostOptions& o) { return HostOnline(o); },
                               .join = [this](const net::JoinOptions& o) { return JoinOnline(o); },
-                              .hosting = [this] { return Hosting(); }};
+                              .hosting = [this] { return table_->Hosting(); }};
         windows_.onlineDialog = std::make_unique<OnlineDialog>(settings_, std::move(actions),
                                                                QString::fromLatin1(PasswordStore::GameService));
         windows_.onlineDialog->StandBy([this] { return PlaceOnScreen(); });

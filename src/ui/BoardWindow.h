@@ -10,11 +10,11 @@
 #include "History.h"
 #include "HostSession.h"
 #include "JoinSession.h"
+#include "Table.h"
 #include "Modal.h"
 #include "PersonSeat.h"
 #include "SavedGame.h"
 #include "SettingsLocation.h"
-#include "TurnDriver.h"
 #include "View.h"
 #include "ViewMirror.h"
 
@@ -95,8 +95,6 @@ public:
     // The seat whose action the buttons wait for: the player whose turn it
     // is, or the one Start gives the first turn to.
     int ActingPlayer() const;
-    // Paces the computer's actions; runs while a computer's seat is to act.
-    QTimer* ComputerTimer() { return &computerTimer_; }
 
     // --- Play across computers
     // A new game for options.players players, hosted in a room of the chat
@@ -107,10 +105,8 @@ public:
     // the host's game, and its buttons and dialogs are this seat's.
     // False, with the reason shown, when no seat was given.
     bool JoinOnline(const net::JoinOptions& options);
-    // nullptr when not hosting.
-    const net::HostSession* Hosting() const { return host_.get(); }
-    // nullptr when not in a game hosted elsewhere.
-    const net::JoinSession* Joined() const { return join_.get(); }
+    // The game as it is played now: here, hosted here, or joined elsewhere.
+    Table& CurrentTable() { return *table_; }
     // The game on the board as the room's players are sent it: the newest
     // part of the history only, so that it fits in a message.
     std::string GameTextForRoom() const;
@@ -187,8 +183,6 @@ public slots:
     void ShowRules();
     void ShowAbout();
     void ShowHistory();
-    // One action of the computer whose seat is to act.
-    void ComputerStep();
     void ChooseGameToOpen();
     void SaveGameAs();
 
@@ -208,14 +202,10 @@ private:
     // Runs a handler; an error of the player's files or of the platform is shown
     // in a box. A broken invariant, the program's own fault, goes on up.
     void Guard(const std::function<void()>& handler);
-    // Plays rules as one decision; false when refused or dropped (Decisions).
-    bool Decide(const std::function<void()>& rules, const std::function<void()>& completed = {});
     // Any game that takes the board's place: a decision in progress is dropped first.
     void ReplaceGame(std::function<void()> start);
     // Exit and the close box: the game is kept, every wait ends, the program quits.
     void EndProgram();
-    // The game after its last whole step: before the decision in progress, if any.
-    SavedGame LastWholeGame() const;
     // The saved game in a file; none when it is not one, as a box said.
     std::optional<SavedGame> ReadGameFile(const std::string& path);
     QList<QWidget*> BoardControls() const;
@@ -223,15 +213,8 @@ private:
     int RunMenuWindow(QDialog& window);
     // Next on a won game: the same players again, the first to throw.
     void PressNewGame();
-    // Any new game: the computer's turn in progress is dropped. Never in a
-    // decision, which ReplaceGame drops first.
-    void StopComputer();
-    // Starts the computer's pause when a computer's seat is to act.
-    void ScheduleComputer();
-    // A computer plays the seat whose action the buttons wait for.
-    bool ComputerActs() const;
-    // ... and has an action to take.
-    bool ComputerToAct() const;
+    // After each change that may give a computer or a player elsewhere the move.
+    void ScheduleComputer() { table_->Schedule(); }
     void ShowName(int player);
     // --- What a screen reader says of the controls, in BoardWindowAccess.cpp
     void DescribeSquare(int square);
@@ -249,21 +232,15 @@ private:
     // The names the settings give seats 1..players; the other seats keep theirs.
     PlayerNames SettingsNames(int players) const;
     void MakeComputerSeats();
-    // After each Start and Next: the game so far is kept.
-    void Autosave();
     // Once the opening picture is gone: the file named at start, or the
     // question whether to go on with the last session's game.
     void StartFromFiles();
-    // A new game on the board: nothing of it played yet.
-    void NewGameStarted();
     bool StartFilesPending() const;
     bool GameOver() const;
     // Who plays each seat: a computer where kinds says so, else a person.
     void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
     // The game learns who plays each seat here.
     void MarkSeatKinds();
-    // A hosted game's Start waits until its players are there.
-    bool StartHeld() const;
     // Never while a decision is running: the policies are made anew.
     void SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels);
     // A file picked in the file dialog, the computer waiting meanwhile.
@@ -276,38 +253,13 @@ private:
     QList<QAction*> GameActions() const;
     void EnableGameActions(bool enabled);
 
-    // --- Play across computers: hosting in BoardWindowOnline.cpp, a joined
-    // board in BoardWindowJoined.cpp
+    // --- Play across computers
     void MakeOnlineControls();
-    void Publish(const net::ViewCall& call);
-    void PumpSession();
-    bool IsRemote(int player) const { return remoteSeats_[player] != nullptr; }
-    // A player elsewhere makes the acting seat's next move.
-    bool RemoteActs() const;
-    // After each action: a remote seat's player is told it is their move.
-    void PromptRemote();
-    void TakeRemotePress();
-    void PlayRemotePress();
-    void TakeOverSeat(int seat);
-    void RemotePlayersChanged();
-    void TakeRemotePlayers();
-    void CloseLobby();
-    // The session learns who plays each remote seat now.
-    void UpdateRemoteKinds();
-    void EndHostedGame();
-    void HostFailed();
-    void StopWaiting();
-    // The press the host asked of this window.
-    void PressForHost(net::PressedButton button);
-    void ShowHostGame(const net::Welcome& welcome);
-    void AnswerHost(const net::Ask& ask);
-    void TakeTurn(const net::Turn& turn);
-    void ShowSeats(const net::Seats& seats);
-    void JoinEnded();
-    // Leaves a game hosted elsewhere: a game of this window's own takes
-    // the board's place.
-    void LeaveJoinedGame();
-    void DropJoinedTurn();
+    // A game of this window's own takes the board's place, also of a game
+    // joined elsewhere.
+    void OwnGame();
+    // Every house and hotel goes from the board.
+    void ForgetPictures();
 
     // Holds the computer while a window of the menu is open (MenuWindow.h).
     class MenuWindow;
@@ -317,7 +269,7 @@ private:
     std::unique_ptr<DiceSource> dice_;
     // Every change the rules make to the board passes here, so that the
     // room of a hosted game sees it too.
-    net::ViewMirror mirror_{*this, [this](const net::ViewCall& call) { Publish(call); }};
+    net::ViewMirror mirror_{*this, [this](const net::ViewCall& call) { table_->Publish(call); }};
     // People at this window answer every seat's questions in its dialogs.
     PersonSeat person_{mirror_};
     Seats seats_{person_};
@@ -328,35 +280,15 @@ private:
     Indexed<bool, 1, MaxPlayers> computer_;
     Indexed<std::string, 1, MaxPlayers> names_;
     int pace_ = 0;
-    TurnDriver driver_{game_};
-    QTimer computerTimer_;
     Decisions decisions_;
-    SavedGame lastWhole_; // and played_ then: kept as each decision starts
-    bool lastWholePlayed_ = false;
-    bool remotePress_ = false; // a press played for a remote seat's player
     bool menuWindowOpen_ = false;
 
-    // Play across computers. The pump outlives the sessions, whose links
-    // post to it, and the sessions outlive the seats that ask through them.
-    std::unique_ptr<SessionPump> pump_;
-    std::unique_ptr<net::HostSession> host_;
-    std::unique_ptr<net::JoinSession> join_;
-    Indexed<std::unique_ptr<net::RemoteSeat>, 1, MaxPlayers> remoteSeats_;
-    struct RemotePress {
-        int seat = 0;
-        net::PressedButton button = net::PressedButton::Dice;
-    };
-    std::optional<RemotePress> prompt_; // the press asked of a remote seat's player
-    std::optional<RemotePress> press_;  // a press that came, to be played
-    std::chrono::milliseconds turnDeadline_{};
-    QTimer turnTimer_;  // the prompted player's time
-    QTimer lobbyTimer_; // the time players have to come
-    bool lobbyOpen_ = false;
-    bool hostEnded_ = false;
-    bool hostFailed_ = false;
-    net::MirroredBoard mirrored_{*this};
-    Indexed<net::SeatKind, 1, MaxPlayers> hostKinds_{}; // as the host says, in a joined game
-    std::optional<net::PressedButton> hostTurn_;        // asked of this window by the host
+    // The game as it is played now: here, hosted here, or joined. Its seats
+    // ask through the computers above.
+    std::unique_ptr<Table> table_;
+    friend class LocalTable;
+    friend class HostedTable;
+    friend class JoinedTable;
     WaitingLabel* waitingLabel_ = nullptr;
 
     // Sentences name players and squares as the board shows them.
@@ -368,9 +300,6 @@ private:
     std::string autosavePath_;
     std::string openAtStart_;
     bool startFilesDone_ = false;
-    // Something was played of the game on the board, which makes it worth keeping.
-    bool played_ = false;
-    bool autosaveFailed_ = false;
     QString lastFolder_;
     QAction* saveAsAction_ = nullptr;
     GameWindows windows_;

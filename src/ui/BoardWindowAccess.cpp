@@ -61,7 +61,7 @@ void BoardWindow::SquareRecoloured(int square)
     const Colour colour = Square(square)->GetColour();
     if (colour != MortgageColor) {
         shownOwners_[square] = OwnerShown(colour);
-    } else if (!join_ || shownOwners_[square] == 0) {
+    } else if (table_->KnowsOwners() || shownOwners_[square] == 0) {
         // This window's own game knows whose mortgage it is, also in a game
         // opened from a file. A board that mirrors the host's knows its
         // state only as it came whole, and else keeps the colour shown before.

@@ -26,52 +26,11 @@ namespace {
 constexpr QPoint FullScreenCentre{310, 360};
 } // namespace
 
-// The buttons are a person's: during a computer's turn, or a player's at
-// another computer, they do nothing. In a game hosted elsewhere they are
-// this seat's presses for the host.
-void BoardWindow::PressDice()
-{
-    if (join_) {
-        PressForHost(net::PressedButton::Dice);
-        return;
-    }
-    if (ComputerActs() || (RemoteActs() && !remotePress_))
-        return;
-    Decide([this] { game_.PressDice(); });
-}
+// What the buttons do is the table's: a person's press here, or in a game
+// hosted elsewhere this seat's press for the host.
+void BoardWindow::PressDice() { table_->PressDice(); }
 
-bool BoardWindow::Decide(const std::function<void()>& rules, const std::function<void()>& completed)
-{
-    const bool decided = decisions_.Run(
-        [&] {
-            lastWhole_ = CurrentGame();
-            lastWholePlayed_ = played_;
-            Guard(rules);
-        },
-        [&] {
-            played_ = true;
-            if (completed)
-                completed();
-        });
-    ScheduleComputer();
-    return decided;
-}
-
-void BoardWindow::PressNext()
-{
-    if (join_) {
-        PressForHost(net::PressedButton::Next);
-        return;
-    }
-    // The end of a game waits for a person, whoever went out last.
-    if (game_.state.Phase == TurnPhase::GameWon) {
-        PressNewGame();
-        return;
-    }
-    if (ComputerActs() || (RemoteActs() && !remotePress_) || lobbyOpen_)
-        return;
-    Decide([this] { game_.PressNext(); }, [this] { Autosave(); });
-}
+void BoardWindow::PressNext() { table_->PressNext(); }
 
 void BoardWindow::DiceTick()
 {
@@ -90,24 +49,21 @@ void BoardWindow::ShowSplash()
 void BoardWindow::Restart()
 {
     ReplaceGame([this] {
-        if (join_)
-            LeaveJoinedGame();
-        StopComputer();
+        OwnGame();
+        table_->StopComputer();
         Guard([this] { StartNewGame(game_, game_.state.PlayerCount, names_); });
-        NewGameStarted();
+        table_->NewGameStarted();
     });
 }
 
 void BoardWindow::PressNewGame()
 {
-    if (lobbyOpen_)
-        return;
     ReplaceGame([this] {
-        StopComputer();
+        table_->StopComputer();
         Guard([this] { PlayAgain(game_, names_); });
-        NewGameStarted();
+        table_->NewGameStarted();
         // Start is pressed with it, so the new game is kept as after any Start.
-        Autosave();
+        table_->Autosave();
     });
 }
 
@@ -121,10 +77,9 @@ void BoardWindow::ReplaceGame(std::function<void()> start)
 
 void BoardWindow::OpenPreferences()
 {
-    if (join_ && join_->Ended() == net::JoinEnd::None)
+    if (!table_->Settable())
         return;
-    if (join_)
-        LeaveJoinedGame();
+    OwnGame();
     Guard([this] {
         const int result = RunMenuWindow(preferencesDialog());
         // What was stored counts from the end of a decision in progress; a
@@ -138,11 +93,11 @@ void BoardWindow::OpenPreferences()
             });
         } else if (result == PreferencesDialog::CountChangedResult) {
             ReplaceGame([this] {
-                StopComputer();
+                table_->StopComputer();
                 Guard([this] {
                     const int players = ReadPlayerCount(settings_);
                     StartNewGame(game_, players, SettingsNames(players));
-                    NewGameStarted();
+                    table_->NewGameStarted();
                     ReadSeatKinds();
                 });
             });
@@ -158,10 +113,8 @@ void BoardWindow::EndProgram()
         return;
     AutosaveOnClose();
     decisions_.Close();
-    computerTimer_.stop();
+    table_->Close();
     diceTimer_.stop();
-    if (pump_)
-        pump_->Stop();
     // Every window closes with it, the history too; a hosted game's session
     // closes as the board goes.
     QApplication::quit();

@@ -32,11 +32,9 @@ SavedGame BoardWindow::CurrentGame() const
     return saved;
 }
 
-SavedGame BoardWindow::LastWholeGame() const { return decisions_.Running() ? lastWhole_ : CurrentGame(); }
-
 void BoardWindow::ShowSavedGame(const SavedGame& saved)
 {
-    StopComputer();
+    table_->StopComputer();
     // A person's seat keeps the level it had, for when a computer takes it.
     Indexed<ComputerLevel, 1, MaxPlayers> levels;
     Indexed<bool, 1, MaxPlayers> computer;
@@ -50,7 +48,7 @@ void BoardWindow::ShowSavedGame(const SavedGame& saved)
     // The file's seats as this window plays them, a hosted game's too.
     MarkSeatKinds();
     SetHistory(saved.history);
-    played_ = true;
+    table_->Opened();
     ScheduleComputer();
 }
 
@@ -92,8 +90,7 @@ void BoardWindow::ChooseGameToOpen()
     if (!saved)
         return;
     ReplaceGame([this, saved = std::move(*saved)] {
-        if (join_)
-            LeaveJoinedGame();
+        OwnGame();
         ShowSavedGame(saved);
     });
 }
@@ -103,64 +100,16 @@ void BoardWindow::SaveGameAs()
     // A throw in the air is no state to keep: saving waits for the dice.
     // A game hosted elsewhere is the host's to keep. In the middle of a
     // decision the game is kept as it stood before it.
-    if (diceTimer_.isActive() || join_)
+    if (diceTimer_.isActive() || !table_->GameToSave())
         return;
     const QString path = ChooseGameFile(FileChoice::Save);
-    if (!path.isEmpty())
-        Guard([&] { WriteSavedGame(QFile::encodeName(path).toStdString(), LastWholeGame()); });
+    if (path.isEmpty())
+        return;
+    if (const std::optional<SavedGame> game = table_->GameToSave())
+        Guard([&] { WriteSavedGame(QFile::encodeName(path).toStdString(), *game); });
 }
 
-void BoardWindow::NewGameStarted()
-{
-    played_ = false;
-    hostEnded_ = false;
-    prompt_.reset();
-    turnTimer_.stop();
-    // A hosted game starts once its players are there.
-    if (lobbyOpen_)
-        mirror_.EnableButton(TurnButton::Next, false);
-}
-
-void BoardWindow::Autosave()
-{
-    if (join_)
-        return; // the host keeps the game
-    played_ = true;
-    if (autosavePath_.empty())
-        return;
-    try {
-        WriteSavedGame(autosavePath_, CurrentGame());
-        autosaveFailed_ = false;
-    } catch (const std::runtime_error& e) {
-        // Said once, not after every turn.
-        if (!autosaveFailed_)
-            ShowError(std::string(e.what()) + ".");
-        autosaveFailed_ = true;
-    }
-}
-
-void BoardWindow::AutosaveOnClose()
-{
-    // Kept when the board closed; never half a step.
-    if (decisions_.Closed())
-        return;
-    const bool deciding = decisions_.Running();
-    if (autosavePath_.empty() || !(deciding ? lastWholePlayed_ : played_) || join_)
-        return;
-    try {
-        const SavedGame whole = LastWholeGame();
-        if (PlayersLeft(whole.state) <= 1) {
-            // A finished game cannot be carried on.
-            std::error_code ignored;
-            std::filesystem::remove(autosavePath_, ignored);
-        } else {
-            WriteSavedGame(autosavePath_, whole);
-        }
-    } catch (const std::runtime_error& e) {
-        // The window is going: no box to answer any more.
-        std::cerr << "vakora-straatrijk: " << e.what() << '\n';
-    }
-}
+void BoardWindow::AutosaveOnClose() { table_->AutosaveOnClose(); }
 
 bool BoardWindow::StartFilesPending() const
 {

@@ -1,9 +1,9 @@
-// The board's computer players: who plays each seat, and the paced
-// actions of a computer's turn.
+// The board's computer players and who plays each seat.
 #include "BoardWindow.h"
 
 #include "Preferences.h"
 #include "SplashScreen.h"
+#include "TurnDriver.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -19,10 +19,6 @@
 namespace vakora::ui {
 
 namespace {
-// A computer kept from acting looks again after its pace, but never sooner
-// than this.
-constexpr int RetryAtLeastMs = 100;
-
 // The mark with that name in a money field, made when first needed.
 QAction* Mark(QLineEdit* field, const char* name, bool needed, QIcon (*icon)())
 {
@@ -88,9 +84,9 @@ void BoardWindow::ShowName(int player)
     const net::SeatKind kind = ShownKind(player);
     const bool computer = kind == net::SeatKind::Computer || kind == net::SeatKind::TakenOver;
     if (QAction* mark = Mark(field, "ComputerMark", computer, ComputerIcon)) {
-        // A joined board does not know the level the host plays at.
-        const QString level =
-            join_ ? QString() : QStringLiteral(" (%1)").arg(QString::fromUtf8(LevelLabel(Level(player))));
+        const QString level = table_->KnowsLevels()
+                                  ? QStringLiteral(" (%1)").arg(QString::fromUtf8(LevelLabel(Level(player))))
+                                  : QString();
         const QString tip = kind == net::SeatKind::TakenOver ? QStringLiteral("De computer speelt voor deze speler%1.")
                                                              : QStringLiteral("Deze speler is de computer%1.");
         mark->setToolTip(tip.arg(level));
@@ -104,19 +100,7 @@ void BoardWindow::ShowName(int player)
     DescribeMoneyField(player);
 }
 
-net::SeatKind BoardWindow::ShownKind(int player) const
-{
-    if (join_) {
-        // The host's people sit elsewhere from here, and this seat's player here.
-        const net::SeatKind kind = hostKinds_[player];
-        if (player == join_->Seat())
-            return kind == net::SeatKind::TakenOver ? kind : net::SeatKind::Here;
-        return kind == net::SeatKind::Here ? net::SeatKind::Remote : kind;
-    }
-    if (IsRemote(player))
-        return remoteSeats_[player]->TakenOver() ? net::SeatKind::TakenOver : net::SeatKind::Remote;
-    return computer_[player] ? net::SeatKind::Computer : net::SeatKind::Here;
-}
+net::SeatKind BoardWindow::ShownKind(int player) const { return table_->ShownKind(player); }
 
 // --- Computer players
 
@@ -137,11 +121,8 @@ void BoardWindow::ReadSeatKinds()
 PlayerNames BoardWindow::SettingsNames(int players) const
 {
     PlayerNames names = names_;
-    for (int p = 1; p <= players; ++p) {
-        // A seat played elsewhere keeps its player's name.
-        const bool named = host_ && IsRemote(p) && !host_->PlayerName(p).empty();
-        names[p] = named ? host_->PlayerName(p) : ReadPlayerName(settings_, p);
-    }
+    for (int p = 1; p <= players; ++p)
+        names[p] = table_->SeatName(p, ReadPlayerName(settings_, p));
     return names;
 }
 
@@ -149,13 +130,7 @@ void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
 {
     computer_ = kinds;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        // A seat played elsewhere is the computer's only when it takes it over.
-        if (IsRemote(p))
-            computer_[p] = false;
-        if (IsRemote(p))
-            seats_.Assign(p, *remoteSeats_[p]);
-        else
-            seats_.Assign(p, computer_[p] ? static_cast<Seat&>(*shownSeats_[p]) : static_cast<Seat&>(person_));
+        table_->AssignSeat(p);
         ShowName(p);
     }
     MarkSeatKinds();
@@ -165,65 +140,11 @@ void BoardWindow::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds)
 void BoardWindow::MarkSeatKinds()
 {
     for (int p = 1; p <= MaxPlayers; ++p)
-        game_.SetSeatKind(p, IsRemote(p) ? SeatKind::Remote : computer_[p] ? SeatKind::Computer : SeatKind::Person);
+        game_.SetSeatKind(p, table_->PlayedBy(p));
 }
 
 bool BoardWindow::GameOver() const { return PlayersLeft(game_.state) <= 1; }
 
 int BoardWindow::ActingPlayer() const { return ActingSeat(game_.state); }
-
-bool BoardWindow::ComputerActs() const
-{
-    const int acting = ActingPlayer();
-    if (acting < 1 || acting > MaxPlayers)
-        return false;
-    return computer_[acting] || (IsRemote(acting) && remoteSeats_[acting]->TakenOver());
-}
-
-bool BoardWindow::ComputerToAct() const
-{
-    return ComputerActs() && !StartHeld() && driver_.Upcoming() != TurnAction::None;
-}
-
-void BoardWindow::ScheduleComputer()
-{
-    UpdateRemoteKinds();
-    // A decision schedules once it is over; a closed board never again.
-    if (decisions_.Busy())
-        return;
-    if (!ComputerToAct())
-        computerTimer_.stop();
-    else if (!computerTimer_.isActive())
-        computerTimer_.start(pace_);
-    PromptRemote();
-    EndHostedGame();
-}
-
-void BoardWindow::StopComputer()
-{
-    if (decisions_.Running())
-        throw std::logic_error("a new game started during a decision");
-    computerTimer_.stop();
-    driver_.Reset();
-}
-
-void BoardWindow::ComputerStep()
-{
-    if (!ComputerToAct())
-        return;
-    // Only on the board as it is shown, with no window over it. A decision
-    // in progress refuses it, and schedules the computer once it is over.
-    const bool splash = splashTimer_.isActive() || (windows_.splashScreen && windows_.splashScreen->isVisible());
-    if (menuWindowOpen_ || splash || StartFilesPending() || !isVisible() || QApplication::activeModalWidget()) {
-        computerTimer_.start(std::max(pace_, RetryAtLeastMs));
-        return;
-    }
-    TurnAction done = TurnAction::None;
-    Decide([&] { done = driver_.NextAction(); },
-           [&] {
-               if (done == TurnAction::PressNext)
-                   Autosave();
-           });
-}
 
 } // namespace vakora::ui

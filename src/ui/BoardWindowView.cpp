@@ -91,11 +91,7 @@ void BoardWindow::SetPlayerName(int player, std::string_view name)
 void BoardWindow::EnableButton(TurnButton button, bool enabled)
 {
     PictureButton* target = button == TurnButton::Dice ? diceButton_ : nextButton_;
-    // In a game hosted elsewhere a button is pressable only when the host
-    // asks this seat for that press.
-    if (join_)
-        enabled = enabled &&
-                  hostTurn_ == (button == TurnButton::Dice ? net::PressedButton::Dice : net::PressedButton::Next);
+    enabled = table_->Pressable(button, enabled);
     target->setEnabled(enabled);
     // A focused button that is disabled while the other still is leaves the
     // keyboard nowhere; the button enabled next takes it.
@@ -118,8 +114,7 @@ void BoardWindow::SetNextState(NextButtonState state)
 void BoardWindow::SetDiceTimer(bool running)
 {
     DescribeDiceButton(running);
-    // The host's dice roll there; here only their faces show.
-    if (join_)
+    if (!table_->RollsDice())
         return;
     saveAsAction_->setEnabled(!running);
     if (running)
@@ -140,9 +135,7 @@ void BoardWindow::ShowDice(int die1, int die2)
 
 void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours)
 {
-    // In a game hosted elsewhere the host's word on the end stays, also
-    // when the host's own banner of the end comes after it.
-    if (join_ && join_->Over())
+    if (!table_->ShowsBanner())
         return;
     SetBanner(Q(text), colours);
 }
@@ -166,13 +159,13 @@ void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
 ModalResult BoardWindow::ShowModal(DialogId dialog)
 {
     // Players elsewhere learn of the end as the notice tells it here.
-    if (dialog == DialogId::Notice && GameOver())
-        EndHostedGame();
+    if (dialog == DialogId::Notice)
+        table_->NoticeShown();
     // A notice in a computer's turn, or in that of a player elsewhere who
     // sees it there, goes by itself; but the end of the game waits for a person.
     MessageDialog& window = Dialog(dialog);
     const auto end = [&window] { window.done(GameDialog::CloseBoxResult); };
-    if (dialog == DialogId::Notice && (ComputerActs() || RemoteActs()) && !GameOver())
+    if (dialog == DialogId::Notice && table_->OthersAct() && !GameOver())
         return static_cast<ModalResult>(
             decisions_.During([&] { return ShowFor(window, pace_, static_cast<int>(ModalResult::Ok)); }, end));
     return static_cast<ModalResult>(decisions_.During([&] { return RunModal(window); }, end));

@@ -117,7 +117,7 @@ TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
             open = form->findChild<QAction*>(QStringLiteral("Restart1"))->isEnabled() &&
                    form->findChild<QAction*>(QStringLiteral("Preferences1"))->isEnabled();
             const std::string before = SavedGameText(form->CurrentGame());
-            form->ComputerStep();
+            LocalTableOf(*form).ComputerStep();
             form->PressNext();
             form->PressDice();
             untouched = SavedGameText(form->CurrentGame()) == before;
@@ -205,7 +205,7 @@ TEST_F(ComputerLevelTest, ANewOrOpenedGameOrTheCloseBoxStopsTheThinking)
         } else {
             EXPECT_FALSE(form->isVisible());
         }
-        EXPECT_FALSE(form->ComputerTimer()->isActive());
+        EXPECT_FALSE(ComputerTimer(*form)->isActive());
     }
 }
 

@@ -66,18 +66,18 @@ TEST_F(ComputerTurnTest, AComputerPlaysItsTurnAndHandsTheDiceBack)
     EXPECT_FALSE(Marked(*form, 1));
     EXPECT_EQ(form->PlayerName(2), "Speler 2 (computer)");
     EXPECT_EQ(form->PlayerName(1), "Speler 1");
-    EXPECT_FALSE(form->ComputerTimer()->isActive()) << "player 1 is a person";
+    EXPECT_FALSE(ComputerTimer(*form)->isActive()) << "player 1 is a person";
 
     PersonPlays(*form);
     ASSERT_EQ(s.CurrentPlayer, 2);
-    EXPECT_TRUE(form->ComputerTimer()->isActive());
+    EXPECT_TRUE(ComputerTimer(*form)->isActive());
     form->PressDice();
     EXPECT_TRUE(s.DiceStopped) << "a person's click does nothing in a computer's turn";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 1; }, 5000)) << "the computer pressed Next";
     EXPECT_NE(s.PlayerState[2].Position, 1);
     EXPECT_TRUE(form->DiceButton()->isEnabled());
-    EXPECT_FALSE(form->ComputerTimer()->isActive());
+    EXPECT_FALSE(ComputerTimer(*form)->isActive());
 }
 
 TEST_F(ComputerTurnTest, TwoComputersPlayAGameToItsWinner)
@@ -86,7 +86,7 @@ TEST_F(ComputerTurnTest, TwoComputersPlayAGameToItsWinner)
     ASSERT_TRUE(QTest::qWaitFor([&] { return InGame(*form) == 1; }, 60000));
     QTest::qWait(50);
     // The new game Next offers is for a person to start.
-    EXPECT_FALSE(form->ComputerTimer()->isActive());
+    EXPECT_FALSE(ComputerTimer(*form)->isActive());
     EXPECT_FALSE(form->DiceButton()->isEnabled());
     EXPECT_TRUE(form->NextButton()->isEnabled());
     EXPECT_EQ(InGame(*form), 1);
@@ -114,7 +114,7 @@ TEST_F(ComputerTurnTest, NextAfterTheWinnerPlaysAgainAndTheComputerCarriesOn)
     const auto* banner = form->findChild<QLabel*>(QStringLiteral("Label51"));
     EXPECT_EQ(banner->text(), QStringLiteral("Speler 1 heeft gewonnen!"));
     EXPECT_EQ(s.CurrentPlayer, 2);
-    EXPECT_FALSE(form->ComputerTimer()->isActive());
+    EXPECT_FALSE(ComputerTimer(*form)->isActive());
     EXPECT_FALSE(form->DiceButton()->isEnabled());
     ASSERT_TRUE(form->NextButton()->isEnabled());
     EXPECT_EQ(form->NextButton()->text(), QStringLiteral("&Nieuw\nspel"));
@@ -159,7 +159,7 @@ TEST_F(ComputerTurnTest, MenuWindowsPauseTheComputerAndRestartDropsItsTurn)
     EXPECT_TRUE(stood);
 
     form->Restart();
-    EXPECT_FALSE(form->ComputerTimer()->isActive());
+    EXPECT_FALSE(ComputerTimer(*form)->isActive());
     QTest::qWait(200);
     EXPECT_EQ(s.CurrentPlayer, 0) << "nothing of the old turn lands in the new game";
     EXPECT_EQ(form->NextButton()->text(), QStringLiteral("&Start"));
@@ -181,7 +181,7 @@ TEST_F(ComputerTurnTest, ASeatChangesHandsFromItsNextAction)
     auto& s = form->game().state;
     PersonPlays(*form);
     ASSERT_EQ(s.CurrentPlayer, 2);
-    EXPECT_FALSE(form->ComputerTimer()->isActive());
+    EXPECT_FALSE(ComputerTimer(*form)->isActive());
 
     // The person leaves: a computer takes over the turn in progress.
     WriteSeatIsComputer(SettingsIn(folder.Folder()), 2, true);

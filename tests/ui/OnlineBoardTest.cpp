@@ -142,7 +142,7 @@ protected:
     {
         net::JoinOptions join;
         join.link = Account("seat2");
-        join.invitation = host->Hosting()->Invite();
+        join.invitation = host->CurrentTable().Hosting()->Invite();
         join.name = "Bram";
         return join;
     }
@@ -153,7 +153,7 @@ protected:
     {
         host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\nlevel2=sterk\npace=0\n");
         ASSERT_TRUE(host->HostOnline(HostingForBram()));
-        ASSERT_NE(host->Hosting(), nullptr);
+        ASSERT_NE(host->CurrentTable().Hosting(), nullptr);
         EXPECT_TRUE(host->Waiting()->isVisible());
         EXPECT_TRUE(host->Waiting()->text().startsWith(QStringLiteral("Wachten op spelers\u2026")));
         EXPECT_FALSE(host->NextButton()->isEnabled()) << "the game waits for its players";
@@ -161,10 +161,10 @@ protected:
         joiner = Board(joinFolder, "[Computer]\npace=0\n");
         seatsShown = false;
         QObject::connect(host.get(), &ui::BoardWindow::OnlineSeatsChanged, host.get(), [this] {
-            seatsShown = seatsShown || host->Hosting()->PlayerName(2) == "Bram";
+            seatsShown = seatsShown || host->CurrentTable().Hosting()->PlayerName(2) == "Bram";
         });
         ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
-        ASSERT_EQ(joiner->Joined()->Seat(), 2);
+        ASSERT_EQ(joiner->CurrentTable().Joined()->Seat(), 2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host->game().state.CurrentPlayer != 0; }, Patience))
             << "the host's computer pressed Start once Bram came";
         EXPECT_TRUE(seatsShown) << "a window showing the seats heard of Bram";
@@ -201,12 +201,12 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
             waitedForBram = waitedForBram ||
                             host->Waiting()->text().startsWith(QStringLiteral("Wachten op Bram\u2026"));
             pressed = PressWhenAsked() || pressed;
-            return Over() && joiner->Joined()->Over();
+            return Over() && joiner->CurrentTable().Joined()->Over();
         },
         GameMs));
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(waitedForBram);
-    EXPECT_EQ(host->Hosting()->Kind(2), net::SeatKind::Remote) << "Bram played to the end";
+    EXPECT_EQ(host->CurrentTable().Hosting()->Kind(2), net::SeatKind::Remote) << "Bram played to the end";
     EXPECT_FALSE(joinerQuestion.isEmpty()) << "Bram was asked in his own dialogs";
     EXPECT_EQ(joinerQuestion, hostQuestion);
     QTest::qWait(200); // the last steps
@@ -237,12 +237,12 @@ TEST_F(OnlineBoardTest, TheComputerTakesTheSeatOfAPlayerWhoIsNoLongerThere)
         if (leaves)
             joiner.reset();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
+            QTest::qWaitFor([&] { return host->CurrentTable().Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
         EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler (Sterk)."));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
         EXPECT_FALSE(host->Waiting()->isVisible());
         if (joiner) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->Joined()->Over(); }, Patience));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->CurrentTable().Joined()->Over(); }, Patience));
             EXPECT_TRUE(MarkShown(*joiner, 2, "ComputerMark", "De computer speelt voor deze speler."));
             EXPECT_FALSE(joiner->DiceButton()->isEnabled());
             EXPECT_FALSE(joiner->NextButton()->isEnabled());
@@ -268,7 +268,7 @@ TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
 
     joiner = Board(joinFolder, "[Computer]\npace=0\n");
     ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
-    ASSERT_EQ(joiner->Joined()->Seat(), 2);
+    ASSERT_EQ(joiner->CurrentTable().Joined()->Seat(), 2);
     EXPECT_EQ(joiner->MoneyFieldOf(2)->text(), host->MoneyFieldOf(2)->text());
     EXPECT_EQ(joiner->game().state.PlayerState[1].Money, 12345);
     EXPECT_EQ(joiner->History().Lines(), host->History().Lines()) << "the welcome brings the history";
@@ -287,10 +287,10 @@ TEST_F(OnlineBoardTest, LeavingInTheMiddleOfTheHostsStepsDropsThem)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return left || (PressWhenAsked() && false); }, Patience))
         << "a dialog of the host's game showed";
-    EXPECT_EQ(joiner->Joined(), nullptr);
+    EXPECT_EQ(joiner->CurrentTable().Joined(), nullptr);
     EXPECT_EQ(joiner->game().state.CurrentPlayer, 0) << "a new game of its own, waiting for Start";
     EXPECT_TRUE(joiner->NextButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->CurrentTable().Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience))
         << "the host saw Bram go";
 }
 
@@ -332,7 +332,7 @@ TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return PressWhenAsked(); }, Patience)) << "Bram's turn came";
     const std::string last = Picture(*host);
     host.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->Joined()->Ended() == net::JoinEnd::HostGone; }, Patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->CurrentTable().Joined()->Ended() == net::JoinEnd::HostGone; }, Patience));
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(QStringLiteral("De gastheer heeft het spel verlaten.")); },
                                 Patience));
     EXPECT_EQ(Picture(*joiner), last);

@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "Modal.h"
 #include "BoardWindow.h"
+#include "LocalTable.h"
 #include "QuestionDialog.h"
 #include "StreetDialog.h"
 #include "NoticeDialog.h"
@@ -47,6 +48,15 @@ public:
 private:
     std::deque<std::function<int(QDialog&)>> answers_;
 };
+
+// The table of a game played at the board, hosted there or not.
+inline ui::LocalTable& LocalTableOf(ui::BoardWindow& board)
+{
+    return dynamic_cast<ui::LocalTable&>(board.CurrentTable());
+}
+
+// The timer that paces the computer at the board's table.
+inline QTimer* ComputerTimer(ui::BoardWindow& board) { return LocalTableOf(board).ComputerTimer(); }
 
 // The board window on this test's own copy of the shipped data files, with
 // its settings beside them. It makes its other windows as the game first

@@ -1,0 +1,194 @@
+// A seat in a game hosted elsewhere: the host's steps play out on the
+// board, and this seat's answers and presses go back.
+#include "JoinedTable.h"
+
+#include "BoardWindow.h"
+#include "LocalTable.h"
+#include "Modal.h"
+#include "PictureButton.h"
+#include "SavedGame.h"
+#include "SessionPump.h"
+#include "WholeGame.h"
+#include "Widgets.h"
+
+#include <QMessageBox>
+
+namespace vakora::ui {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+// Beyond the link's own time to connect, for the welcome to come.
+constexpr std::chrono::milliseconds WelcomeMargin = std::chrono::seconds(10);
+constexpr std::chrono::milliseconds WelcomePoll{100};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+DialogId DialogFor(net::Question question)
+{
+    return question == net::Question::Street ? DialogId::Street : DialogId::Question;
+}
+} // namespace
+
+JoinedTable::JoinedTable(BoardWindow& board) : Table(board), mirrored_(board) {}
+
+JoinedTable::~JoinedTable() = default;
+
+std::string JoinedTable::Connect(const net::JoinOptions& options)
+{
+    pump_ = std::make_unique<SessionPump>([this] { PumpSession(); });
+    net::JoinOptions joining = options;
+    joining.link.eventQueued = pump_->Waker();
+    session_ = std::make_unique<net::JoinSession>(joining);
+    board_.SetSeatKinds({});
+    board_.EnableGameActions(false);
+    session_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
+    session_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
+    session_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
+    session_->turn = [this](const net::Turn& turn) { TakeTurn(turn); };
+    session_->seats = [this](const net::Seats& seats) { ShowSeats(seats); };
+    session_->over = [this](const net::Over& over) {
+        DropTurn();
+        const int seat = over.winner >= 1 && over.winner <= MaxPlayers ? over.winner : 1;
+        board_.SetBanner(Q(over.text), SeatBannerColours(board_.game_.state, seat));
+    };
+    session_->ended = [this] { QTimer::singleShot(0, &context_, [this] { JoinEnded(); }); };
+
+    const auto until = Clock::now() + options.link.connectTimeout + WelcomeMargin;
+    while (session_->Seat() == 0 && session_->Ended() == net::JoinEnd::None && Clock::now() < until &&
+           pump_->Wait(WelcomePoll))
+        session_->Pump();
+    if (session_->Seat() != 0)
+        return {};
+    std::string text = session_->EndText().empty() ? "De gastheer gaf geen antwoord." : session_->EndText();
+    Retire();
+    return text;
+}
+
+void JoinedTable::Retire()
+{
+    session_.reset();
+    if (pump_)
+        pump_.release()->Retire();
+}
+
+void JoinedTable::PumpSession()
+{
+    // The host's steps play out here as a decision: a game that takes
+    // the board's place drops them, and the rest waits for their end.
+    board_.decisions_.Run([this] { session_->Pump(); });
+}
+
+void JoinedTable::Close()
+{
+    if (pump_)
+        pump_->Stop();
+}
+
+std::unique_ptr<Table> JoinedTable::ForOwnGame()
+{
+    Retire();
+    return std::make_unique<LocalTable>(board_);
+}
+
+bool JoinedTable::Pressable(TurnButton button, bool enabled) const
+{
+    // A button is pressable only when the host asks this seat for that press.
+    return enabled && hostTurn_ == (button == TurnButton::Dice ? net::PressedButton::Dice : net::PressedButton::Next);
+}
+
+net::SeatKind JoinedTable::ShownKind(int player) const
+{
+    // The host's people sit elsewhere from here, and this seat's player here.
+    const net::SeatKind kind = hostKinds_[player];
+    if (session_ && player == session_->Seat())
+        return kind == net::SeatKind::TakenOver ? kind : net::SeatKind::Here;
+    return kind == net::SeatKind::Here ? net::SeatKind::Remote : kind;
+}
+
+void JoinedTable::AssignSeat(int player) { board_.seats_.Assign(player, board_.person_); }
+
+void JoinedTable::ShowHostGame(const net::Welcome& welcome)
+{
+    SavedGame saved;
+    try {
+        saved = ParseSavedGame(welcome.game, "het spel van de gastheer");
+    } catch (const std::runtime_error& e) {
+        board_.ShowError(std::string(e.what()) + ".");
+        return;
+    }
+    // The whole game comes anew: every picture goes, those the steps made too.
+    board_.ForgetPictures();
+    mirrored_.ForgetPictures();
+    // Owners come with the game's state this time.
+    board_.shownOwners_.Fill(0);
+    hostTurn_.reset();
+    OpenGame(board_.game_, saved.state);
+    board_.SetHistory(saved.history);
+}
+
+void JoinedTable::AnswerHost(const net::Ask& ask)
+{
+    // The mirrored steps filled the dialog as the host's rules did.
+    const ModalResult result = board_.ShowModal(DialogFor(ask.question));
+    if (session_)
+        session_->Answer(ask.id, result);
+}
+
+void JoinedTable::TakeTurn(const net::Turn& turn)
+{
+    if (turn.button == net::PressedButton::Tick)
+        return;
+    // Only the latest press asked for: a turn sent again when the player came
+    // back may since have been played by the computer.
+    DropTurn();
+    hostTurn_ = turn.button;
+    PictureButton* button = turn.button == net::PressedButton::Dice ? board_.diceButton_ : board_.nextButton_;
+    button->setEnabled(true);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+void JoinedTable::PressForHost(net::PressedButton button)
+{
+    if (!session_ || hostTurn_ != button)
+        return;
+    DropTurn();
+    session_->Press();
+}
+
+void JoinedTable::DropTurn()
+{
+    hostTurn_.reset();
+    board_.diceButton_->setEnabled(false);
+    board_.nextButton_->setEnabled(false);
+}
+
+void JoinedTable::ShowSeats(const net::Seats& seats)
+{
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        hostKinds_[p] = seats.kinds[static_cast<std::size_t>(p - 1)];
+        board_.ShowName(p);
+    }
+    if (session_->Seat() >= 1 && session_->Seat() <= MaxPlayers &&
+        hostKinds_[session_->Seat()] == net::SeatKind::TakenOver)
+        DropTurn();
+}
+
+void JoinedTable::JoinEnded()
+{
+    if (!session_ || session_->Ended() == net::JoinEnd::None)
+        return;
+    DropTurn();
+    // The board stays as the host left it; a new game or an opened one
+    // takes its place.
+    board_.EnableGameActions(true);
+    board_.saveAsAction_->setEnabled(false);
+    if (session_->Over())
+        return;
+    const QString text = session_->EndText().empty() ? QStringLiteral("De gastheer heeft het spel verlaten.")
+                                                     : Q(session_->EndText());
+    QMessageBox notice(QMessageBox::Information, QString::fromLatin1(GameTitle), text, QMessageBox::Ok, &board_);
+    notice.setObjectName(QStringLiteral("GameEndedNotice"));
+    RunModal(notice);
+}
+
+} // namespace vakora::ui

@@ -1,0 +1,184 @@
+// A game at this window: the turn buttons, the computer's paced actions
+// and the autosave.
+#include "LocalTable.h"
+
+#include "BoardWindow.h"
+#include "SavedGame.h"
+#include "SplashScreen.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace vakora::ui {
+
+namespace {
+// A computer kept from acting looks again after its pace, but never sooner
+// than this.
+constexpr int RetryAtLeastMs = 100;
+} // namespace
+
+LocalTable::LocalTable(BoardWindow& board, bool played)
+    : Table(board), game_(board.game_), driver_(board.game_), played_(played)
+{
+    computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
+    computerTimer_.setSingleShot(true);
+    QObject::connect(&computerTimer_, &QTimer::timeout, &computerTimer_, [this] { ComputerStep(); });
+}
+
+// The buttons are a person's: during a computer's turn, or a player's at
+// another computer, they do nothing.
+void LocalTable::PressDice()
+{
+    if (HeldFromHere())
+        return;
+    Decide([this] { game_.PressDice(); });
+}
+
+void LocalTable::PressNext()
+{
+    // The end of a game waits for a person, whoever went out last.
+    if (game_.state.Phase == TurnPhase::GameWon) {
+        board_.PressNewGame();
+        return;
+    }
+    if (HeldFromHere())
+        return;
+    Decide([this] { game_.PressNext(); }, [this] { Autosave(); });
+}
+
+bool LocalTable::Decide(const std::function<void()>& rules, const std::function<void()>& completed)
+{
+    const bool decided = board_.decisions_.Run(
+        [&] {
+            lastWhole_ = board_.CurrentGame();
+            lastWholePlayed_ = played_;
+            board_.Guard(rules);
+        },
+        [&] {
+            played_ = true;
+            if (completed)
+                completed();
+        });
+    Schedule();
+    return decided;
+}
+
+net::SeatKind LocalTable::ShownKind(int player) const
+{
+    return board_.computer_[player] ? net::SeatKind::Computer : net::SeatKind::Here;
+}
+
+void LocalTable::AssignSeat(int player)
+{
+    board_.seats_.Assign(player, board_.computer_[player] ? static_cast<Seat&>(*board_.shownSeats_[player])
+                                                          : static_cast<Seat&>(board_.person_));
+}
+
+SeatKind LocalTable::PlayedBy(int player) const
+{
+    return board_.computer_[player] ? SeatKind::Computer : SeatKind::Person;
+}
+
+bool LocalTable::ComputerActs() const
+{
+    const int acting = board_.ActingPlayer();
+    return acting >= 1 && acting <= MaxPlayers && board_.computer_[acting];
+}
+
+bool LocalTable::ComputerToAct() const
+{
+    return ComputerActs() && !StartHeld() && driver_.Upcoming() != TurnAction::None;
+}
+
+void LocalTable::Schedule()
+{
+    // A decision schedules once it is over; a closed board never again.
+    if (board_.decisions_.Busy())
+        return;
+    if (!ComputerToAct())
+        computerTimer_.stop();
+    else if (!computerTimer_.isActive())
+        computerTimer_.start(board_.pace_);
+}
+
+void LocalTable::StopComputer()
+{
+    if (board_.decisions_.Running())
+        throw std::logic_error("a new game started during a decision");
+    computerTimer_.stop();
+    driver_.Reset();
+}
+
+void LocalTable::ComputerStep()
+{
+    if (!ComputerToAct())
+        return;
+    // Only on the board as it is shown, with no window over it. A decision
+    // in progress refuses it, and schedules the computer once it is over.
+    const BoardWindow& board = board_;
+    const bool splash = board.splashTimer_.isActive() ||
+                        (board.windows_.splashScreen && board.windows_.splashScreen->isVisible());
+    if (board.menuWindowOpen_ || splash || board.StartFilesPending() || !board.isVisible() ||
+        QApplication::activeModalWidget()) {
+        computerTimer_.start(std::max(board.pace_, RetryAtLeastMs));
+        return;
+    }
+    TurnAction done = TurnAction::None;
+    Decide([&] { done = driver_.NextAction(); },
+           [&] {
+               if (done == TurnAction::PressNext)
+                   Autosave();
+           });
+}
+
+SavedGame LocalTable::LastWholeGame() const
+{
+    return board_.decisions_.Running() ? lastWhole_ : board_.CurrentGame();
+}
+
+void LocalTable::Autosave()
+{
+    played_ = true;
+    const std::string& path = board_.autosavePath_;
+    if (path.empty())
+        return;
+    try {
+        WriteSavedGame(path, board_.CurrentGame());
+        autosaveFailed_ = false;
+    } catch (const std::runtime_error& e) {
+        // Said once, not after every turn.
+        if (!autosaveFailed_)
+            board_.ShowError(std::string(e.what()) + ".");
+        autosaveFailed_ = true;
+    }
+}
+
+void LocalTable::AutosaveOnClose()
+{
+    // Kept when the board closed; never half a step.
+    if (board_.decisions_.Closed())
+        return;
+    const bool deciding = board_.decisions_.Running();
+    const std::string& path = board_.autosavePath_;
+    if (path.empty() || !(deciding ? lastWholePlayed_ : played_))
+        return;
+    try {
+        const SavedGame whole = LastWholeGame();
+        if (PlayersLeft(whole.state) <= 1) {
+            // A finished game cannot be carried on.
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        } else {
+            WriteSavedGame(path, whole);
+        }
+    } catch (const std::runtime_error& e) {
+        // The window is going: no box to answer any more.
+        std::cerr << "vakora-straatrijk: " << e.what() << '\n';
+    }
+}
+
+} // namespace vakora::ui
