@@ -73,7 +73,7 @@ std::unique_ptr<LinkEngine> LoadEngine(const LinkOptions& options)
             return std::unique_ptr<LinkEngine>(engine);
         problem = place + ": the link did not start";
     }
-    std::string text = "Spelen via internet gaat niet: de netwerkmodule " + std::string(LinkModuleFile);
+    std::string text = "Online spelen gaat niet: de netwerkmodule " + std::string(LinkModuleFile);
     if (problem.empty()) {
         text += " ontbreekt";
     } else {
