@@ -15,8 +15,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 
 namespace vakora::ui {
 
@@ -158,7 +158,7 @@ void BoardWindow::AutosaveOnClose()
         }
     } catch (const std::runtime_error& e) {
         // The window is going: no box to answer any more.
-        std::cerr << "vakora-straatrijk: " << e.what() << '\n';
+        std::fprintf(stderr, "vakora-straatrijk: %s\n", e.what());
     }
 }
 
