@@ -1,6 +1,7 @@
 # make install: the usual layout under CMAKE_INSTALL_PREFIX. The game finds
-# its data in ../share/vakora-straatrijk from its program and its modules in
-# ../${VAKORA_MODULE_DIR}, so the tree can be installed under any prefix.
+# its data in ../share/vakora-straatrijk from its program and its modules
+# (the web fetcher, the XMPP link, the keyring) in ../${VAKORA_MODULE_DIR},
+# so the tree can be installed under any prefix.
 #
 # The components "portable" and "portable-menu" are left out of a plain
 # install: they put the game in one folder, PREFIX/vakora-straatrijk, that
@@ -40,7 +41,8 @@ add_custom_target(vakora-docs ALL DEPENDS ${VAKORA_MAN_PAGE}.gz ${VAKORA_CHANGEL
 
 # The installed layout.
 install(TARGETS vakora-straatrijk RUNTIME DESTINATION bin COMPONENT game)
-install(TARGETS vakora-web LIBRARY DESTINATION ${VAKORA_LIB} COMPONENT game)
+set(VAKORA_MODULES vakora-web vakora-xmpp vakora-keyring)
+install(TARGETS ${VAKORA_MODULES} LIBRARY DESTINATION ${VAKORA_LIB} COMPONENT game)
 install(FILES ${VAKORA_DATA_FILES} DESTINATION ${VAKORA_SHARE} COMPONENT game)
 install(FILES ${VAKORA_MAN_PAGE}.gz DESTINATION share/man/man6 COMPONENT game)
 install(FILES ${VAKORA_PACKAGING}/${VAKORA_NAME}.metainfo.xml DESTINATION share/metainfo
@@ -77,7 +79,7 @@ vakora_install_menu(game "\${CMAKE_INSTALL_PREFIX}/bin/${VAKORA_NAME}")
 
 # The portable folder.
 install(TARGETS vakora-straatrijk RUNTIME DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
-install(TARGETS vakora-web LIBRARY DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
+install(TARGETS ${VAKORA_MODULES} LIBRARY DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${VAKORA_DATA_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${VAKORA_NAME} COMPONENT portable EXCLUDE_FROM_ALL)
 vakora_install_menu(portable-menu "\${CMAKE_INSTALL_PREFIX}/${VAKORA_NAME}/${VAKORA_NAME}" EXCLUDE_FROM_ALL)
 

@@ -1,6 +1,6 @@
 #include "LinkEvents.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace vakora::net {
@@ -40,7 +40,7 @@ LinkEvent OccupantEvent(LinkEventKind kind, std::string from, std::string nick)
 
 void LogLine(const std::string& line)
 {
-    std::cerr << "vakora-straatrijk: netwerk: " << line << '\n';
+    std::fprintf(stderr, "vakora-straatrijk: netwerk: %s\n", line.c_str());
 }
 
 } // namespace vakora::net

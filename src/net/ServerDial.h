@@ -1,23 +1,13 @@
 #pragma once
 
+#include "ServerAddress.h"
+
 #include <atomic>
 #include <chrono>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vakora::net {
-
-constexpr int DefaultClientPort = 5222;
-
-struct ServerAddress {
-    std::string host;
-    int port = DefaultClientPort;
-};
-
-// "host", "host:port", "[v6]" or "[v6]:port"; nullopt when malformed.
-std::optional<ServerAddress> ParseServerAddress(std::string_view text);
 
 // Where the XMPP server of domain takes clients: its SRV records, best
 // first, else domain itself on the default port. Waits for DNS.

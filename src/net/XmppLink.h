@@ -10,6 +10,8 @@
 
 namespace vakora::net {
 
+class LinkEngine;
+
 // Why a link ended with Failed.
 enum class LinkError {
     Unreachable,    // no server at that address, or it does not answer
@@ -52,12 +54,17 @@ struct LinkOptions {
     bool tlsOnLoopback = false;
     std::chrono::milliseconds connectTimeout{15000};
     // Called on the link's own thread each time an event is queued, e.g. to
-    // post a wake-up to an event loop. It must not block or call the link.
+    // post a wake-up to an event loop (in the constructor for a link that
+    // fails at once). It must not block or call the link.
     std::function<void()> eventQueued;
+    // Where the module vakora-xmpp is (ending in '/'); empty: beside the
+    // program, or in the module folder of an install from there.
+    std::string moduleFolder;
 };
 
 // One connection to an XMPP server, for one game: it logs in, enters one
-// room and carries chat bodies. The server is reached on a thread of the
+// room and carries chat bodies. The connection itself is made by the module
+// vakora-xmpp, loaded with the first link; without it the link fails at once. The server is reached on a thread of the
 // link's own, so no call here ever waits for the network; what happens comes
 // back as events the owner takes with Poll or WaitFor, never as callbacks
 // into the game. Bodies going out are checked like those coming in (valid
@@ -94,8 +101,7 @@ public:
     std::optional<LinkEvent> WaitFor(std::chrono::milliseconds timeout);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<LinkEngine> engine_;
 };
 
 } // namespace vakora::net

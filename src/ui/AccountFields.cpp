@@ -1,6 +1,6 @@
 #include "AccountFields.h"
 
-#include "ServerDial.h"
+#include "ServerAddress.h"
 #include "XmppLink.h"
 
 #include <QCheckBox>

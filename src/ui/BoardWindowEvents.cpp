@@ -42,6 +42,8 @@ void BoardWindow::ShowSplash()
     // Made before the board hides, so that the screen is never left empty.
     SplashScreen& splash = splashScreen();
     hide();
+    // The splash's pixels take the place of the board's: never both at once.
+    DropPixels(this);
     splash.show();
     splashTimer_.stop();
 }
@@ -190,6 +192,7 @@ int BoardWindow::RunMenuWindow(QDialog& window)
 void BoardWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    RepaintIfDropped(this);
     // The board shown after the opening picture.
     if (StartFilesPending() && windows_.splashScreen && !splashTimer_.isActive())
         QTimer::singleShot(0, this, [this] { decisions_.AfterDecision([this] { StartFromFiles(); }); });

@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <iostream>
 
 namespace vakora::ui {
 

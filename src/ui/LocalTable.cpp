@@ -9,8 +9,8 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <stdexcept>
 
 namespace vakora::ui {
@@ -177,7 +177,7 @@ void LocalTable::AutosaveOnClose()
         }
     } catch (const std::runtime_error& e) {
         // The window is going: no box to answer any more.
-        std::cerr << "vakora-straatrijk: " << e.what() << '\n';
+        std::fprintf(stderr, "vakora-straatrijk: %s\n", e.what());
     }
 }
 

@@ -157,6 +157,15 @@ void OnlineDialog::BeforeShowing()
         if (fields->password->text().isEmpty())
             AskPassword(*fields);
     }
+    // Without the keyring's module the game is played all the same; only
+    // the password must be typed each time.
+    if (const QString fault = passwords_->Fault(); !fault.isEmpty()) {
+        for (const AccountFields* fields : {&host_, &join_}) {
+            fields->remember->setChecked(false);
+            fields->remember->setEnabled(false);
+            fields->ShowStatus(fault, true);
+        }
+    }
     remoteSeats_->setText(RemoteSeatsText());
     ShowHosting();
 }

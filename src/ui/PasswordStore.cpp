@@ -1,7 +1,10 @@
 #include "PasswordStore.h"
 
-#include <qt6keychain/keychain.h>
+#include "Keyring.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,59 +13,79 @@
 
 namespace vakora::ui {
 
-namespace {
-// The jobs have no parent: one still waiting for the keyring when the store
-// goes must not be torn down under the keyring's reply. Each deletes itself
-// once it has finished.
-template <typename Job>
-Job* MakeJob(const QString& service, const QString& address)
-{
-    auto* job = new Job(service);
-    job->setAutoDelete(true);
-    // Without a keyring the library would keep the password in a plain
-    // settings file instead; never that.
-    job->setInsecureFallback(false);
-    job->setKey(address);
-    return job;
-}
-
-// Only a write is worth a line: without a keyring a read or a removal
-// failing is the normal case.
-void ReportFailure(QKeychain::Job* job)
-{
-    if (job->error() != QKeychain::NoError)
-        std::fprintf(stderr, "vakora-straatrijk: password not kept: %s\n", qPrintable(job->errorString()));
-}
-} // namespace
-
 PasswordStore::PasswordStore(QString service, QObject* parent) : QObject(parent), service_(std::move(service)) {}
+
+PasswordStore::~PasswordStore() = default;
+
+void PasswordStore::SetModuleFolder(const QString& folder)
+{
+    moduleFolder_ = folder;
+}
+
+Keyring* PasswordStore::Ring()
+{
+    if (tried_)
+        return keyring_.get();
+    tried_ = true;
+    const QString folder =
+        moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : moduleFolder_;
+    // Beside a build's or a portable folder's program, or where an install
+    // keeps it. Never unloaded: the keyring's jobs may outlive the store.
+    using Make = Keyring* (*)();
+    QString problem;
+    for (const char* place : {"", "../" VAKORA_MODULE_DIR "/"}) {
+        const QString path = folder + QLatin1String(place) + QLatin1String(KeyringModuleName);
+        if (!QFileInfo::exists(path + QStringLiteral(".so")))
+            continue;
+        QLibrary module(path);
+        if (const auto make = reinterpret_cast<Make>(module.resolve(KeyringMaker))) {
+            keyring_.reset(make());
+            return keyring_.get();
+        }
+        problem = module.errorString();
+    }
+    const QString file = QLatin1String(KeyringModuleName) + QStringLiteral(".so");
+    if (problem.isEmpty()) {
+        fault_ = QStringLiteral("Wachtwoorden bewaren gaat niet: de module %1 ontbreekt.").arg(file);
+    } else {
+        std::fprintf(stderr, "vakora-straatrijk: %s\n", qPrintable(problem));
+        fault_ = QStringLiteral("Wachtwoorden bewaren gaat niet: de module %1 werkt niet.").arg(file);
+    }
+    return nullptr;
+}
+
+QString PasswordStore::Fault()
+{
+    Ring();
+    return fault_;
+}
 
 void PasswordStore::Read(const QString& address, Found found)
 {
-    auto* job = MakeJob<QKeychain::ReadPasswordJob>(service_, address);
     auto answered = std::make_shared<bool>(false);
     auto answer = [answered, found = std::move(found)](const QString& password) {
         if (!std::exchange(*answered, true))
             found(password);
     };
-    connect(job, &QKeychain::Job::finished, this, [job, answer] {
-        answer(job->error() == QKeychain::NoError ? job->textData() : QString());
-    });
+    Keyring* keyring = Ring();
+    if (!keyring) {
+        QTimer::singleShot(0, this, [answer] { answer(QString()); });
+        return;
+    }
     QTimer::singleShot(patienceMs_, this, [answer] { answer(QString()); });
-    job->start();
+    keyring->Read(service_, address, this, answer);
 }
 
 void PasswordStore::Write(const QString& address, const QString& password)
 {
-    auto* job = MakeJob<QKeychain::WritePasswordJob>(service_, address);
-    job->setTextData(password);
-    connect(job, &QKeychain::Job::finished, job, [job] { ReportFailure(job); });
-    job->start();
+    if (Keyring* keyring = Ring())
+        keyring->Write(service_, address, password);
 }
 
 void PasswordStore::Forget(const QString& address)
 {
-    MakeJob<QKeychain::DeletePasswordJob>(service_, address)->start();
+    if (Keyring* keyring = Ring())
+        keyring->Forget(service_, address);
 }
 
 } // namespace vakora::ui

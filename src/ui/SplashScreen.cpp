@@ -56,6 +56,7 @@ SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
 void SplashScreen::ShowBoard()
 {
     hide();
+    DropPixels(this);
     if (board_) {
         board_->show();
         // The keys go to the board at once, without a click on it first.
@@ -66,6 +67,7 @@ void SplashScreen::ShowBoard()
 void SplashScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    RepaintIfDropped(this);
     // A window without a frame is not always given the keyboard.
     activateWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 
+#include <QBackingStore>
 #include <QPainter>
 
 namespace vakora::ui {
@@ -109,6 +110,18 @@ QIcon RemoteIcon()
     painter.drawEllipse(QRectF(5, 2.2, 6, 11.6));
     painter.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
     return QIcon(picture);
+}
+
+void DropPixels(QWidget* window)
+{
+    if (QBackingStore* pixels = window->backingStore())
+        pixels->resize(QSize(0, 0));
+}
+
+void RepaintIfDropped(QWidget* window)
+{
+    if (const QBackingStore* pixels = window->backingStore(); pixels && pixels->size() != window->size())
+        window->update();
 }
 
 } // namespace vakora::ui

@@ -46,6 +46,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QPoint at, const QString
 QLabel* MakePicture(QWidget* parent, const QString& name, QPoint at, const QPixmap& picture);
 QPixmap TransparentPicture(const QImage& image);
 
+// A window just hidden gives up the pixels it is drawn into, so that the
+// window shown in its place does not add its own to them; from its
+// showEvent, RepaintIfDropped has it painted whole again.
+void DropPixels(QWidget* window);
+void RepaintIfDropped(QWidget* window);
+
 // The marks of a seat played by the computer and of one played at another
 // computer, in the money fields and in Preferences.
 QIcon ComputerIcon();

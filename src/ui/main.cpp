@@ -8,6 +8,7 @@
 #include "SettingsLocation.h"
 #include "SimulateCommand.h"
 #include "StartupProbe.h"
+#include "StdioStream.h"
 
 #include "BoardWindow.h"
 #include "Fonts.h"
@@ -20,23 +21,25 @@
 
 #include <unistd.h>
 
-#include <iostream>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
-int main(int argc, char* argv[])
+namespace {
+
+// The commands that need no window, so no display either.
+int RunCommand(const vakora::CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    // Commands that need no window, so no display either.
-    const vakora::CommandLine line = vakora::ParseCommandLine({argv + 1, argv + argc});
     switch (line.mode) {
     case vakora::CommandMode::CheckData:
-        return vakora::RunCheckDataCommand(line.commandArgs, std::cout, std::cerr);
+        return vakora::RunCheckDataCommand(line.commandArgs, out, err);
     case vakora::CommandMode::Simulate:
-        return vakora::RunSimulateCommand(line.commandArgs, std::cout, std::cerr, isatty(STDERR_FILENO));
+        return vakora::RunSimulateCommand(line.commandArgs, out, err, isatty(STDERR_FILENO));
     case vakora::CommandMode::Host:
-        return vakora::net::RunHostCommand(line.commandArgs, std::cout, std::cerr);
+        return vakora::net::RunHostCommand(line.commandArgs, out, err);
     case vakora::CommandMode::Join:
-        return vakora::net::RunJoinCommand(line.commandArgs, std::cout, std::cerr);
+        return vakora::net::RunJoinCommand(line.commandArgs, out, err);
     case vakora::CommandMode::Help: {
         // Where this copy keeps its settings, when that can be told.
         std::string settingsPath;
@@ -45,17 +48,30 @@ int main(int argc, char* argv[])
             settingsPath = vakora::LocateSettingsOfUser(program, vakora::DataFolder(program)).path;
         } catch (const std::exception&) {
         }
-        std::cout << vakora::UsageText(settingsPath);
+        out << vakora::UsageText(settingsPath);
         return 0;
     }
     case vakora::CommandMode::Version:
-        std::cout << vakora::VersionText();
+        out << vakora::VersionText();
         return 0;
     case vakora::CommandMode::Error:
-        std::cerr << "vakora-straatrijk: " << line.error << vakora::HelpHint << '\n';
-        return 2;
     case vakora::CommandMode::Game:
         break;
+    }
+    err << "vakora-straatrijk: " << line.error << vakora::HelpHint << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const vakora::CommandLine line = vakora::ParseCommandLine({argv + 1, argv + argc});
+    if (line.mode != vakora::CommandMode::Game) {
+        // Made only here: a game at one window sets up no C++ streams.
+        vakora::StdioStream out(stdout);
+        vakora::StdioStream err(stderr);
+        return RunCommand(line, out, err);
     }
 
     QApplication app(argc, argv);
@@ -75,14 +91,14 @@ int main(int argc, char* argv[])
         folder = vakora::DataFolder(program);
         settings = vakora::LocateSettingsOfUser(program, folder);
     } catch (const std::exception& e) {
-        std::cerr << "vakora-straatrijk: " << e.what() << '\n';
+        std::fprintf(stderr, "vakora-straatrijk: %s\n", e.what());
         return 1;
     }
 
     using namespace vakora::ui;
     BoardWindow board(folder, settings);
     if (!board.SetupError().empty()) {
-        std::cerr << "vakora-straatrijk: " << board.SetupError() << '\n';
+        std::fprintf(stderr, "vakora-straatrijk: %s\n", board.SetupError().c_str());
         return 1;
     }
     // The game in progress is kept when the session ends, however it ends.

@@ -1,4 +1,4 @@
-#include "ServerDial.h"
+#include "ServerAddress.h"
 
 #include <gtest/gtest.h>
 

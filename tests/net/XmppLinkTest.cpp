@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -223,6 +225,65 @@ TEST(XmppLinkTest, DropsAnOversizedBodyAndHearsTheNextOne)
     const auto message = Await(host, LinkEventKind::Message);
     EXPECT_EQ(message.body, "klein");
     EXPECT_EQ(message.from, "rogue@localhost");
+}
+
+struct ModuleCase {
+    const char* name;
+    std::string folder;
+    const char* says;
+};
+
+// A link whose module is missing or broken fails at once with a sentence
+// for the player, like any link that cannot connect, and wakes its owner.
+TEST(XmppLinkTest, WithoutAWorkingModuleTheLinkFailsAndSaysWhy)
+{
+    const auto scratch = std::filesystem::temp_directory_path() / ("vakora-modules-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch / "junk");
+    std::ofstream(scratch / "junk" / "vakora-xmpp.so") << "geen module\n";
+    const ModuleCase cases[] = {
+        {"no module", scratch.string() + "/", "de netwerkmodule vakora-xmpp.so ontbreekt"},
+        {"not a shared object", (scratch / "junk").string() + "/", "de netwerkmodule vakora-xmpp.so werkt niet"},
+        {"no maker in it", VAKORA_NO_MAKER_DIR "/", "de netwerkmodule vakora-xmpp.so werkt niet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = Account("host");
+        options.moduleFolder = c.folder;
+        std::atomic<int> woken = 0;
+        options.eventQueued = [&woken] { ++woken; };
+        XmppLink link(options);
+        link.CreateRoom(FreshRoom(), "Ans");
+        EXPECT_TRUE(link.SendToRoom("niemand hoort dit"));
+        const auto event = link.Poll();
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->kind, LinkEventKind::Failed);
+        EXPECT_NE(event->text.find(c.says), std::string::npos) << event->text;
+        EXPECT_EQ(woken, 1);
+        const auto start = Clock::now();
+        EXPECT_FALSE(link.WaitFor(100ms)) << "one failure, then nothing";
+        EXPECT_GE(Clock::now() - start, 100ms) << "waiting as a link that is over does";
+    }
+    std::filesystem::remove_all(scratch);
+}
+
+// An installed program keeps its modules in the architecture's folder.
+TEST(XmppLinkTest, FindsTheModuleWhereAnInstallKeepsIt)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("vakora-install-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / VAKORA_MODULE_DIR);
+    std::filesystem::create_symlink(VAKORA_LINK_MODULE, root / VAKORA_MODULE_DIR / "vakora-xmpp.so");
+    const Socket closed(false);
+    auto options = Account("host");
+    options.server = closed.Server();
+    options.moduleFolder = (root / "bin").string() + "/";
+    {
+        XmppLink link(options);
+        const auto event = link.WaitFor(Patience);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->error, LinkError::Unreachable) << "the module dialled: " << event->text;
+    }
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

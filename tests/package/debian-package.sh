@@ -19,12 +19,12 @@ deb=$(ls "$out"/vakora-straatrijk_*.deb)
 [ -f "$deb" ] || { fail "no package"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 libqt6network6 qt6-translations-l10n; do
+for lib in libc6 libqt6widgets6 libqt6network6 libgloox18 libqt6keychain1 qt6-translations-l10n; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
 for f in ' ./usr/games/vakora-straatrijk$' ' ./usr/share/vakora-straatrijk/huur.txt$' \
-    " ./usr/$modules/vakora-web.so\$"; do
+    " ./usr/$modules/vakora-web.so\$" " ./usr/$modules/vakora-xmpp.so\$" " ./usr/$modules/vakora-keyring.so\$"; do
     echo "$contents" | grep -Eq "$f" || fail "the package lacks /$f/"
 done
 echo "$contents" | grep -q ' ./usr/bin/' && fail "a game's package has /usr/bin"

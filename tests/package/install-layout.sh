@@ -15,7 +15,7 @@ DESTDIR=$root/system cmake --install "$build" --prefix /usr >/dev/null || fail "
 DESTDIR=$root/portable cmake --install "$build" --prefix /opt --component portable >/dev/null ||
     fail "portable install"
 system=$root/system/usr
-for f in bin/vakora-straatrijk $modules/vakora-web.so \
+for f in bin/vakora-straatrijk $modules/vakora-web.so $modules/vakora-xmpp.so $modules/vakora-keyring.so \
     share/vakora-straatrijk/huur.txt share/vakora-straatrijk/regels.html \
     share/applications/vakora-straatrijk.desktop \
     share/metainfo/vakora_straatrijk.metainfo.xml \
@@ -28,7 +28,7 @@ for f in bin/vakora-straatrijk $modules/vakora-web.so \
 done
 [ -e "$system/vakora-straatrijk" ] && fail "the one-folder layout is installed too"
 [ -e "$system/bin/huur.txt" ] && fail "data beside the program in bin"
-for f in vakora-straatrijk vakora-web.so huur.txt LICENSE; do
+for f in vakora-straatrijk vakora-web.so vakora-xmpp.so vakora-keyring.so huur.txt LICENSE; do
     [ -f "$root/portable/opt/vakora-straatrijk/$f" ] || fail "portable folder lacks $f"
 done
 
@@ -36,6 +36,25 @@ done
 "$system/bin/vakora-straatrijk" --check-data || fail "--check-data of the installed game"
 "$root/portable/opt/vakora-straatrijk/vakora-straatrijk" --check-data || fail "--check-data of the portable folder"
 "$system/bin/vakora-straatrijk" --simulate 2 --format json >/dev/null || fail "--simulate of the installed game"
+
+# Each finds its link's module: --host gets as far as the network, where
+# nothing answers on port 1. Without the module it says so and fails.
+echo pw >"$root/pw"
+host() {
+    "$1" --host a@localhost --password-file "$root/pw" --policies computer,remote --server 127.0.0.1:1 \
+        >/dev/null 2>"$root/err"
+}
+for program in "$system/bin/vakora-straatrijk" "$root/portable/opt/vakora-straatrijk/vakora-straatrijk"; do
+    host "$program"
+    status=$?
+    [ $status -eq 3 ] && grep -q 'Server onbereikbaar' "$root/err" ||
+        fail "$program --host does not reach the network ($status): $(cat "$root/err")"
+done
+rm "$root/portable/opt/vakora-straatrijk/vakora-xmpp.so"
+host "$root/portable/opt/vakora-straatrijk/vakora-straatrijk"
+status=$?
+[ $status -eq 3 ] && grep -q 'de netwerkmodule vakora-xmpp.so ontbreekt' "$root/err" ||
+    fail "--host without its module does not say so ($status): $(cat "$root/err")"
 
 grep -qx 'Exec=vakora-straatrijk %f' "$system/share/applications/vakora-straatrijk.desktop" ||
     fail "the menu entry does not start the program from the PATH"

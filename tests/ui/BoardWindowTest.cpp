@@ -6,16 +6,19 @@
 #include "PreferencesDialog.h"
 #include "NewGame.h"
 #include "Preferences.h"
+#include "SplashScreen.h"
 #include "Widgets.h"
 
 #include <filesystem>
 #include <stdexcept>
 
 #include <QAction>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSlider>
+#include <QTest>
 
 namespace vakora::testing {
 namespace {
@@ -89,6 +92,25 @@ TEST_F(BoardTest, BoardOpensOnPlayerOnesTurn)
     EXPECT_TRUE(form.SplashTimer()->isActive());
     EXPECT_EQ(form.SplashTimer()->interval(), 10);
     EXPECT_EQ(form.DiceTimer()->interval(), 100);
+}
+
+// While the splash shows, the hidden board holds no pixels of its own, so
+// the two are never held at once; it is painted whole when it comes back.
+TEST_F(BoardTest, TheBoardGivesUpItsPixelsWhileTheSplashShows)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto splashShown = [&] { return form.Windows().splashScreen && form.Windows().splashScreen->isVisible(); };
+    ASSERT_TRUE(QTest::qWaitFor(splashShown, 5000));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.backingStore()->size().isEmpty());
+
+    form.splashScreen().ShowBoard();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.backingStore()->size() == form.size(); }, 5000))
+        << "the board is painted again";
+    EXPECT_TRUE(form.splashScreen().backingStore()->size().isEmpty()) << "nor does the splash keep its pixels";
+    form.hide();
 }
 
 // The banner's bands and the money fields wear the seats' shades.

@@ -43,10 +43,13 @@ protected:
                 .join = [this](const net::JoinOptions& o) { joined = o; return starts; },
                 .hosting = [] { return nullptr; }};
     }
-    std::unique_ptr<ui::OnlineDialog> MakeDialog()
+    // keyringFolder: where the keyring's module is looked for instead of beside the program.
+    std::unique_ptr<ui::OnlineDialog> MakeDialog(const QString& keyringFolder = {})
     {
         auto dialog = std::make_unique<ui::OnlineDialog>(SettingsIn(folder), Actions(), QString::fromLatin1(TestService));
         dialog->Passwords().SetPatience(500);
+        if (!keyringFolder.isEmpty())
+            dialog->Passwords().SetModuleFolder(keyringFolder);
         dialog->open();
         return dialog;
     }
@@ -193,6 +196,43 @@ TEST_F(OnlineDialogTest, WithoutAKeyringTheStoreAnswersEmptyAndKeepsNothing)
         store.Forget(QStringLiteral("anna@voorbeeld.nl"));
     }
     EXPECT_TRUE(QSettings(QString::fromLatin1(TestService)).allKeys().isEmpty());
+}
+
+TEST_F(OnlineDialogTest, WithoutTheKeyringModuleTheDialogSaysSoAndStillPlays)
+{
+    Store("[Players]\nPlayers=2\n[Online]\nRemote2=1\nHostAddress=anna@voorbeeld.nl\n");
+    QTemporaryDir junk;
+    std::ofstream(junk.filePath(QStringLiteral("vakora-keyring.so")).toStdString()) << "geen module\n";
+    QTemporaryDir empty;
+    const struct {
+        const char* what;
+        QString folder;
+        const char* shown;
+    } cases[] = {
+        {"missing", empty.path() + QLatin1Char('/'), "de module vakora-keyring.so ontbreekt"},
+        {"broken", junk.path() + QLatin1Char('/'), "de module vakora-keyring.so werkt niet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hosted.reset();
+        auto dialog = MakeDialog(c.folder);
+        for (const ui::AccountFields* fields : {&dialog->HostFields(), &dialog->JoinFields()}) {
+            EXPECT_TRUE(fields->status->text().contains(QString::fromUtf8(c.shown))) << fields->status->text().toStdString();
+            EXPECT_FALSE(fields->remember->isEnabled());
+            EXPECT_FALSE(fields->remember->isChecked());
+        }
+        std::optional<QString> found;
+        dialog->Passwords().Read(QStringLiteral("anna@voorbeeld.nl"), [&](const QString& password) { found = password; });
+        EXPECT_FALSE(found) << "the answer comes later, never within the call";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return found.has_value(); }, 1000));
+        EXPECT_TRUE(found->isEmpty());
+
+        dialog->HostFields().password->setText(Secret);
+        dialog->HostButton()->click();
+        ASSERT_TRUE(hosted) << "the game is played all the same";
+        EXPECT_EQ(hosted->link.password, Secret.toStdString());
+        EXPECT_EQ(AllStored().find(Secret.toStdString()), std::string::npos);
+    }
 }
 
 TEST_F(BoardTest, TheFileMenuOpensTheOnlineDialog)

@@ -1,0 +1,2 @@
+// Loads as the link's module would, but has no maker in it.
+extern "C" int VakoraSomethingElse() { return 0; }
