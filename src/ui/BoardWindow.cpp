@@ -66,10 +66,10 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     setWindowTitle(QString::fromLatin1(GameTitle));
     setFont(WindowFont());
     move(144, 37);
+    MakeComputerSeats();
     table_ = std::make_unique<LocalTable>(*this);
     CreateControls();
     CreateMenu();
-    MakeComputerSeats();
     MakeOnlineControls();
     // Fitted around the board, and no bigger: there is nothing to show beyond it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

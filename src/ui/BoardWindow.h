@@ -274,9 +274,8 @@ private:
     PersonSeat person_{mirror_};
     Seats seats_{person_};
     Game game_;
-    // Computer players: a policy for each seat, its answers shown at the board.
+    // Computer players: a policy for each seat, at the seat's level.
     Indexed<std::unique_ptr<ComputerPlayer>, 1, MaxPlayers> computers_;
-    Indexed<std::unique_ptr<ShownSeat>, 1, MaxPlayers> shownSeats_;
     Indexed<bool, 1, MaxPlayers> computer_;
     Indexed<std::string, 1, MaxPlayers> names_;
     int pace_ = 0;

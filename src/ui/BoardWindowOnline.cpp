@@ -56,7 +56,7 @@ bool BoardWindow::HostOnline(const net::HostOptions& options)
         table_ = std::move(before);
         return false;
     }
-    before.reset();
+    // The old table's seats play until the new one's take their place.
     table.Begin(options);
     return true;
 }

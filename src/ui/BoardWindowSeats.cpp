@@ -36,7 +36,6 @@ void BoardWindow::MakeComputerSeats()
     for (int p = 1; p <= MaxPlayers; ++p) {
         computers_[p] = std::make_unique<ComputerPlayer>(static_cast<unsigned>(p),
                                                          [this](const LookaheadSeat::Work& work) { Think(work); });
-        shownSeats_[p] = std::make_unique<ShownSeat>(mirror_, *computers_[p]);
     }
 }
 

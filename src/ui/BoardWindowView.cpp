@@ -114,13 +114,7 @@ void BoardWindow::SetNextState(NextButtonState state)
 void BoardWindow::SetDiceTimer(bool running)
 {
     DescribeDiceButton(running);
-    if (!table_->RollsDice())
-        return;
-    saveAsAction_->setEnabled(!running);
-    if (running)
-        diceTimer_.start();
-    else
-        diceTimer_.stop();
+    table_->RollDice(running);
 }
 
 void BoardWindow::ShowDice(int die1, int die2)

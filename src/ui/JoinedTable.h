@@ -42,7 +42,7 @@ public:
 
     void Publish(const net::ViewCall&) override {}
     // The host's dice roll there; here only their faces show.
-    bool RollsDice() const override { return false; }
+    void RollDice(bool) override {}
     // The host's word on the end stays, also when the host's own banner of
     // the end comes after it.
     bool ShowsBanner() const override { return !(session_ && session_->Over()); }

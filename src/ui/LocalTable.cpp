@@ -24,6 +24,8 @@ constexpr int RetryAtLeastMs = 100;
 LocalTable::LocalTable(BoardWindow& board, bool played)
     : Table(board), game_(board.game_), driver_(board.game_), played_(played)
 {
+    for (int p = 1; p <= MaxPlayers; ++p)
+        shownSeats_[p] = std::make_unique<ShownSeat>(board.mirror_, *board.computers_[p]);
     computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_.setSingleShot(true);
     QObject::connect(&computerTimer_, &QTimer::timeout, &computerTimer_, [this] { ComputerStep(); });
@@ -74,7 +76,7 @@ net::SeatKind LocalTable::ShownKind(int player) const
 
 void LocalTable::AssignSeat(int player)
 {
-    board_.seats_.Assign(player, board_.computer_[player] ? static_cast<Seat&>(*board_.shownSeats_[player])
+    board_.seats_.Assign(player, board_.computer_[player] ? static_cast<Seat&>(*shownSeats_[player])
                                                           : static_cast<Seat&>(board_.person_));
 }
 
@@ -133,6 +135,16 @@ void LocalTable::ComputerStep()
                if (done == TurnAction::PressNext)
                    Autosave();
            });
+}
+
+void LocalTable::RollDice(bool running)
+{
+    // A throw in the air is no state to keep.
+    board_.saveAsAction_->setEnabled(!running);
+    if (running)
+        board_.diceTimer_.start();
+    else
+        board_.diceTimer_.stop();
 }
 
 SavedGame LocalTable::LastWholeGame() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PersonSeat.h"
 #include "Table.h"
 #include "TurnDriver.h"
 
@@ -33,7 +34,7 @@ public:
     void NewGameStarted() override { played_ = false; }
 
     void Publish(const net::ViewCall&) override {}
-    bool RollsDice() const override { return true; }
+    void RollDice(bool running) override;
     bool ShowsBanner() const override { return true; }
     bool KnowsOwners() const override { return true; }
 
@@ -71,6 +72,8 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
 
+    // The computer's answers, shown at the board.
+    Indexed<std::unique_ptr<ShownSeat>, 1, MaxPlayers> shownSeats_;
     TurnDriver driver_;
     QTimer computerTimer_;
     SavedGame lastWhole_; // and played_ then: kept as each decision starts

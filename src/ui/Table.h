@@ -62,8 +62,8 @@ public:
     // --- What the board does with the rules' calls
     // Every change the rules make to the board.
     virtual void Publish(const net::ViewCall& call) = 0;
-    // The dice roll at this window.
-    virtual bool RollsDice() const = 0;
+    // The dice start or stop rolling.
+    virtual void RollDice(bool running) = 0;
     // A banner of the rules still shows.
     virtual bool ShowsBanner() const = 0;
     // The game's state says whose mortgage a grey square is.
