@@ -32,6 +32,10 @@ constexpr int Patience = 20000;
 
 using net::testserver::Account;
 
+// The session of the game at a board's table: hosted there, or joined.
+const net::HostSession* Hosting(ui::BoardWindow& board) { return board.CurrentTable().Hosting(); }
+const net::JoinSession* Joined(ui::BoardWindow& board) { return board.CurrentTable().Joined(); }
+
 QString BannerText(const ui::BoardWindow& board)
 {
     return board.Square(SquareCount + 1)->findChild<QLabel*>(QStringLiteral("Label51"))->text();
@@ -142,7 +146,7 @@ protected:
     {
         net::JoinOptions join;
         join.link = Account("seat2");
-        join.invitation = host->CurrentTable().Hosting()->Invite();
+        join.invitation = Hosting(*host)->Invite();
         join.name = "Bram";
         return join;
     }
@@ -153,7 +157,7 @@ protected:
     {
         host = Board(hostFolder, "[Players]\nPlayers=2\n[Computer]\nplayer1=1\nlevel2=sterk\npace=0\n");
         ASSERT_TRUE(host->HostOnline(HostingForBram()));
-        ASSERT_NE(host->CurrentTable().Hosting(), nullptr);
+        ASSERT_NE(Hosting(*host), nullptr);
         EXPECT_TRUE(host->Waiting()->isVisible());
         EXPECT_TRUE(host->Waiting()->text().startsWith(QStringLiteral("Wachten op spelers\u2026")));
         EXPECT_FALSE(host->NextButton()->isEnabled()) << "the game waits for its players";
@@ -161,10 +165,10 @@ protected:
         joiner = Board(joinFolder, "[Computer]\npace=0\n");
         seatsShown = false;
         QObject::connect(host.get(), &ui::BoardWindow::OnlineSeatsChanged, host.get(), [this] {
-            seatsShown = seatsShown || host->CurrentTable().Hosting()->PlayerName(2) == "Bram";
+            seatsShown = seatsShown || Hosting(*host)->PlayerName(2) == "Bram";
         });
         ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
-        ASSERT_EQ(joiner->CurrentTable().Joined()->Seat(), 2);
+        ASSERT_EQ(Joined(*joiner)->Seat(), 2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host->game().state.CurrentPlayer != 0; }, Patience))
             << "the host's computer pressed Start once Bram came";
         EXPECT_TRUE(seatsShown) << "a window showing the seats heard of Bram";
@@ -201,12 +205,12 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
             waitedForBram = waitedForBram ||
                             host->Waiting()->text().startsWith(QStringLiteral("Wachten op Bram\u2026"));
             pressed = PressWhenAsked() || pressed;
-            return Over() && joiner->CurrentTable().Joined()->Over();
+            return Over() && Joined(*joiner)->Over();
         },
         GameMs));
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(waitedForBram);
-    EXPECT_EQ(host->CurrentTable().Hosting()->Kind(2), net::SeatKind::Remote) << "Bram played to the end";
+    EXPECT_EQ(Hosting(*host)->Kind(2), net::SeatKind::Remote) << "Bram played to the end";
     EXPECT_FALSE(joinerQuestion.isEmpty()) << "Bram was asked in his own dialogs";
     EXPECT_EQ(joinerQuestion, hostQuestion);
     QTest::qWait(200); // the last steps
@@ -236,13 +240,12 @@ TEST_F(OnlineBoardTest, TheComputerTakesTheSeatOfAPlayerWhoIsNoLongerThere)
             << "Bram threw once";
         if (leaves)
             joiner.reset();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return host->CurrentTable().Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Hosting(*host)->Kind(2) == net::SeatKind::TakenOver; }, Patience));
         EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler (Sterk)."));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
         EXPECT_FALSE(host->Waiting()->isVisible());
         if (joiner) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->CurrentTable().Joined()->Over(); }, Patience));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Joined(*joiner)->Over(); }, Patience));
             EXPECT_TRUE(MarkShown(*joiner, 2, "ComputerMark", "De computer speelt voor deze speler."));
             EXPECT_FALSE(joiner->DiceButton()->isEnabled());
             EXPECT_FALSE(joiner->NextButton()->isEnabled());
@@ -268,10 +271,41 @@ TEST_F(OnlineBoardTest, AGameOpenedAgainGoesOnWithItsPlayers)
 
     joiner = Board(joinFolder, "[Computer]\npace=0\n");
     ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
-    ASSERT_EQ(joiner->CurrentTable().Joined()->Seat(), 2);
+    ASSERT_EQ(Joined(*joiner)->Seat(), 2);
     EXPECT_EQ(joiner->MoneyFieldOf(2)->text(), host->MoneyFieldOf(2)->text());
     EXPECT_EQ(joiner->game().state.PlayerState[1].Money, 12345);
     EXPECT_EQ(joiner->History().Lines(), host->History().Lines()) << "the welcome brings the history";
+}
+
+// Hosting or joining that does not come about leaves each board its own
+// game, under way or not, and a second try then works.
+TEST_F(OnlineBoardTest, AGameAcrossComputersThatDoesNotComeAboutKeepsTheBoardsOwn)
+{
+    host = Board(hostFolder, "[Players]\nPlayers=2\n");
+    host->PressNext();
+    const int first = host->game().state.CurrentPlayer;
+    const std::string before = SavedGameText(host->CurrentGame());
+    net::HostOptions refused = HostingForBram();
+    refused.link.password = "wrong";
+    EXPECT_FALSE(host->HostOnline(refused));
+    EXPECT_EQ(Hosting(*host), nullptr);
+    EXPECT_EQ(SavedGameText(host->CurrentGame()), before);
+    ASSERT_TRUE(host->HostOnline(HostingForBram()));
+    EXPECT_NE(host->game().state.Phase, TurnPhase::NewGameToStart) << "the game under way goes on";
+    EXPECT_EQ(host->game().state.CurrentPlayer, first);
+
+    joiner = Board(joinFolder, "[Players]\nPlayers=3\n[Computer]\npace=0\n");
+    net::JoinOptions unknown = BramJoining();
+    unknown.link.password = "wrong";
+    boxes.clear();
+    EXPECT_FALSE(joiner->JoinOnline(unknown));
+    EXPECT_EQ(boxes.size(), 1) << "the reason is shown";
+    EXPECT_EQ(Joined(*joiner), nullptr);
+    EXPECT_EQ(joiner->game().state.PlayerCount, 3);
+    EXPECT_TRUE(joiner->findChild<QAction*>(QStringLiteral("Restart1"))->isEnabled());
+    ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
+    EXPECT_EQ(Joined(*joiner)->Seat(), 2);
+    EXPECT_EQ(joiner->game().state.PlayerCount, 2) << "the host's game came";
 }
 
 // A dialog of the host's game shows in the middle of its steps here: a game
@@ -287,10 +321,10 @@ TEST_F(OnlineBoardTest, LeavingInTheMiddleOfTheHostsStepsDropsThem)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return left || (PressWhenAsked() && false); }, Patience))
         << "a dialog of the host's game showed";
-    EXPECT_EQ(joiner->CurrentTable().Joined(), nullptr);
+    EXPECT_EQ(Joined(*joiner), nullptr);
     EXPECT_EQ(joiner->game().state.CurrentPlayer, 0) << "a new game of its own, waiting for Start";
     EXPECT_TRUE(joiner->NextButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->CurrentTable().Hosting()->Kind(2) == net::SeatKind::TakenOver; }, Patience))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Hosting(*host)->Kind(2) == net::SeatKind::TakenOver; }, Patience))
         << "the host saw Bram go";
 }
 
@@ -332,7 +366,7 @@ TEST_F(OnlineBoardTest, TheHostGoesAndThePlayerKeepsTheLastBoard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return PressWhenAsked(); }, Patience)) << "Bram's turn came";
     const std::string last = Picture(*host);
     host.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joiner->CurrentTable().Joined()->Ended() == net::JoinEnd::HostGone; }, Patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Joined(*joiner)->Ended() == net::JoinEnd::HostGone; }, Patience));
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(QStringLiteral("De gastheer heeft het spel verlaten.")); },
                                 Patience));
     EXPECT_EQ(Picture(*joiner), last);
