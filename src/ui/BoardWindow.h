@@ -10,11 +10,11 @@
 #include "History.h"
 #include "HostSession.h"
 #include "JoinSession.h"
-#include "Table.h"
 #include "Modal.h"
 #include "PersonSeat.h"
 #include "SavedGame.h"
 #include "SettingsLocation.h"
+#include "Table.h"
 #include "View.h"
 #include "ViewMirror.h"
 
