@@ -39,8 +39,9 @@ namespace vakora::ui {
 // The board's area: the ring of squares and the column beside it.
 constexpr QSize BoardSize{780, 700};
 
-// The board window: the squares, pawns, dice, buttons and money fields. Its
-// handlers are the game; it shows what the rules tell it to.
+// The board window: the squares, pawns, dice, buttons and money fields. It
+// shows what the rules tell it to, and hands the player's presses to its
+// table, which plays the game here, hosts it, or joins one elsewhere.
 class BoardWindow : public QMainWindow, public View {
     Q_OBJECT
 public:
