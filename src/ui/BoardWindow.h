@@ -286,9 +286,7 @@ private:
     // The game as it is played now: here, hosted here, or joined. Its seats
     // ask through the computers above.
     std::unique_ptr<Table> table_;
-    friend class LocalTable;
-    friend class HostedTable;
-    friend class JoinedTable;
+    friend class Table;
     WaitingLabel* waitingLabel_ = nullptr;
 
     // Sentences name players and squares as the board shows them.

@@ -50,7 +50,7 @@ bool HostedTable::Connect(const net::HostOptions& options)
     session_ = std::make_unique<net::HostSession>(
         hosting, [this] { return board_.GameTextForRoom(); },
         [this](std::chrono::milliseconds timeout) {
-            board_.decisions_.During([&] { pump_->Wait(timeout); }, [this] { pump_->Interrupt(); });
+            decisions().During([&] { pump_->Wait(timeout); }, [this] { pump_->Interrupt(); });
         });
     // Each reaction that plays on the board waits until the session's pump is done.
     session_->seatsChanged = [this] { QTimer::singleShot(0, &context_, [this] { RemotePlayersChanged(); }); };
@@ -59,7 +59,7 @@ bool HostedTable::Connect(const net::HostOptions& options)
         QTimer::singleShot(0, &context_, [this, seat] {
             if (IsRemote(seat))
                 remoteSeats_[seat]->GiveBack();
-            board_.ScheduleComputer();
+            Schedule();
         });
     };
     session_->pressed = [this](int seat, net::PressedButton button) {
@@ -72,11 +72,11 @@ bool HostedTable::Connect(const net::HostOptions& options)
         if (seat == 0) {
             if (!prompt_ && !lobbyOpen_)
                 StopWaiting();
-            board_.EnableGameActions(true);
+            EnableGameActions(true);
             return;
         }
-        board_.waitingLabel_->WaitFor(Q(board_.names_[seat]), until);
-        board_.EnableGameActions(false);
+        board_.Waiting()->WaitFor(Q(names()[seat]), until);
+        EnableGameActions(false);
     };
 
     const auto until = Clock::now() + options.link.connectTimeout + StartMargin;
@@ -101,23 +101,23 @@ void HostedTable::Begin(const net::HostOptions& options)
         remoteSeats_[p].reset();
         if (p <= players && options.remote[p - 1])
             remoteSeats_[p] = std::make_unique<net::RemoteSeat>(
-                board_.mirror_, *session_, p, *board_.computers_[p], [this] { return session_->NewId(); },
+                mirror(), *session_, p, computerPlayer(p), [this] { return session_->NewId(); },
                 [this] { return session_->StepNumber(); });
     }
     // A game under way, such as one opened from the autosave, goes on when
     // its players come back; otherwise a new game waits for them.
-    const bool underWay = Played() && !board_.GameOver() && game_.state.Phase != TurnPhase::NewGameToStart &&
+    const bool underWay = Played() && !GameOver() && game_.state.Phase != TurnPhase::NewGameToStart &&
                           game_.state.PlayerCount == players;
     lobbyOpen_ = true;
     if (!underWay) {
-        StartNewGame(game_, players, board_.SettingsNames(players));
+        StartNewGame(game_, players, SettingsNames(players));
         NewGameStarted();
     }
     board_.ReadSeatKinds();
     for (int p = 1; p <= players; ++p)
         session_->SetKind(p, ShownKind(p));
     lobbyTimer_.start(LobbyTime);
-    board_.waitingLabel_->WaitFor(QStringLiteral("spelers"), Clock::now() + LobbyTime);
+    board_.Waiting()->WaitFor(QStringLiteral("spelers"), Clock::now() + LobbyTime);
 }
 
 void HostedTable::PumpSession()
@@ -136,7 +136,7 @@ void HostedTable::Close()
         pump_->Stop();
 }
 
-void HostedTable::StopWaiting() { board_.waitingLabel_->Stop(); }
+void HostedTable::StopWaiting() { board_.Waiting()->Stop(); }
 
 void HostedTable::PressNext()
 {
@@ -159,8 +159,8 @@ void HostedTable::AssignSeat(int player)
         LocalTable::AssignSeat(player);
         return;
     }
-    board_.computer_[player] = false;
-    board_.seats_.Assign(player, *remoteSeats_[player]);
+    computerSeats()[player] = false;
+    seats().Assign(player, *remoteSeats_[player]);
 }
 
 SeatKind HostedTable::PlayedBy(int player) const
@@ -196,7 +196,7 @@ bool HostedTable::RemoteActs() const
 void HostedTable::Schedule()
 {
     UpdateRemoteKinds();
-    if (board_.decisions_.Busy())
+    if (decisions().Busy())
         return;
     LocalTable::Schedule();
     PromptRemote();
@@ -211,14 +211,14 @@ void HostedTable::NewGameStarted()
     turnTimer_.stop();
     // A hosted game starts once its players are there.
     if (lobbyOpen_)
-        board_.mirror_.EnableButton(TurnButton::Next, false);
+        mirror().EnableButton(TurnButton::Next, false);
 }
 
 void HostedTable::UpdateRemoteKinds()
 {
     // A seat given back is its player's again from its next move.
     const int acting = board_.ActingPlayer();
-    if (!board_.decisions_.Running() && acting >= 1 && acting <= MaxPlayers && IsRemote(acting))
+    if (!decisions().Running() && acting >= 1 && acting <= MaxPlayers && IsRemote(acting))
         remoteSeats_[acting]->PlayedRemotely();
     for (int p = 1; p <= MaxPlayers; ++p) {
         if (!IsRemote(p))
@@ -226,7 +226,7 @@ void HostedTable::UpdateRemoteKinds()
         const net::SeatKind kind = ShownKind(p);
         if (session_->Kind(p) != kind) {
             session_->SetKind(p, kind);
-            board_.ShowName(p);
+            ShowName(p);
         }
     }
 }
@@ -256,20 +256,20 @@ void HostedTable::PromptRemote()
     prompt_ = RemotePress{seat, button};
     session_->Prompt(seat, button);
     turnTimer_.start(turnDeadline_);
-    board_.waitingLabel_->WaitFor(Q(board_.names_[seat]), Clock::now() + turnDeadline_);
+    board_.Waiting()->WaitFor(Q(names()[seat]), Clock::now() + turnDeadline_);
 }
 
 void HostedTable::TakeRemotePress()
 {
     // As a computer waits for the board to be free, so does a player elsewhere.
-    board_.decisions_.AfterDecision([this] { PlayRemotePress(); });
+    decisions().AfterDecision([this] { PlayRemotePress(); });
 }
 
 void HostedTable::PlayRemotePress()
 {
     if (!press_)
         return;
-    if (board_.menuWindowOpen_) {
+    if (MenuWindowOpen()) {
         QTimer::singleShot(PressRetryMs, &context_, [this] { TakeRemotePress(); });
         return;
     }
@@ -284,10 +284,10 @@ void HostedTable::PlayRemotePress()
     const TurnPhase phase = game_.state.Phase;
     if (press.button == net::PressedButton::Dice ? DicePressable(phase) : NextPressable(phase)) {
         remotePress_ = true;
-        (press.button == net::PressedButton::Dice ? board_.diceButton_ : board_.nextButton_)->click();
+        (press.button == net::PressedButton::Dice ? board_.DiceButton() : board_.NextButton())->click();
         remotePress_ = false;
     }
-    board_.ScheduleComputer();
+    Schedule();
 }
 
 void HostedTable::TakeOverSeat(int seat)
@@ -300,32 +300,32 @@ void HostedTable::TakeOverSeat(int seat)
         turnTimer_.stop();
         StopWaiting();
     }
-    board_.ScheduleComputer();
+    Schedule();
 }
 
 void HostedTable::RemotePlayersChanged()
 {
     // A name changes between decisions, never in the middle of one.
-    board_.decisions_.AfterDecision([this] { TakeRemotePlayers(); });
+    decisions().AfterDecision([this] { TakeRemotePlayers(); });
 }
 
 void HostedTable::TakeRemotePlayers()
 {
     // A remote seat carries its player's name.
-    PlayerNames names = board_.names_;
+    PlayerNames named = names();
     bool renamed = false;
     for (int p = 1; p <= game_.state.PlayerCount; ++p) {
-        if (IsRemote(p) && !session_->PlayerName(p).empty() && names[p] != session_->PlayerName(p)) {
-            names[p] = session_->PlayerName(p);
+        if (IsRemote(p) && !session_->PlayerName(p).empty() && named[p] != session_->PlayerName(p)) {
+            named[p] = session_->PlayerName(p);
             renamed = true;
         }
     }
     if (renamed)
-        RenamePlayers(game_, names);
+        RenamePlayers(game_, named);
     if (lobbyOpen_ && session_->AllSeated())
         CloseLobby();
     else
-        board_.ScheduleComputer();
+        Schedule();
     emit board_.OnlineSeatsChanged();
 }
 
@@ -342,21 +342,21 @@ void HostedTable::CloseLobby()
         if (IsRemote(p) && session_->PlayerName(p).empty())
             remoteSeats_[p]->TakeOver();
     }
-    if (game_.state.Phase == TurnPhase::NewGameToStart && !board_.GameOver())
-        board_.mirror_.EnableButton(TurnButton::Next, true);
-    board_.ScheduleComputer();
+    if (game_.state.Phase == TurnPhase::NewGameToStart && !GameOver())
+        mirror().EnableButton(TurnButton::Next, true);
+    Schedule();
 }
 
 void HostedTable::EndHostedGame()
 {
-    if (ended_ || !board_.GameOver())
+    if (ended_ || !GameOver())
         return;
     ended_ = true;
     prompt_.reset();
     turnTimer_.stop();
     StopWaiting();
     const int winner = Winner(game_.state);
-    session_->End(winner, winner != 0 ? board_.names_[winner] + " heeft het spel gewonnen." : "Het spel is voorbij.");
+    session_->End(winner, winner != 0 ? names()[winner] + " heeft het spel gewonnen." : "Het spel is voorbij.");
 }
 
 void HostedTable::HostFailed()

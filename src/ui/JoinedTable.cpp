@@ -39,8 +39,8 @@ std::string JoinedTable::Connect(const net::JoinOptions& options)
     net::JoinOptions joining = options;
     joining.link.eventQueued = pump_->Waker();
     session_ = std::make_unique<net::JoinSession>(joining);
-    board_.SetSeatKinds({});
-    board_.EnableGameActions(false);
+    SetSeatKinds({});
+    EnableGameActions(false);
     session_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
     session_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
     session_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
@@ -49,7 +49,7 @@ std::string JoinedTable::Connect(const net::JoinOptions& options)
     session_->over = [this](const net::Over& over) {
         DropTurn();
         const int seat = over.winner >= 1 && over.winner <= MaxPlayers ? over.winner : 1;
-        board_.SetBanner(Q(over.text), SeatBannerColours(board_.game_.state, seat));
+        SetBanner(Q(over.text), SeatBannerColours(board_.game().state, seat));
     };
     session_->ended = [this] { QTimer::singleShot(0, &context_, [this] { JoinEnded(); }); };
 
@@ -75,7 +75,7 @@ void JoinedTable::PumpSession()
 {
     // The host's steps play out here as a decision: a game that takes
     // the board's place drops them, and the rest waits for their end.
-    board_.decisions_.Run([this] { session_->Pump(); });
+    decisions().Run([this] { session_->Pump(); });
 }
 
 void JoinedTable::Close()
@@ -105,7 +105,7 @@ net::SeatKind JoinedTable::ShownKind(int player) const
     return kind == net::SeatKind::Here ? net::SeatKind::Remote : kind;
 }
 
-void JoinedTable::AssignSeat(int player) { board_.seats_.Assign(player, board_.person_); }
+void JoinedTable::AssignSeat(int player) { seats().Assign(player, person()); }
 
 void JoinedTable::ShowHostGame(const net::Welcome& welcome)
 {
@@ -117,13 +117,13 @@ void JoinedTable::ShowHostGame(const net::Welcome& welcome)
         return;
     }
     // The whole game comes anew: every picture goes, those the steps made too.
-    board_.ForgetPictures();
+    ForgetPictures();
     mirrored_.ForgetPictures();
     // Owners come with the game's state this time.
-    board_.shownOwners_.Fill(0);
+    ForgetOwners();
     hostTurn_.reset();
-    OpenGame(board_.game_, saved.state);
-    board_.SetHistory(saved.history);
+    OpenGame(board_.game(), saved.state);
+    SetHistory(saved.history);
 }
 
 void JoinedTable::AnswerHost(const net::Ask& ask)
@@ -142,7 +142,7 @@ void JoinedTable::TakeTurn(const net::Turn& turn)
     // back may since have been played by the computer.
     DropTurn();
     hostTurn_ = turn.button;
-    PictureButton* button = turn.button == net::PressedButton::Dice ? board_.diceButton_ : board_.nextButton_;
+    PictureButton* button = turn.button == net::PressedButton::Dice ? board_.DiceButton() : board_.NextButton();
     button->setEnabled(true);
     button->setFocus(Qt::OtherFocusReason);
 }
@@ -158,15 +158,15 @@ void JoinedTable::PressForHost(net::PressedButton button)
 void JoinedTable::DropTurn()
 {
     hostTurn_.reset();
-    board_.diceButton_->setEnabled(false);
-    board_.nextButton_->setEnabled(false);
+    board_.DiceButton()->setEnabled(false);
+    board_.NextButton()->setEnabled(false);
 }
 
 void JoinedTable::ShowSeats(const net::Seats& seats)
 {
     for (int p = 1; p <= MaxPlayers; ++p) {
         hostKinds_[p] = seats.kinds[static_cast<std::size_t>(p - 1)];
-        board_.ShowName(p);
+        ShowName(p);
     }
     if (session_->Seat() >= 1 && session_->Seat() <= MaxPlayers &&
         hostKinds_[session_->Seat()] == net::SeatKind::TakenOver)
@@ -180,8 +180,8 @@ void JoinedTable::JoinEnded()
     DropTurn();
     // The board stays as the host left it; a new game or an opened one
     // takes its place.
-    board_.EnableGameActions(true);
-    board_.saveAsAction_->setEnabled(false);
+    EnableGameActions(true);
+    saveAsAction()->setEnabled(false);
     if (session_->Over())
         return;
     const QString text = session_->EndText().empty() ? QStringLiteral("De gastheer heeft het spel verlaten.")

@@ -22,10 +22,10 @@ constexpr int RetryAtLeastMs = 100;
 } // namespace
 
 LocalTable::LocalTable(BoardWindow& board, bool played)
-    : Table(board), game_(board.game_), driver_(board.game_), played_(played)
+    : Table(board), game_(board_.game()), driver_(board_.game()), played_(played)
 {
     for (int p = 1; p <= MaxPlayers; ++p)
-        shownSeats_[p] = std::make_unique<ShownSeat>(board.mirror_, *board.computers_[p]);
+        shownSeats_[p] = std::make_unique<ShownSeat>(mirror(), computerPlayer(p));
     computerTimer_.setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_.setSingleShot(true);
     QObject::connect(&computerTimer_, &QTimer::timeout, &computerTimer_, [this] { ComputerStep(); });
@@ -44,7 +44,7 @@ void LocalTable::PressNext()
 {
     // The end of a game waits for a person, whoever went out last.
     if (game_.state.Phase == TurnPhase::GameWon) {
-        board_.PressNewGame();
+        PressNewGame();
         return;
     }
     if (HeldFromHere())
@@ -54,11 +54,11 @@ void LocalTable::PressNext()
 
 bool LocalTable::Decide(const std::function<void()>& rules, const std::function<void()>& completed)
 {
-    const bool decided = board_.decisions_.Run(
+    const bool decided = decisions().Run(
         [&] {
             lastWhole_ = board_.CurrentGame();
             lastWholePlayed_ = played_;
-            board_.Guard(rules);
+            Guard(rules);
         },
         [&] {
             played_ = true;
@@ -71,24 +71,24 @@ bool LocalTable::Decide(const std::function<void()>& rules, const std::function<
 
 net::SeatKind LocalTable::ShownKind(int player) const
 {
-    return board_.computer_[player] ? net::SeatKind::Computer : net::SeatKind::Here;
+    return computerSeats()[player] ? net::SeatKind::Computer : net::SeatKind::Here;
 }
 
 void LocalTable::AssignSeat(int player)
 {
-    board_.seats_.Assign(player, board_.computer_[player] ? static_cast<Seat&>(*shownSeats_[player])
-                                                          : static_cast<Seat&>(board_.person_));
+    seats().Assign(player, computerSeats()[player] ? static_cast<Seat&>(*shownSeats_[player])
+                                                          : static_cast<Seat&>(person()));
 }
 
 SeatKind LocalTable::PlayedBy(int player) const
 {
-    return board_.computer_[player] ? SeatKind::Computer : SeatKind::Person;
+    return computerSeats()[player] ? SeatKind::Computer : SeatKind::Person;
 }
 
 bool LocalTable::ComputerActs() const
 {
     const int acting = board_.ActingPlayer();
-    return acting >= 1 && acting <= MaxPlayers && board_.computer_[acting];
+    return acting >= 1 && acting <= MaxPlayers && computerSeats()[acting];
 }
 
 bool LocalTable::ComputerToAct() const
@@ -99,17 +99,17 @@ bool LocalTable::ComputerToAct() const
 void LocalTable::Schedule()
 {
     // A decision schedules once it is over; a closed board never again.
-    if (board_.decisions_.Busy())
+    if (decisions().Busy())
         return;
     if (!ComputerToAct())
         computerTimer_.stop();
     else if (!computerTimer_.isActive())
-        computerTimer_.start(board_.pace_);
+        computerTimer_.start(board_.Pace());
 }
 
 void LocalTable::StopComputer()
 {
-    if (board_.decisions_.Running())
+    if (decisions().Running())
         throw std::logic_error("a new game started during a decision");
     computerTimer_.stop();
     driver_.Reset();
@@ -121,12 +121,12 @@ void LocalTable::ComputerStep()
         return;
     // Only on the board as it is shown, with no window over it. A decision
     // in progress refuses it, and schedules the computer once it is over.
-    const BoardWindow& board = board_;
-    const bool splash = board.splashTimer_.isActive() ||
-                        (board.windows_.splashScreen && board.windows_.splashScreen->isVisible());
-    if (board.menuWindowOpen_ || splash || board.StartFilesPending() || !board.isVisible() ||
+    BoardWindow& board = board_;
+    const bool splash = board.SplashTimer()->isActive() ||
+                        (board.Windows().splashScreen && board.Windows().splashScreen->isVisible());
+    if (MenuWindowOpen() || splash || StartFilesPending() || !board.isVisible() ||
         QApplication::activeModalWidget()) {
-        computerTimer_.start(std::max(board.pace_, RetryAtLeastMs));
+        computerTimer_.start(std::max(board_.Pace(), RetryAtLeastMs));
         return;
     }
     TurnAction done = TurnAction::None;
@@ -140,22 +140,22 @@ void LocalTable::ComputerStep()
 void LocalTable::RollDice(bool running)
 {
     // A throw in the air is no state to keep.
-    board_.saveAsAction_->setEnabled(!running);
+    saveAsAction()->setEnabled(!running);
     if (running)
-        board_.diceTimer_.start();
+        board_.DiceTimer()->start();
     else
-        board_.diceTimer_.stop();
+        board_.DiceTimer()->stop();
 }
 
 SavedGame LocalTable::LastWholeGame() const
 {
-    return board_.decisions_.Running() ? lastWhole_ : board_.CurrentGame();
+    return decisions().Running() ? lastWhole_ : board_.CurrentGame();
 }
 
 void LocalTable::Autosave()
 {
     played_ = true;
-    const std::string& path = board_.autosavePath_;
+    const std::string& path = autosavePath();
     if (path.empty())
         return;
     try {
@@ -172,10 +172,10 @@ void LocalTable::Autosave()
 void LocalTable::AutosaveOnClose()
 {
     // Kept when the board closed; never half a step.
-    if (board_.decisions_.Closed())
+    if (decisions().Closed())
         return;
-    const bool deciding = board_.decisions_.Running();
-    const std::string& path = board_.autosavePath_;
+    const bool deciding = decisions().Running();
+    const std::string& path = autosavePath();
     if (path.empty() || !(deciding ? lastWholePlayed_ : played_))
         return;
     try {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "PersonSeat.h"
 #include "SavedGame.h"
 #include "View.h"
 #include "ViewMirror.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+class QAction;
+class QString;
 
 namespace vakora::net {
 class HostSession;
@@ -16,6 +22,8 @@ class JoinSession;
 namespace vakora::ui {
 
 class BoardWindow;
+class ComputerPlayer;
+class Decisions;
 
 // The game the board shows, as it is played: at this window, hosted here
 // for players elsewhere, or joined from here. The board shows the table's
@@ -97,6 +105,34 @@ public:
     virtual const net::JoinSession* Joined() const { return nullptr; }
 
 protected:
+    // The board's own parts, as tables play with them; the board lets no
+    // one else reach them.
+    Decisions& decisions() const;
+    Seats& seats() const;
+    PersonSeat& person() const;
+    ComputerPlayer& computerPlayer(int player) const;
+    // Where the settings have a computer play.
+    Indexed<bool, 1, MaxPlayers>& computerSeats() const;
+    const PlayerNames& names() const;
+    // Every change made here passes it, and reaches the room of a hosted game.
+    View& mirror() const;
+    const std::string& autosavePath() const;
+    bool MenuWindowOpen() const;
+    QAction* saveAsAction() const;
+    bool GameOver() const;
+    void Guard(const std::function<void()>& handler) const;
+    void EnableGameActions(bool enabled) const;
+    void PressNewGame() const;
+    void ShowName(int player) const;
+    PlayerNames SettingsNames(int players) const;
+    void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds) const;
+    bool StartFilesPending() const;
+    void SetBanner(const QString& text, const BannerColours& colours) const;
+    void SetHistory(const std::vector<std::string>& lines) const;
+    // A game that comes whole: no picture or owner of the old one stays.
+    void ForgetPictures() const;
+    void ForgetOwners() const;
+
     BoardWindow& board_;
 };
 

@@ -1,0 +1,30 @@
+#include "Table.h"
+
+#include "BoardWindow.h"
+
+namespace vakora::ui {
+
+Decisions& Table::decisions() const { return board_.decisions_; }
+Seats& Table::seats() const { return board_.seats_; }
+PersonSeat& Table::person() const { return board_.person_; }
+ComputerPlayer& Table::computerPlayer(int player) const { return *board_.computers_[player]; }
+Indexed<bool, 1, MaxPlayers>& Table::computerSeats() const { return board_.computer_; }
+const PlayerNames& Table::names() const { return board_.names_; }
+View& Table::mirror() const { return board_.mirror_; }
+const std::string& Table::autosavePath() const { return board_.autosavePath_; }
+bool Table::MenuWindowOpen() const { return board_.menuWindowOpen_; }
+QAction* Table::saveAsAction() const { return board_.saveAsAction_; }
+bool Table::GameOver() const { return board_.GameOver(); }
+void Table::Guard(const std::function<void()>& handler) const { board_.Guard(handler); }
+void Table::EnableGameActions(bool enabled) const { board_.EnableGameActions(enabled); }
+void Table::PressNewGame() const { board_.PressNewGame(); }
+void Table::ShowName(int player) const { board_.ShowName(player); }
+PlayerNames Table::SettingsNames(int players) const { return board_.SettingsNames(players); }
+void Table::SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds) const { board_.SetSeatKinds(kinds); }
+bool Table::StartFilesPending() const { return board_.StartFilesPending(); }
+void Table::SetBanner(const QString& text, const BannerColours& colours) const { board_.SetBanner(text, colours); }
+void Table::SetHistory(const std::vector<std::string>& lines) const { board_.SetHistory(lines); }
+void Table::ForgetPictures() const { board_.ForgetPictures(); }
+void Table::ForgetOwners() const { board_.shownOwners_.Fill(0); }
+
+} // namespace vakora::ui
