@@ -77,7 +77,7 @@ net::SeatKind LocalTable::ShownKind(int player) const
 void LocalTable::AssignSeat(int player)
 {
     seats().Assign(player, computerSeats()[player] ? static_cast<Seat&>(*shownSeats_[player])
-                                                          : static_cast<Seat&>(person()));
+                                                   : static_cast<Seat&>(person()));
 }
 
 SeatKind LocalTable::PlayedBy(int player) const
