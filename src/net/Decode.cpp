@@ -130,14 +130,14 @@ public:
         return kinds;
     }
 
-    ViewCall Call(std::string_view key)
+    FactCall Call(std::string_view key)
     {
-        ViewCall call;
+        FactCall call;
         if (Failed())
             return call;
         const DecodeFault fault = wire::ParseCall(Value(key), call);
         if (fault != DecodeFault::None)
-            Fail(fault, key, Quoted(Value(key)) + " is not a view call");
+            Fail(fault, key, Quoted(Value(key)) + " is not a fact");
         return call;
     }
 
@@ -180,7 +180,7 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
     case MessageType::Refuse:
         return Refuse{in.Word<RefuseReason>("reason", wire::RefuseWords), in.Text("text")};
     case MessageType::Step:
-        return Step{in.Number("n", 0, MaxStep), in.Call("call")};
+        return Step{in.Number("n", 0, MaxStep), in.Call("fact")};
     case MessageType::Ask:
         return Ask{in.Id("id"),
                    in.Number("step", 0, MaxStep),

@@ -63,7 +63,7 @@ void Write(BodyWriter& out, const Refuse& m)
 void Write(BodyWriter& out, const Step& m)
 {
     out.Number("n", m.n);
-    out.Raw("call", EncodeCall(m.call.name, m.call.args));
+    out.Raw("fact", EncodeCall(m.call.name, m.call.args));
 }
 
 void Write(BodyWriter& out, const Ask& m)

@@ -26,7 +26,7 @@ inline constexpr std::array<KindRule, 11> KindRules = {{
     {"hello", {"format", "code", "name"}},
     {"welcome", {"seat", "step"}, true},
     {"refuse", {"reason", "text"}},
-    {"step", {"n", "call"}},
+    {"step", {"n", "fact"}},
     {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money"}, true},
     {"answer", {"id", "step", "result"}},
     {"press", {"step", "button"}},
@@ -60,6 +60,6 @@ std::string IdText(std::uint64_t id);
 std::optional<std::uint64_t> ParseId(std::string_view text);
 
 // DecodeFault::None, ControlCharacter, BadEscape or BadValue.
-DecodeFault ParseCall(std::string_view text, ViewCall& call);
+DecodeFault ParseCall(std::string_view text, FactCall& call);
 
 } // namespace vakora::net::wire
