@@ -47,57 +47,103 @@ std::optional<Message> MessageOf(NoticeKind kind)
 }
 
 namespace {
-std::string OwnedBy(const Notice& notice)
-{
-    return std::string(notice.street) + " is van Speler " + std::to_string(notice.owner) + "!";
-}
+// Each text is written into the strings of a kept DialogText: a board that
+// shows every notice of a long game then allocates nothing once grown.
+struct Writer {
+    DialogText& text;
 
-DialogText Filled(Message kind, std::string line1, std::string line2, std::string line3)
-{
-    return *MessageText(kind, line1, line2, line3);
-}
+    Writer& Kind(Message kind)
+    {
+        const auto* info = FindMessageKind(kind);
+        text.dialog = info->dialog;
+        text.caption.assign(info->caption);
+        return *this;
+    }
+    Writer& Lines(std::string_view line1, std::string_view line2, std::string_view line3)
+    {
+        text.lines[0].assign(line1);
+        text.lines[1].assign(line2);
+        text.lines[2].assign(line3);
+        return *this;
+    }
+    std::string& Line(int n) { return text.lines.at(static_cast<std::size_t>(n - 1)); }
+    // "4000 Euro!"
+    void Euro(int n, std::int64_t amount) { AppendNumber(Line(n).assign(""), amount).append(" Euro!"); }
+    // "Molensteeg is van Speler 2!"
+    void OwnedBy(const Notice& notice)
+    {
+        AppendNumber(Line(1).assign(notice.street).append(" is van Speler "), notice.owner).append("!");
+    }
+};
 } // namespace
 
-DialogText NoticeText(const Notice& n, std::string_view winner)
+void WriteNoticeText(DialogText& text, const Notice& n, std::string_view winner)
 {
-    const std::string amount = std::to_string(n.amount);
+    Writer w{text};
     switch (n.kind) {
     case NoticeKind::PassedStart:
-        return Filled(Message::PassedStart, "Je hebt het Af-veld gepasseerd.", "Inkomst:", EuroText(n.amount));
+        w.Kind(Message::PassedStart).Lines("Je hebt het Af-veld gepasseerd.", "Inkomst:", "").Euro(3, n.amount);
+        return;
     case NoticeKind::LandedOnStart:
-        return Filled(Message::LandedOnStart, "Voltreffer! Je staat direct op het Af-Veld!",
-                      "Je inkomst bedragt daarom:", EuroText(n.amount));
+        w.Kind(Message::LandedOnStart)
+            .Lines("Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:", "")
+            .Euro(3, n.amount);
+        return;
     case NoticeKind::IncomeTax:
-        return Filled(Message::IncomeTax, "Verdorie", "Inkomsten Belasting:", EuroText(n.amount));
+        w.Kind(Message::IncomeTax).Lines("Verdorie", "Inkomsten Belasting:", "").Euro(3, n.amount);
+        return;
     case NoticeKind::ExtraTax:
-        return Filled(Message::ExtraTax, "Verdorie", "Extra Belasting:", EuroText(n.amount));
+        w.Kind(Message::ExtraTax).Lines("Verdorie", "Extra Belasting:", "").Euro(3, n.amount);
+        return;
     case NoticeKind::FreeParking:
         if (n.amount > 0)
-            return Filled(Message::FreeParking, "Vrij parkeren!", "Do inhoud van de pot is voor jou!",
-                          EuroText(n.amount));
-        return Filled(Message::FreeParking, "Vrij parkeren!", "Helaas, de pot is leeg!", "");
+            w.Kind(Message::FreeParking).Lines("Vrij parkeren!", "Do inhoud van de pot is voor jou!", "").Euro(3, n.amount);
+        else
+            w.Kind(Message::FreeParking).Lines("Vrij parkeren!", "Helaas, de pot is leeg!", "");
+        return;
     case NoticeKind::GoToJail:
-        return Filled(Message::GoToJail, "", "Je gaat naar het gevangenis!", "");
+        w.Kind(Message::GoToJail).Lines("", "Je gaat naar het gevangenis!", "");
+        return;
     case NoticeKind::Rent:
-        return Filled(Message::Rent, OwnedBy(n), "Je betaalt ", amount + " Euro huur");
+        w.Kind(Message::Rent).Lines("", "Je betaalt ", "").OwnedBy(n);
+        AppendNumber(w.Line(3), n.amount).append(" Euro huur");
+        return;
     case NoticeKind::RentToBank:
-        return Filled(Message::Rent, OwnedBy(n), "Helaas heeft hij een hypotheek op zijn straat!",
-                      "Daarom betaal je " + amount + " Euro huur aan de bank");
+        w.Kind(Message::Rent).Lines("", "Helaas heeft hij een hypotheek op zijn straat!", "Daarom betaal je ").OwnedBy(n);
+        AppendNumber(w.Line(3), n.amount).append(" Euro huur aan de bank");
+        return;
     case NoticeKind::TooLittleMoney:
-        return Filled(Message::TooLittleMoney, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
+        w.Kind(Message::TooLittleMoney).Lines("Je hebt niet genoeg geld", "om deze straat", "te kopen");
+        return;
     case NoticeKind::CannotPayRent:
-        return Filled(Message::CannotPayRent, OwnedBy(n), "Je kunt de huur van ", amount + " Euro niet betalen!");
+        w.Kind(Message::CannotPayRent).Lines("", "Je kunt de huur van ", "").OwnedBy(n);
+        AppendNumber(w.Line(3), n.amount).append(" Euro niet betalen!");
+        return;
     case NoticeKind::Out:
-        return Filled(Message::Out, "", "Je vliegt eruit!", "");
+        w.Kind(Message::Out).Lines("", "Je vliegt eruit!", "");
+        return;
     case NoticeKind::Winner:
-        return Filled(Message::Winner, std::string(winner) + " is de winner!!", "Hartelijk gefeliciteerd!",
-                      "-eind van het speel-");
+        w.Kind(Message::Winner).Lines("", "Hartelijk gefeliciteerd!", "-eind van het speel-");
+        w.Line(1).assign(winner).append(" is de winner!!");
+        return;
     case NoticeKind::ThirdDouble:
-        return {DialogId::Notice, {"Drie dubbel in een beurt!", "Je moet naar het gevangenis!", ""}, "Derde Dubbel!"};
+        w.Lines("Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "");
+        text.dialog = DialogId::Notice;
+        text.caption.assign("Derde Dubbel!");
+        return;
     case NoticeKind::Double:
         break;
     }
-    return {DialogId::Notice, {"Dubbel!", "Je maag nog een keer!", ""}, "Dubbel!"};
+    w.Lines("Dubbel!", "Je maag nog een keer!", "");
+    text.dialog = DialogId::Notice;
+    text.caption.assign("Dubbel!");
+}
+
+DialogText NoticeText(const Notice& notice, std::string_view winner)
+{
+    DialogText text;
+    WriteNoticeText(text, notice, winner);
+    return text;
 }
 
 Message MessageOf(QuestionTopic topic)
@@ -117,40 +163,76 @@ Message MessageOf(QuestionTopic topic)
 
 DialogId DialogOf(QuestionTopic topic) { return FindMessageKind(MessageOf(topic))->dialog; }
 
-DialogText QuestionText(const QuestionFacts& q)
+void WriteQuestionText(DialogText& text, const QuestionFacts& q)
 {
+    Writer w{text};
     switch (q.topic) {
     case QuestionTopic::BuyStreet:
-        return Filled(Message::BuyStreet, "De " + std::string(q.street) + " kost", EuroText(q.amount),
-                      "Wil je deze straat kopen?");
+        w.Kind(Message::BuyStreet).Lines("", "", "Wil je deze straat kopen?").Euro(2, q.amount);
+        w.Line(1).assign("De ").append(q.street).append(" kost");
+        return;
     case QuestionTopic::OwnStreet:
-        return Filled(Message::OwnStreet, "Deze straat is al van jou!", "Wat ga je doen?", "");
+        w.Kind(Message::OwnStreet).Lines("Deze straat is al van jou!", "Wat ga je doen?", "");
+        return;
     case QuestionTopic::RepayMortgage:
-        return Filled(Message::RepayMortgage, "Deze straat is al van jou!", "Maar je hebt er een hypotheek op.",
-                      "Wil je die terugbetalen?");
+        w.Kind(Message::RepayMortgage)
+            .Lines("Deze straat is al van jou!", "Maar je hebt er een hypotheek op.", "Wil je die terugbetalen?");
+        return;
     case QuestionTopic::LeaveJail:
         break;
     }
-    return Filled(Message::Jailed, "Je zit vast!", std::to_string(q.amount) + " Euro betalen om", "vrij te komen?");
+    w.Kind(Message::Jailed).Lines("Je zit vast!", "", "vrij te komen?");
+    AppendNumber(w.Line(2), q.amount).append(" Euro betalen om");
+}
+
+DialogText QuestionText(const QuestionFacts& question)
+{
+    DialogText text;
+    WriteQuestionText(text, question);
+    return text;
+}
+
+void WriteMoneyField(std::string& text, std::string& note, std::int32_t money, bool inGame)
+{
+    if (inGame) {
+        AppendNumber(text.assign(""), money);
+        note.clear();
+        return;
+    }
+    // Rent on their streets still reaches a player who is out.
+    text.assign("eruit");
+    AppendNumber(note.assign("Nog "), money).append(" euro");
 }
 
 std::string MoneyFieldText(std::int32_t money, bool inGame)
 {
-    // Rent on their streets still reaches a player who is out.
-    return inGame ? std::to_string(money) : std::string("eruit");
+    std::string text;
+    std::string note;
+    WriteMoneyField(text, note, money, inGame);
+    return text;
 }
 
 std::string MoneyFieldNote(std::int32_t money, bool inGame)
 {
-    return inGame ? std::string() : "Nog " + std::to_string(money) + " euro";
+    std::string text;
+    std::string note;
+    WriteMoneyField(text, note, money, inGame);
+    return note;
+}
+
+void WriteTurnBanner(std::string& out, int seat, std::string_view name)
+{
+    AppendNumber(out.assign("Speler "), seat);
+    if (!name.empty() && name != out)
+        out.assign(name);
+    out.append(" aan de beurt.");
 }
 
 std::string TurnBannerText(int seat, std::string_view name)
 {
-    const std::string usual = "Speler " + std::to_string(seat);
-    if (name.empty() || name == usual)
-        return usual + " aan de beurt.";
-    return std::string(name) + " aan de beurt.";
+    std::string text;
+    WriteTurnBanner(text, seat, name);
+    return text;
 }
 
 std::string WinnerBannerText(std::string_view shownName) { return std::string(shownName) + " heeft gewonnen!"; }

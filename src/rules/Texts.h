@@ -33,10 +33,13 @@ std::optional<DialogText> MessageText(Message kind, std::string_view line1, std:
 std::optional<Message> MessageOf(NoticeKind kind);
 // winner: the winner's name as the board shows it (PlayerName).
 DialogText NoticeText(const Notice& notice, std::string_view winner);
+// The same into text's own strings, which keep their room.
+void WriteNoticeText(DialogText& text, const Notice& notice, std::string_view winner);
 
 Message MessageOf(QuestionTopic topic);
 DialogId DialogOf(QuestionTopic topic);
 DialogText QuestionText(const QuestionFacts& question);
+void WriteQuestionText(DialogText& text, const QuestionFacts& question);
 // The dialog's button that stands for yes: "&Jaa." or "Huis &kopen". It is
 // disabled for a showing whose question does not accept yes.
 constexpr int YesButton = 1;
@@ -50,9 +53,11 @@ constexpr bool YesEnabled(const QuestionFacts& question)
 // field's note then holds the money ("Nog 500 euro"), else it is empty.
 std::string MoneyFieldText(std::int32_t money, bool inGame);
 std::string MoneyFieldNote(std::int32_t money, bool inGame);
+void WriteMoneyField(std::string& text, std::string& note, std::int32_t money, bool inGame);
 
 // "Speler 2 aan de beurt.", or with the player's own name.
 std::string TurnBannerText(int seat, std::string_view name);
+void WriteTurnBanner(std::string& out, int seat, std::string_view name);
 // shownName as PlayerName gives it.
 std::string WinnerBannerText(std::string_view shownName);
 // The banner in seat's three shades.

@@ -2,7 +2,9 @@
 
 #include "GameState.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vakora {
 
@@ -141,17 +143,13 @@ struct QuestionFacts {
     QuestionTopic topic = QuestionTopic::BuyStreet;
     int player = 0;
     int square = 0;          // 0 for the jail
-    std::int64_t amount = 0; // the price or the jail fee
+    std::int64_t amount = 0; // the price, the house price, the repayment or the jail fee
     // The yes answer (buy, build a house, repay) is accepted now.
     bool mayYes = true;
     std::string_view street = {};
 
     friend bool operator==(const QuestionFacts&, const QuestionFacts&) = default;
 };
-
-// The answers a question's dialog gives: Yes for yes, buy or build; No for
-// no; Retry for a mortgage; Cancel for nothing (the own street's "&Niks.",
-// Esc and the close box).
 
 // What the game shows, as facts: the board turns them into widgets and
 // texts (Texts.h), the tests record them with a fake.
@@ -160,8 +158,8 @@ public:
     virtual ~View() = default;
 
     // False for a board nobody looks at, such as the one the computer plays
-    // its futures on: the rules then put together no pawn places, money or
-    // banners for it. Phases, dice, pictures, payments and events still come.
+    // its futures on: the rules then tell it no pawn places, money, notices
+    // or banners. Phases, dice, pictures, payments and events still come.
     virtual bool Seen() const { return true; }
 
     virtual void ShowStreetName(int square, std::string_view name) = 0;
@@ -190,7 +188,9 @@ public:
     // A notice told at another board (the host's), shown here for the
     // players to see: it closes by itself.
     virtual void ShowTold(const Notice& notice) { Tell(notice); }
-    // A person's answer to a question.
+    // A person's answer to a question: Yes for yes, buy or build; No for no;
+    // Retry for a mortgage; Cancel for nothing (the own street's "&Niks.",
+    // Esc and the close box).
     virtual ModalResult Ask(const QuestionFacts& question) = 0;
     // Shows a question with the answer a seat decided without the dialog,
     // for the players to see. The answer stands, whatever happens to the

@@ -95,9 +95,7 @@ public:
         return out;
     }
 
-    // What the view was told, as facts.
-    std::vector<Notice> notices;
-    std::vector<QuestionFacts> questions;
+    // The phase last shown.
     TurnPhase phase = TurnPhase::NothingPressable;
 
     // --- View: each fact is kept as the board shows it, through Texts.h.
@@ -118,8 +116,7 @@ public:
     void ShowPawn(int player, bool visible) override { pawns.at(player).visible = visible; }
     void ShowMoney(int player, std::int32_t money, bool inGame) override
     {
-        moneyText.at(player) = MoneyFieldText(money, inGame);
-        moneyNote.at(player) = MoneyFieldNote(money, inGame);
+        WriteMoneyField(moneyText.at(player), moneyNote.at(player), money, inGame);
     }
     void ShowSeated(int player, bool seated) override { moneyVisible.at(player) = seated; }
     std::string PlayerName(int player) const override { return names.at(player); }
@@ -136,14 +133,15 @@ public:
     void ShowDice(int die1, int die2) override { diceShown = {die1, die2}; }
     void ShowBanner(BannerKind kind, int seat) override
     {
-        bannerText = kind == BannerKind::Winner ? WinnerBannerText(PlayerName(seat))
-                                                : TurnBannerText(seat, names.at(seat));
+        if (kind == BannerKind::Winner)
+            bannerText = WinnerBannerText(PlayerName(seat));
+        else
+            WriteTurnBanner(bannerText, seat, names.at(seat));
         bannerColours = BannerColoursOf(seat);
     }
     void Tell(const Notice& notice) override
     {
-        notices.push_back(notice);
-        Fill(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+        FillNotice(notice);
         ModalResult result = ModalResult::Ok;
         if (!script_.empty() && script_.front().first == DialogId::Notice) {
             result = script_.front().second;
@@ -155,15 +153,14 @@ public:
     }
     void ShowTold(const Notice& notice) override
     {
-        notices.push_back(notice);
-        Fill(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+        FillNotice(notice);
         Record(DialogId::Notice, ModalResult::Ok, true);
     }
     ModalResult Ask(const QuestionFacts& question) override
     {
-        questions.push_back(question);
         const DialogId dialog = DialogOf(question.topic);
-        Fill(QuestionText(question));
+        WriteQuestionText(scratch_, question);
+        Fill(scratch_);
         Dialog(dialog).enabled.at(YesButton) = YesEnabled(question);
         ModalResult result = ModalResult::Ok;
         if (!script_.empty() && script_.front().first == dialog) {
@@ -180,9 +177,9 @@ public:
     }
     void ShowDecided(const QuestionFacts& question, ModalResult answer) override
     {
-        questions.push_back(question);
         const DialogId dialog = DialogOf(question.topic);
-        Fill(QuestionText(question));
+        WriteQuestionText(scratch_, question);
+        Fill(scratch_);
         Dialog(dialog).enabled.at(YesButton) = YesEnabled(question);
         Record(dialog, answer, true);
         Dialog(dialog).enabled.at(YesButton) = true;
@@ -211,6 +208,11 @@ public:
     void Happened(const GameEvent& event) override { story.emplace_back(event); }
 
 private:
+    void FillNotice(const Notice& notice)
+    {
+        WriteNoticeText(scratch_, notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string());
+        Fill(scratch_);
+    }
     void Fill(const DialogText& text)
     {
         auto& d = Dialog(text.dialog);
@@ -223,6 +225,7 @@ private:
         shown.push_back({dialog, d.lines, d.caption, d.enabled, result, payments.size(), decided});
     }
 
+    DialogText scratch_;
     std::deque<std::pair<DialogId, ModalResult>> script_;
     std::map<DialogId, ModalResult> standing_;
     std::set<Building> missing_;
