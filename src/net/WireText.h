@@ -21,7 +21,9 @@ struct KindRule {
     bool payload = false;
 };
 
-// In the order of MessageType. Every key is required.
+// In the order of MessageType. Every key is required; the writer writes the
+// keys in this order and the reader reads the fields in it, so that each
+// key is spelled here alone.
 inline constexpr std::array<KindRule, 11> KindRules = {{
     {"hello", {"format", "code", "name"}},
     {"welcome", {"seat", "step"}, true},
