@@ -185,8 +185,6 @@ bool HostedTable::ComputerActs() const
 
 bool HostedTable::HeldFromHere() const { return ComputerActs() || (RemoteActs() && !remotePress_); }
 
-bool HostedTable::StartHeld() const { return lobbyOpen_ && game_.state.Phase == TurnPhase::NewGameToStart; }
-
 bool HostedTable::RemoteActs() const
 {
     const int acting = board_.ActingPlayer();
@@ -211,7 +209,7 @@ void HostedTable::NewGameStarted()
     turnTimer_.stop();
     // A hosted game starts once its players are there.
     if (lobbyOpen_)
-        mirror().EnableButton(TurnButton::Next, false);
+        board_.EnableButton(TurnButton::Next, false);
 }
 
 void HostedTable::UpdateRemoteKinds()
@@ -343,7 +341,7 @@ void HostedTable::CloseLobby()
             remoteSeats_[p]->TakeOver();
     }
     if (game_.state.Phase == TurnPhase::NewGameToStart && !GameOver())
-        mirror().EnableButton(TurnButton::Next, true);
+        board_.EnableButton(TurnButton::Next, true);
     Schedule();
 }
 

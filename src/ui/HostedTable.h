@@ -30,6 +30,7 @@ public:
     void Begin(const net::HostOptions& options);
 
     void PressNext() override;
+    bool HoldsStart() const override { return lobbyOpen_; }
     net::SeatKind ShownKind(int player) const override;
     void AssignSeat(int player) override;
     SeatKind PlayedBy(int player) const override;
@@ -38,7 +39,7 @@ public:
     bool OthersAct() const override { return ComputerActs() || RemoteActs(); }
     void NoticeShown() override { EndHostedGame(); }
     void NewGameStarted() override;
-    void Publish(const net::ViewCall& call) override { session_->Publish(call); }
+    void Publish(const net::FactCall& call) override { session_->Publish(call); }
     bool Online() const override { return true; }
     void Close() override;
     const net::HostSession* Hosting() const override { return session_.get(); }
@@ -51,7 +52,6 @@ private:
 
     bool ComputerActs() const override;
     bool HeldFromHere() const override;
-    bool StartHeld() const override;
     bool IsRemote(int player) const { return remoteSeats_[player] != nullptr; }
     // A player elsewhere makes the acting seat's next move.
     bool RemoteActs() const;

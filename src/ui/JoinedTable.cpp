@@ -23,9 +23,19 @@ constexpr std::chrono::milliseconds WelcomePoll{100};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-DialogId DialogFor(net::Question question)
+QuestionTopic TopicOf(net::Question question)
 {
-    return question == net::Question::Street ? DialogId::Street : DialogId::Question;
+    switch (question) {
+    case net::Question::Buy:
+        return QuestionTopic::BuyStreet;
+    case net::Question::Street:
+        return QuestionTopic::OwnStreet;
+    case net::Question::Repay:
+        return QuestionTopic::RepayMortgage;
+    case net::Question::Jail:
+        break;
+    }
+    return QuestionTopic::LeaveJail;
 }
 } // namespace
 
@@ -42,7 +52,7 @@ std::string JoinedTable::Connect(const net::JoinOptions& options)
     SetSeatKinds({});
     EnableGameActions(false);
     session_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
-    session_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
+    session_->step = [this](const net::FactCall& call) { mirrored_.Apply(call); };
     session_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
     session_->turn = [this](const net::Turn& turn) { TakeTurn(turn); };
     session_->seats = [this](const net::Seats& seats) { ShowSeats(seats); };
@@ -128,8 +138,12 @@ void JoinedTable::ShowHostGame(const net::Welcome& welcome)
 
 void JoinedTable::AnswerHost(const net::Ask& ask)
 {
-    // The mirrored steps filled the dialog as the host's rules did.
-    const ModalResult result = board_.ShowModal(DialogFor(ask.question));
+    // The street's name as the host's game came in its welcome.
+    const bool street = ask.square >= 1 && ask.square <= SquareCount;
+    const QuestionFacts question{TopicOf(ask.question), ask.seat,
+                                 ask.square,            ask.amount,
+                                 ask.may,               street ? std::string_view(board_.game().state.StreetNames[ask.square]) : std::string_view()};
+    const ModalResult result = board_.Ask(question);
     if (session_)
         session_->Answer(ask.id, result);
 }

@@ -27,6 +27,7 @@ public:
     void PressDice() override { PressForHost(net::PressedButton::Dice); }
     void PressNext() override { PressForHost(net::PressedButton::Next); }
     bool Pressable(TurnButton button, bool enabled) const override;
+    bool HoldsStart() const override { return false; }
 
     net::SeatKind ShownKind(int player) const override;
     void AssignSeat(int player) override;
@@ -40,14 +41,12 @@ public:
     void NoticeShown() override {}
     void NewGameStarted() override {}
 
-    void Publish(const net::ViewCall&) override {}
+    void Publish(const net::FactCall&) override {}
     // The host's dice roll there; here only their faces show.
     void RollDice(bool) override {}
     // The host's word on the end stays, also when the host's own banner of
     // the end comes after it.
     bool ShowsBanner() const override { return !(session_ && session_->Over()); }
-    // A board that mirrors the host's knows its state only as it came whole.
-    bool KnowsOwners() const override { return false; }
 
     // The host keeps the game.
     void Autosave() override {}

@@ -93,7 +93,8 @@ bool LocalTable::ComputerActs() const
 
 bool LocalTable::ComputerToAct() const
 {
-    return ComputerActs() && !StartHeld() && driver_.Upcoming() != TurnAction::None;
+    const bool held = HoldsStart() && game_.state.Phase == TurnPhase::NewGameToStart;
+    return ComputerActs() && !held && driver_.Upcoming() != TurnAction::None;
 }
 
 void LocalTable::Schedule()

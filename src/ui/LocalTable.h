@@ -21,6 +21,7 @@ public:
     void PressDice() override;
     void PressNext() override;
     bool Pressable(TurnButton, bool enabled) const override { return enabled; }
+    bool HoldsStart() const override { return false; }
 
     net::SeatKind ShownKind(int player) const override;
     void AssignSeat(int player) override;
@@ -33,10 +34,9 @@ public:
     void NoticeShown() override {}
     void NewGameStarted() override { played_ = false; }
 
-    void Publish(const net::ViewCall&) override {}
+    void Publish(const net::FactCall&) override {}
     void RollDice(bool running) override;
     bool ShowsBanner() const override { return true; }
-    bool KnowsOwners() const override { return true; }
 
     void Autosave() override;
     void AutosaveOnClose() override;
@@ -61,8 +61,6 @@ protected:
     virtual bool ComputerActs() const;
     // The buttons are not this window's people's now.
     virtual bool HeldFromHere() const { return ComputerActs(); }
-    // A new game's Start waits, for players to come.
-    virtual bool StartHeld() const { return false; }
     // The game after its last whole step: before the decision in progress, if any.
     SavedGame LastWholeGame() const;
 

@@ -42,6 +42,8 @@ public:
     virtual void PressNext() = 0;
     // Whether a turn button the rules enable may be pressed here.
     virtual bool Pressable(TurnButton button, bool enabled) const = 0;
+    // A new game's Start waits, for its players to come.
+    virtual bool HoldsStart() const = 0;
 
     // --- Who plays
     // Who plays a seat as this window shows it: here, a computer, or elsewhere.
@@ -69,13 +71,11 @@ public:
 
     // --- What the board does with the rules' calls
     // Every change the rules make to the board.
-    virtual void Publish(const net::ViewCall& call) = 0;
+    virtual void Publish(const net::FactCall& call) = 0;
     // The dice start or stop rolling.
     virtual void RollDice(bool running) = 0;
     // A banner of the rules still shows.
     virtual bool ShowsBanner() const = 0;
-    // The game's state says whose mortgage a grey square is.
-    virtual bool KnowsOwners() const = 0;
 
     // --- Keeping the game
     // After each Start and Next.
