@@ -29,6 +29,18 @@ std::string_view RefuseText(RefuseReason reason)
     return {};
 }
 
+// At most max characters of UTF-8 text, cut between characters.
+std::string CutName(const std::string& name, std::size_t max)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if ((byte & 0xC0) != 0x80 && characters++ == max)
+            return name.substr(0, i);
+    }
+    return name;
+}
+
 } // namespace
 
 std::string RandomWord(std::size_t length)
@@ -49,7 +61,7 @@ HostSession::HostSession(HostOptions options, GameText gameText, Waiter waiter)
     ids_.seed((static_cast<std::uint64_t>(source()) << 32) ^ source());
     const std::string service =
         options_.service.empty() ? "conference." + DomainOf(options_.link.address) : options_.service;
-    invitation_ = {"spel-" + RandomWord(10), service, RandomWord(MinInvitationCode + 4)};
+    invitation_ = {"spel-" + RandomWord(10), service, RandomWord(MinInvitationCode + 4), options_.link.address};
     roomAddress_ = invitation_.room + "@" + invitation_.service;
     for (int seat = 1; seat <= MaxPlayers; ++seat) {
         SeatKind& kind = kinds_[Index(seat)];
@@ -67,10 +79,19 @@ void HostSession::Pump()
 {
     while (const auto event = link_->Poll())
         Handle(*event);
+    SendDueResyncs();
 }
 
 void HostSession::WaitAndPump(std::chrono::milliseconds timeout)
 {
+    // A whole game held back for a seat goes out on time.
+    for (const RemotePlace& place : seats_) {
+        if (place.resyncDue) {
+            const auto due = std::chrono::duration_cast<std::chrono::milliseconds>(
+                place.welcomed + ResyncInterval - Clock::now() + 1ms);
+            timeout = std::clamp(due, 0ms, timeout);
+        }
+    }
     if (waiter_) {
         waiter_(timeout);
     } else if (auto event = link_->WaitFor(timeout)) {
@@ -176,7 +197,7 @@ void HostSession::Handle(const LinkEvent& event)
 {
     switch (event.kind) {
     case LinkEventKind::Connected:
-        link_->CreateRoom(roomAddress_, std::string(HostNick));
+        link_->CreateRoom(roomAddress_, std::string(HostNick), invitation_.code);
         break;
     case LinkEventKind::RoomJoined:
         open_ = true;
@@ -188,24 +209,36 @@ void HostSession::Handle(const LinkEvent& event)
         error_ = event.error;
         errorText_ = event.text;
         break;
-    case LinkEventKind::OccupantLeft: {
-        const int seat = SeatOf(event.from);
-        if (seat != 0 && seats_[Index(seat)].present) {
-            seats_[Index(seat)].present = false;
-            LogLine("seat " + std::to_string(seat) + ": " + event.from + " left");
-            if (left)
-                left(seat);
-            if (seatsChanged)
-                seatsChanged();
-        }
+    case LinkEventKind::OccupantLeft:
+        OccupantLeft(event);
         break;
-    }
     case LinkEventKind::OccupantJoined:
+        if (!event.oldNick.empty())
+            occupants_.erase(event.oldNick);
+        occupants_[event.nick] = event.from;
         break;
     case LinkEventKind::Message:
         HandleMessage(event);
         break;
     }
+}
+
+void HostSession::OccupantLeft(const LinkEvent& event)
+{
+    occupants_.erase(event.nick);
+    const int seat = SeatOf(event.from);
+    if (seat == 0 || !seats_[Index(seat)].present)
+        return;
+    const bool stillHere = std::any_of(occupants_.begin(), occupants_.end(),
+                                       [&](const auto& occupant) { return occupant.second == event.from; });
+    if (stillHere)
+        return;
+    seats_[Index(seat)].present = false;
+    LogLine("seat " + std::to_string(seat) + ": " + event.from + " left");
+    if (left)
+        left(seat);
+    if (seatsChanged)
+        seatsChanged();
 }
 
 void HostSession::HandleMessage(const LinkEvent& event)
@@ -214,7 +247,7 @@ void HostSession::HandleMessage(const LinkEvent& event)
         return; // the room carries only the host's own steps
     const Decoded decoded = Decode(event.body);
     if (!decoded.message) {
-        LogLine("dropped from " + event.from + ": " + decoded.reason);
+        dropped_.Line(event.from + " junk", "dropped from " + event.from + ": " + decoded.reason);
         if (decoded.fault == DecodeFault::VersionMismatch)
             Refuse(event.from, RefuseReason::Version);
         return;
@@ -229,11 +262,11 @@ void HostSession::HandleMessage(const LinkEvent& event)
     } else if (std::holds_alternative<Resync>(message)) {
         const int seat = SeatOf(event.from);
         if (seat != 0)
-            Welcome(seat);
+            ResyncSeat(seat);
         else
-            LogLine("dropped a resync from " + event.from + ", who has no seat");
+            dropped_.Line(event.from + " resync", "dropped a resync from " + event.from + ", who has no seat");
     } else {
-        LogLine("dropped a " + std::string(KindName(TypeOf(message))) + " from " + event.from +
+        dropped_.Line(event.from + " kind", "dropped a " + std::string(KindName(TypeOf(message))) + " from " + event.from +
                 ": only the host sends those");
     }
 }
@@ -262,7 +295,7 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
         seats_[Index(seat)].address = from;
     }
     RemotePlace& place = seats_[Index(seat)];
-    place.name = hello.name;
+    place.name = CutName(hello.name, MaxPlayerName);
     place.present = true;
     LogLine("seat " + std::to_string(seat) + ": " + from + (back ? " came back" : " joined"));
     Welcome(seat);
@@ -276,14 +309,52 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
         link_->SendPrivate(from, Encode(Turn{turn_->step, seat, turn_->button}));
 }
 
+void HostSession::ResyncSeat(int seat)
+{
+    RemotePlace& place = seats_[Index(seat)];
+    if (Clock::now() - place.welcomed >= ResyncInterval) {
+        Welcome(seat);
+        return;
+    }
+    // Asked again too soon: one whole game goes when the interval has passed, however often they ask.
+    dropped_.Line(place.address + " resync", "seat " + std::to_string(seat) + " asked for the whole game again too soon"
+                  + (place.resyncDue ? ": it is on its way" : ": it follows shortly"));
+    place.resyncDue = true;
+}
+
+void HostSession::SendDueResyncs()
+{
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        const RemotePlace& place = seats_[Index(seat)];
+        if (place.resyncDue && place.present && Clock::now() - place.welcomed >= ResyncInterval)
+            Welcome(seat);
+    }
+}
+
 void HostSession::Welcome(int seat)
 {
+    RemotePlace& place = seats_[Index(seat)];
+    place.welcomed = Clock::now();
+    place.resyncDue = false;
     link_->SendPrivate(seats_[Index(seat)].address,
                        Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string()}));
 }
 
 void HostSession::Refuse(const std::string& to, RefuseReason reason)
 {
+    constexpr int MaxRefusalsASecond = 4;
+    constexpr std::size_t MaxRefused = 256;
+    if (refusals_.size() >= MaxRefused && !refusals_.contains(to))
+        refusals_.clear();
+    auto& [since, count] = refusals_[to];
+    if (Clock::now() - since >= 1s) {
+        since = Clock::now();
+        count = 0;
+    }
+    if (++count > MaxRefusalsASecond) {
+        dropped_.Line(to + " refused", "refused " + to + " again: no answer sent");
+        return;
+    }
     LogLine("refused " + to + ": " + std::string(RefuseText(reason)));
     link_->SendPrivate(to, Encode(net::Refuse{reason, std::string(RefuseText(reason))}));
 }
@@ -292,11 +363,11 @@ void HostSession::TakeAnswer(const std::string& from, const Answer& answer)
 {
     const int seat = SeatOf(from);
     if (!ask_ || ask_->answer) {
-        LogLine("dropped an answer from " + from + ": no question is open");
+        dropped_.Line(from + " answer", "dropped an answer from " + from + ": no question is open");
     } else if (seat != ask_->seat) {
-        LogLine("dropped an answer from " + from + ": the question is for seat " + std::to_string(ask_->seat));
+        dropped_.Line(from + " answer", "dropped an answer from " + from + ": the question is for seat " + std::to_string(ask_->seat));
     } else if (answer.id != ask_->id || answer.step != ask_->step) {
-        LogLine("dropped an answer from " + from + ": it quotes another question");
+        dropped_.Line(from + " answer", "dropped an answer from " + from + ": it quotes another question");
     } else {
         ask_->answer = answer.result;
     }
@@ -306,11 +377,11 @@ void HostSession::TakePress(const std::string& from, const Press& press)
 {
     const int seat = SeatOf(from);
     if (!turn_ || turn_->pressed) {
-        LogLine("dropped a press from " + from + ": no turn is open");
+        dropped_.Line(from + " press", "dropped a press from " + from + ": no turn is open");
     } else if (seat != turn_->seat) {
-        LogLine("dropped a press from " + from + ": it is seat " + std::to_string(turn_->seat) + "'s turn");
+        dropped_.Line(from + " press", "dropped a press from " + from + ": it is seat " + std::to_string(turn_->seat) + "'s turn");
     } else if (press.step != turn_->step || press.button != turn_->button) {
-        LogLine("dropped a press from " + from + ": it quotes another turn");
+        dropped_.Line(from + " press", "dropped a press from " + from + ": it quotes another turn");
     } else {
         turn_->pressed = true;
         if (pressed)
