@@ -123,6 +123,7 @@ private:
         bool present = false;
         Clock::time_point welcomed{};  // the last whole game sent
         bool resyncDue = false;        // asked again too soon: sent when the interval has passed
+        std::optional<Hello> helloDue; // a hello that came too soon, taken when the interval has passed
     };
     struct OpenAsk {
         std::uint64_t id = 0;

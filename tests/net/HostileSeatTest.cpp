@@ -219,16 +219,21 @@ TEST(HostileSeatTest, ASeatedPlayerCannotFloodTheHost)
     EXPECT_EQ(game.host->PlayerName(2), accents.substr(0, 2 * MaxPlayerName)) << "cut between characters";
     game.Until({}, ResyncInterval, [&] { player.ReadFor(1ms); });
 
-    // 500 requests for the whole game get one at once and one when the interval has passed.
+    // 500 requests for the whole game, and as many hellos, get one at once
+    // and one when the interval has passed.
     const std::string log = Stderr([&] {
-        for (int i = 0; i < 500; ++i)
+        const std::string hello = Encode(Hello{SavedGameVersion, game.host->Invite().code, "Bram"});
+        for (int i = 0; i < 500; ++i) {
             player.Send(Chat("host@localhost", Encode(Resync{})));
+            player.Send(Chat("host@localhost", hello));
+        }
         for (int i = 0; i < 2000; ++i)
             player.Send(Chat("host@localhost", "geen bericht " + std::to_string(i)));
         int welcomes = 0;
         game.Until({}, ResyncInterval + 1s, [&] { welcomes += player.Count(" welcome\n", 1ms); });
         EXPECT_EQ(welcomes, 2);
     });
+    EXPECT_EQ(game.host->PlayerName(2), "Bram");
     EXPECT_LE(Lines(log, "dropped"), 12) << log.substr(0, 2000);
 }
 
