@@ -82,6 +82,9 @@ void JoinSession::Handle(const LinkEvent& event)
         link_->JoinRoom(room_, LocalPart(options_.link.address) + "-" + RandomWord(4), options_.invitation.code);
         break;
     case LinkEventKind::RoomJoined:
+        // The room shows who is in it before it shows us; a host that has gone does not come back.
+        if (!hostHere_)
+            End(JoinEnd::HostGone, "De gastheer is niet in de spelkamer.");
         break;
     case LinkEventKind::Failed:
     case LinkEventKind::Disconnected:
@@ -113,6 +116,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     if (!event.owner || !addressFits) {
         LogLine("the occupant called " + std::string(HostNick) + " (" + (event.from.empty() ? "address hidden" : event.from)
                 + ") is not the host");
+        End(JoinEnd::HostGone, "De gastheer is niet in de spelkamer.");
         return;
     }
     hostAddress_ = hostAddress_.empty() ? event.from : hostAddress_;

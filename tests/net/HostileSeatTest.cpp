@@ -168,6 +168,7 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
             joiner.WaitAndPump(10ms);
         EXPECT_FALSE(joiner.Over()) << "the forged end is not shown";
         EXPECT_EQ(joiner.Seat(), 0);
+        EXPECT_EQ(joiner.Ended(), JoinEnd::HostGone) << joiner.EndText();
     }
 }
 
