@@ -16,12 +16,22 @@ std::string LocalPart(const std::string& address)
     return address.substr(0, address.find('@'));
 }
 
+// The server gives addresses in lower case, whatever the host typed.
+std::string Lower(std::string address)
+{
+    for (char& c : address) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return address;
+}
+
 } // namespace
 
 JoinSession::JoinSession(JoinOptions options)
     : options_(std::move(options))
     , room_(options_.invitation.room + "@" + options_.invitation.service)
-    , hostAddress_(options_.invitation.host)
+    , hostAddress_(Lower(options_.invitation.host))
 {
     link_ = std::make_unique<XmppLink>(options_.link);
 }

@@ -84,7 +84,9 @@ struct Hosted {
 TEST(HostileSeatTest, ASeatStaysWhileAnyOfItsPlayersOccupantsIsInTheRoom)
 {
     Hosted game;
-    auto player = std::make_unique<JoinSession>(JoinOptions{Account("seat2"), game.host->Invite(), "Bram"});
+    Invitation invitation = game.host->Invite();
+    invitation.host = "Host@LocalHost"; // as a host may have typed it
+    auto player = std::make_unique<JoinSession>(JoinOptions{Account("seat2"), invitation, "Bram"});
     const auto pumpPlayer = [&] { player->WaitAndPump(5ms); };
     ASSERT_TRUE(game.Until([&] { return player->Seat() == 2; }, 10s, pumpPlayer)) << player->EndText();
     ASSERT_TRUE(game.host->Present(2));
