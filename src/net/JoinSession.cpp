@@ -124,7 +124,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     const bool addressFits = event.from.empty() ? !hostAddress_.empty()
                                                 : hostAddress_.empty() || event.from == hostAddress_;
     if (!event.owner || !addressFits) {
-        LogLine("the occupant called " + std::string(HostNick) + " (" + (event.from.empty() ? "address hidden" : event.from)
+        dropped_.Line("false host", "the occupant called " + std::string(HostNick) + " (" + (event.from.empty() ? "address hidden" : event.from)
                 + ") is not the host");
         End(JoinEnd::HostGone, "De gastheer is niet in de spelkamer.");
         return;

@@ -108,7 +108,7 @@ private:
     std::string ownNick_;
     std::string roomPassword_;
     std::map<std::string, std::string> occupants_; // nick -> bare address, "" when hidden
-    DropLog dropped_;
+    mutable DropLog dropped_; // also for errors sifted in RoomErrorCounts
 };
 
 } // namespace vakora::net

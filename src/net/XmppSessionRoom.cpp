@@ -1,8 +1,8 @@
 #include "XmppSession.h"
 
 #include <gloox/dataform.h>
-#include <gloox/error.h>
 #include <gloox/delayeddelivery.h>
+#include <gloox/error.h>
 #include <gloox/message.h>
 
 namespace vakora::net {
@@ -77,7 +77,7 @@ bool XmppSession::RoomErrorCounts(const gloox::Stanza& stanza) const
     if (fromRoom && (why == gloox::StanzaErrorNotAcceptable || why == gloox::StanzaErrorItemNotFound
                      || why == gloox::StanzaErrorGone))
         return true;
-    const_cast<DropLog&>(dropped_).Line(stanza.from().full() + " error", "foutmelding van " + stanza.from().full() + " in de spelkamer genegeerd");
+    dropped_.Line(stanza.from().full() + " error", "foutmelding van " + stanza.from().full() + " in de spelkamer genegeerd");
     return false;
 }
 
