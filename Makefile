@@ -22,11 +22,9 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The tests once more, under AddressSanitizer and UndefinedBehaviorSanitizer:
-# a debug build, at -O1 so that the simulator's and the online games'
-# tests run in a fraction of the -O0 time.
+# The tests once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVAKORA_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVAKORA_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         JoinSession joiner({Account("seat2", server), host.Invite(), "Meter"});
         joiner.welcomed = [&](const Welcome&) { welcomed = true; };
         joiner.asked = [&](const Ask& ask) { joiner.Answer(ask.id, ModalResult::Yes); };
-        joiner.step = [&](const ViewCall& call) {
+        joiner.step = [&](const FactCall& call) {
             const std::size_t round = std::stoul(call.args.at(0));
             const std::lock_guard lock(mutex);
             if (round < arrived.size())

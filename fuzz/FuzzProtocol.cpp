@@ -1,8 +1,9 @@
-// Reads any bytes as a game message, a view call and an invitation. Whatever
-// is accepted must be written back in exactly one spelling that reads again
-// to the same thing, or two copies of the game could disagree. A view call
-// is also played on a board, as a joiner plays the host's steps.
+// Reads any bytes as a game message, a step's fact and an invitation.
+// Whatever is accepted must be written back in exactly one spelling that
+// reads again to the same thing, or two copies of the game could disagree.
+// A fact is also shown on a board, as a joiner shows the host's steps.
 #include "FuzzCheck.h"
+#include "Facts.h"
 #include "Protocol.h"
 #include "ViewMirror.h"
 
@@ -30,33 +31,39 @@ void CheckMessage(std::string_view bytes)
     FUZZ_CHECK(again.message && *again.message == *decoded.message);
 }
 
-// A board that takes every call and keeps nothing but the pictures it made.
+// A board that takes every fact and keeps nothing but the pictures it made.
 class NullView final : public vakora::View {
 public:
-    void SetSquareColour(int, vakora::Colour) override {}
-    void SetSquareCaption(int, std::string_view) override {}
-    void PutPawn(int, int, int, int) override {}
-    void SetPawnLeft(int, int) override {}
-    void ShowPawn(int, bool) override {}
-    void SetMoneyText(int, std::string_view) override {}
-    void ShowMoneyField(int, bool) override {}
-    void ShowMoneyNote(int, std::string_view) override {}
-    std::string PlayerName(int) const override { return {}; }
-    void SetPlayerName(int, std::string_view) override {}
-    void EnableButton(vakora::TurnButton, bool) override {}
-    void SetNextState(vakora::NextButtonState) override {}
-    void SetDiceTimer(bool) override {}
-    void ShowDice(int, int) override {}
-    void ShowBanner(std::string_view, const vakora::BannerColours&) override {}
-    void FillDialog(vakora::DialogId, std::string_view, std::string_view, std::string_view,
-                    std::string_view) override {}
-    void SetDialogLine(vakora::DialogId, int line, std::string_view) override { FUZZ_CHECK(line >= 1 && line <= 3); }
-    void EnableDialogButton(vakora::DialogId, int, bool) override {}
-    vakora::ModalResult ShowModal(vakora::DialogId) override { return vakora::ModalResult::Ok; }
-    void ShowAnswer(vakora::DialogId, vakora::ModalResult) override {}
-    vakora::PictureHandle AddPicture(int square, vakora::Building, int, int, std::string&) override
+    void ShowStreetName(int square, std::string_view) override { FUZZ_CHECK(square >= 1 && square <= vakora::SquareCount); }
+    void ShowOwner(int square, std::int32_t owner) override
     {
         FUZZ_CHECK(square >= 1 && square <= vakora::SquareCount);
+        FUZZ_CHECK(owner >= 0 && owner <= vakora::MortgagedBy(vakora::MaxPlayers));
+    }
+    void PutPawn(int player, const vakora::PawnPlace& place) override
+    {
+        FUZZ_CHECK(player >= 1 && player <= vakora::MaxPlayers);
+        FUZZ_CHECK(place.queue >= 0 && place.queue <= vakora::MaxQueuePlace);
+    }
+    void ShowPawn(int, bool) override {}
+    void ShowMoney(int player, std::int32_t, bool) override { FUZZ_CHECK(player >= 1 && player <= vakora::MaxPlayers); }
+    void ShowSeated(int, bool) override {}
+    std::string PlayerName(int) const override { return {}; }
+    void SetPlayerName(int, std::string_view) override {}
+    void ShowPhase(vakora::TurnPhase) override {}
+    void SetDiceTimer(bool) override {}
+    void ShowDice(int, int) override {}
+    void ShowBanner(vakora::BannerKind, int seat) override { FUZZ_CHECK(seat >= 1 && seat <= vakora::MaxPlayers); }
+    void Tell(const vakora::Notice&) override {}
+    vakora::ModalResult Ask(const vakora::QuestionFacts&) override { return vakora::ModalResult::Ok; }
+    void ShowDecided(const vakora::QuestionFacts& question, vakora::ModalResult) override
+    {
+        FUZZ_CHECK(question.square >= 0 && question.square <= vakora::SquareCount);
+    }
+    vakora::PictureHandle AddPicture(int square, vakora::Building, int house, std::string&) override
+    {
+        FUZZ_CHECK(square >= 1 && square <= vakora::SquareCount);
+        FUZZ_CHECK(house >= 1 && house < vakora::HotelHouses);
         return ++pictures_;
     }
     void FreePicture(vakora::PictureHandle picture) override { FUZZ_CHECK(picture >= 1 && picture <= pictures_); }
@@ -79,13 +86,17 @@ private:
 
 void CheckCall(std::string_view bytes)
 {
-    const std::optional<ViewCall> call = DecodeCall(bytes);
+    const std::optional<FactCall> call = DecodeCall(bytes);
     if (!call)
         return;
     FUZZ_CHECK(EncodeCall(call->name, call->args) == bytes);
+    // A fact the table reads is written back as it came.
+    const std::optional<Fact> fact = ReadFact(*call);
+    if (fact)
+        FUZZ_CHECK(WriteFact(*fact) == *call);
     NullView view;
     MirroredBoard board(view);
-    board.Apply(*call);
+    FUZZ_CHECK(board.Apply(*call) == fact.has_value());
 }
 
 void CheckInvitation(std::string_view bytes)

@@ -32,31 +32,23 @@ private:
 class SilentView final : public View {
 public:
     bool Seen() const override { return false; }
-    void SetSquareColour(int, Colour) override {}
-    void SetSquareCaption(int, std::string_view) override {}
-    void PutPawn(int, int, int, int) override {}
-    void SetPawnLeft(int, int) override {}
+    void ShowStreetName(int, std::string_view) override {}
+    void ShowOwner(int, std::int32_t) override {}
+    void PutPawn(int, const PawnPlace&) override {}
     void ShowPawn(int, bool) override {}
-    void SetMoneyText(int, std::string_view) override {}
-    void ShowMoneyField(int, bool) override {}
-    void ShowMoneyNote(int, std::string_view) override {}
+    void ShowMoney(int, std::int32_t, bool) override {}
+    void ShowSeated(int, bool) override {}
     std::string PlayerName(int) const override { return {}; }
     void SetPlayerName(int, std::string_view) override {}
-    void EnableButton(TurnButton, bool) override {}
-    void SetNextState(NextButtonState) override {}
+    void ShowPhase(TurnPhase) override {}
     void SetDiceTimer(bool) override {}
     void ShowDice(int, int) override {}
-    void ShowBanner(std::string_view, const BannerColours&) override {}
-    void FillDialog(DialogId, std::string_view, std::string_view, std::string_view,
-                    std::string_view) override
-    {
-    }
-    void SetDialogLine(DialogId, int, std::string_view) override {}
-    void EnableDialogButton(DialogId, int, bool) override {}
-    ModalResult ShowModal(DialogId) override { return ModalResult::Ok; }
-    void ShowAnswer(DialogId, ModalResult) override {}
+    void ShowBanner(BannerKind, int) override {}
+    void Tell(const Notice&) override {}
+    ModalResult Ask(const QuestionFacts&) override { return ModalResult::Ok; }
+    void ShowDecided(const QuestionFacts&, ModalResult) override {}
     // Any handle but 0, which would mean a picture that failed.
-    PictureHandle AddPicture(int, Building, int, int, std::string&) override { return 1; }
+    PictureHandle AddPicture(int, Building, int, std::string&) override { return 1; }
     void FreePicture(PictureHandle) override {}
     void ShowError(std::string_view) override {}
     void MoneyMoved(const Payment&) override {}

@@ -50,8 +50,9 @@ public:
     {
     }
 
-    std::int64_t Number(std::string_view key, std::int64_t low, std::int64_t high)
+    std::int64_t Number(std::int64_t low, std::int64_t high)
     {
+        const std::string_view key = NextKey();
         if (Failed())
             return low;
         const std::string_view value = Value(key);
@@ -68,8 +69,9 @@ public:
         return *number;
     }
 
-    std::string Text(std::string_view key)
+    std::string Text()
     {
+        const std::string_view key = NextKey();
         std::string text;
         if (!Failed() && !wire::UnescapeText(Value(key), text))
             Fail(DecodeFault::BadEscape, key, "bad escape in " + Quoted(Value(key)));
@@ -77,8 +79,9 @@ public:
     }
 
     template <typename Enum, std::size_t N>
-    Enum Word(std::string_view key, const std::array<std::string_view, N>& words)
+    Enum Word(const std::array<std::string_view, N>& words)
     {
+        const std::string_view key = NextKey();
         if (Failed())
             return Enum{};
         for (std::size_t i = 0; i < N; ++i) {
@@ -89,15 +92,17 @@ public:
         return Enum{};
     }
 
-    std::string Code(std::string_view key)
+    std::string Code()
     {
+        const std::string_view key = NextKey();
         if (!Failed() && !IsInvitationCode(Value(key)))
             Fail(DecodeFault::BadValue, key, Quoted(Value(key)) + " is not an invitation code");
         return std::string(Value(key));
     }
 
-    std::uint64_t Id(std::string_view key)
+    std::uint64_t Id()
     {
+        const std::string_view key = NextKey();
         if (Failed())
             return 0;
         const std::optional<std::uint64_t> id = wire::ParseId(Value(key));
@@ -107,8 +112,9 @@ public:
     }
 
     // One word per seat, separated by single spaces.
-    std::array<SeatKind, MaxPlayers> Kinds(std::string_view key)
+    std::array<SeatKind, MaxPlayers> Kinds()
     {
+        const std::string_view key = NextKey();
         std::array<SeatKind, MaxPlayers> kinds{};
         if (Failed())
             return kinds;
@@ -130,14 +136,15 @@ public:
         return kinds;
     }
 
-    ViewCall Call(std::string_view key)
+    FactCall Call()
     {
-        ViewCall call;
+        const std::string_view key = NextKey();
+        FactCall call;
         if (Failed())
             return call;
         const DecodeFault fault = wire::ParseCall(Value(key), call);
         if (fault != DecodeFault::None)
-            Fail(fault, key, Quoted(Value(key)) + " is not a view call");
+            Fail(fault, key, Quoted(Value(key)) + " is not a fact");
         return call;
     }
 
@@ -145,6 +152,8 @@ public:
     Decoded Failure() { return Refused(fault_, std::move(reason_)); }
 
 private:
+    // The keys are read in the order the kind's rule lists them.
+    std::string_view NextKey() { return next_ < wire::MaxKeys ? rule_.keys[next_++] : std::string_view(); }
     std::string_view Value(std::string_view key) const
     {
         for (std::size_t i = 0; i < wire::MaxKeys; ++i) {
@@ -162,6 +171,7 @@ private:
 
     const wire::KindRule& rule_;
     const std::array<std::string_view, wire::MaxKeys>& values_;
+    std::size_t next_ = 0;
     DecodeFault fault_ = DecodeFault::None;
     std::string reason_;
 };
@@ -170,43 +180,44 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
 {
     constexpr std::int64_t noResult = static_cast<int>(ModalResult::None);
     constexpr std::int64_t lastResult = static_cast<int>(ModalResult::No);
-    // Braced lists evaluate in order, so the first bad key is the one reported.
+    // Braced lists evaluate in order: the fields are read in the order of
+    // the kind's keys, and the first bad key is the one reported.
     switch (type) {
     case MessageType::Hello:
-        return Hello{in.Number("format", 0, MaxStep), in.Code("code"), in.Text("name")};
+        return Hello{in.Number(0, MaxStep), in.Code(), in.Text()};
     case MessageType::Welcome:
-        return Welcome{static_cast<int>(in.Number("seat", 1, MaxPlayers)), in.Number("step", 0, MaxStep),
+        return Welcome{static_cast<int>(in.Number(1, MaxPlayers)), in.Number(0, MaxStep),
                        std::string(payload)};
     case MessageType::Refuse:
-        return Refuse{in.Word<RefuseReason>("reason", wire::RefuseWords), in.Text("text")};
+        return Refuse{in.Word<RefuseReason>(wire::RefuseWords), in.Text()};
     case MessageType::Step:
-        return Step{in.Number("n", 0, MaxStep), in.Call("call")};
+        return Step{in.Number(0, MaxStep), in.Call()};
     case MessageType::Ask:
-        return Ask{in.Id("id"),
-                   in.Number("step", 0, MaxStep),
-                   static_cast<int>(in.Number("seat", 1, MaxPlayers)),
-                   in.Word<Question>("question", wire::QuestionWords),
-                   in.Number("may", 0, 1) == 1,
-                   static_cast<int>(in.Number("square", 0, SquareCount)),
-                   static_cast<int>(in.Number("houses", 0, HotelHouses)),
-                   in.Number("amount", MinMoney, MaxMoney),
-                   in.Number("mortgage", MinMoney, MaxMoney),
-                   in.Number("money", MinMoney, MaxMoney),
+        return Ask{in.Id(),
+                   in.Number(0, MaxStep),
+                   static_cast<int>(in.Number(1, MaxPlayers)),
+                   in.Word<Question>(wire::QuestionWords),
+                   in.Number(0, 1) == 1,
+                   static_cast<int>(in.Number(0, SquareCount)),
+                   static_cast<int>(in.Number(0, HotelHouses)),
+                   in.Number(MinMoney, MaxMoney),
+                   in.Number(MinMoney, MaxMoney),
+                   in.Number(MinMoney, MaxMoney),
                    std::string(payload)};
     case MessageType::Answer:
-        return Answer{in.Id("id"), in.Number("step", 0, MaxStep),
-                      static_cast<ModalResult>(in.Number("result", noResult, lastResult))};
+        return Answer{in.Id(), in.Number(0, MaxStep),
+                      static_cast<ModalResult>(in.Number(noResult, lastResult))};
     case MessageType::Press:
-        return Press{in.Number("step", 0, MaxStep), in.Word<PressedButton>("button", wire::ButtonWords)};
+        return Press{in.Number(0, MaxStep), in.Word<PressedButton>(wire::ButtonWords)};
     case MessageType::Resync:
         break;
     case MessageType::Turn:
-        return Turn{in.Number("step", 0, MaxStep), static_cast<int>(in.Number("seat", 1, MaxPlayers)),
-                    in.Word<PressedButton>("button", wire::ButtonWords)};
+        return Turn{in.Number(0, MaxStep), static_cast<int>(in.Number(1, MaxPlayers)),
+                    in.Word<PressedButton>(wire::ButtonWords)};
     case MessageType::Seats:
-        return Seats{in.Kinds("kinds")};
+        return Seats{in.Kinds()};
     case MessageType::Over:
-        return Over{static_cast<int>(in.Number("winner", 0, MaxPlayers)), in.Text("text")};
+        return Over{static_cast<int>(in.Number(0, MaxPlayers)), in.Text()};
     }
     return Resync{};
 }

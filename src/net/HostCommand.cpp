@@ -181,7 +181,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     GameHooks hooks;
     hooks.view = [&](View& shown) -> View& {
-        mirror = std::make_unique<ViewMirror>(shown, [&](const ViewCall& call) {
+        mirror = std::make_unique<ViewMirror>(shown, [&](const FactCall& call) {
             session.Publish(call);
         });
         return *mirror;

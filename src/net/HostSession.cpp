@@ -97,7 +97,7 @@ void HostSession::SetKind(int seat, SeatKind kind)
         seatsChanged();
 }
 
-void HostSession::Publish(const ViewCall& call)
+void HostSession::Publish(const FactCall& call)
 {
     ++step_;
     if (open_)

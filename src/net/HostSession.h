@@ -89,7 +89,7 @@ public:
 
     // --- The game
     // One step of the board, numbered, to the room.
-    void Publish(const ViewCall& call);
+    void Publish(const FactCall& call);
     std::int64_t StepNumber() const { return step_; }
     // A random id for a question.
     std::uint64_t NewId() { return ids_(); }

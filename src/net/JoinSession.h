@@ -66,7 +66,7 @@ public:
 
     // --- What the host sends, in order; each may be left empty
     std::function<void(const net::Welcome&)> welcomed; // the whole game: draw it anew
-    std::function<void(const ViewCall&)> step;
+    std::function<void(const FactCall&)> step;
     std::function<void(const net::Ask&)> asked;
     std::function<void(const net::Turn&)> turn;
     std::function<void(const net::Seats&)> seats;
@@ -93,7 +93,7 @@ private:
     std::int64_t lastStep_ = -1; // -1: no welcome yet
     std::int64_t welcomeStep_ = -1;
     bool resyncing_ = false;
-    std::map<std::int64_t, ViewCall> early_; // steps ahead of the board
+    std::map<std::int64_t, FactCall> early_; // steps ahead of the board
     std::optional<net::Ask> pendingAsk_;     // until the board has caught up
     std::optional<net::Turn> pendingTurn_;
     std::optional<net::Ask> openAsk_;

@@ -11,22 +11,24 @@ std::string_view WordOf(Enum value, const std::array<std::string_view, N>& words
     return words[static_cast<std::size_t>(value)];
 }
 
+// Writes a kind's keys in the order its rule (wire::KindRules) lists them,
+// the same order the reader takes them in.
 class BodyWriter {
 public:
     explicit BodyWriter(MessageType type)
-        : body_(std::string(ProtocolMagic) + ' ' + std::to_string(ProtocolVersion) + ' ' +
-                std::string(KindName(type)))
+        : rule_(wire::KindRules[static_cast<std::size_t>(type)]),
+          body_(std::string(ProtocolMagic) + ' ' + std::to_string(ProtocolVersion) + ' ' + std::string(rule_.name))
     {
     }
-    void Raw(std::string_view key, std::string_view value)
+    void Raw(std::string_view value)
     {
         body_ += '\n';
-        body_ += key;
+        body_ += rule_.keys.at(next_++);
         body_ += ' ';
         body_ += value;
     }
-    void Number(std::string_view key, std::int64_t value) { Raw(key, std::to_string(value)); }
-    void Text(std::string_view key, std::string_view text) { Raw(key, wire::EscapeText(text)); }
+    void Number(std::int64_t value) { Raw(std::to_string(value)); }
+    void Text(std::string_view text) { Raw(wire::EscapeText(text)); }
     void Payload(std::string_view payload)
     {
         body_ += '\n';
@@ -37,70 +39,72 @@ public:
     std::string Take() { return std::move(body_); }
 
 private:
+    const wire::KindRule& rule_;
+    std::size_t next_ = 0;
     std::string body_;
 };
 
 void Write(BodyWriter& out, const Hello& m)
 {
-    out.Number("format", m.format);
-    out.Raw("code", m.code);
-    out.Text("name", m.name);
+    out.Number(m.format);
+    out.Raw(m.code);
+    out.Text(m.name);
 }
 
 void Write(BodyWriter& out, const Welcome& m)
 {
-    out.Number("seat", m.seat);
-    out.Number("step", m.step);
+    out.Number(m.seat);
+    out.Number(m.step);
     out.Payload(m.game);
 }
 
 void Write(BodyWriter& out, const Refuse& m)
 {
-    out.Raw("reason", WordOf(m.reason, wire::RefuseWords));
-    out.Text("text", m.text);
+    out.Raw(WordOf(m.reason, wire::RefuseWords));
+    out.Text(m.text);
 }
 
 void Write(BodyWriter& out, const Step& m)
 {
-    out.Number("n", m.n);
-    out.Raw("call", EncodeCall(m.call.name, m.call.args));
+    out.Number(m.n);
+    out.Raw(EncodeCall(m.call.name, m.call.args));
 }
 
 void Write(BodyWriter& out, const Ask& m)
 {
-    out.Raw("id", wire::IdText(m.id));
-    out.Number("step", m.step);
-    out.Number("seat", m.seat);
-    out.Raw("question", WordOf(m.question, wire::QuestionWords));
-    out.Number("may", m.may ? 1 : 0);
-    out.Number("square", m.square);
-    out.Number("houses", m.houses);
-    out.Number("amount", m.amount);
-    out.Number("mortgage", m.mortgage);
-    out.Number("money", m.money);
+    out.Raw(wire::IdText(m.id));
+    out.Number(m.step);
+    out.Number(m.seat);
+    out.Raw(WordOf(m.question, wire::QuestionWords));
+    out.Number(m.may ? 1 : 0);
+    out.Number(m.square);
+    out.Number(m.houses);
+    out.Number(m.amount);
+    out.Number(m.mortgage);
+    out.Number(m.money);
     out.Payload(m.game);
 }
 
 void Write(BodyWriter& out, const Answer& m)
 {
-    out.Raw("id", wire::IdText(m.id));
-    out.Number("step", m.step);
-    out.Number("result", static_cast<int>(m.result));
+    out.Raw(wire::IdText(m.id));
+    out.Number(m.step);
+    out.Number(static_cast<int>(m.result));
 }
 
 void Write(BodyWriter& out, const Press& m)
 {
-    out.Number("step", m.step);
-    out.Raw("button", WordOf(m.button, wire::ButtonWords));
+    out.Number(m.step);
+    out.Raw(WordOf(m.button, wire::ButtonWords));
 }
 
 void Write(BodyWriter&, const Resync&) {}
 
 void Write(BodyWriter& out, const Turn& m)
 {
-    out.Number("step", m.step);
-    out.Number("seat", m.seat);
-    out.Raw("button", WordOf(m.button, wire::ButtonWords));
+    out.Number(m.step);
+    out.Number(m.seat);
+    out.Raw(WordOf(m.button, wire::ButtonWords));
 }
 
 void Write(BodyWriter& out, const Seats& m)
@@ -111,13 +115,13 @@ void Write(BodyWriter& out, const Seats& m)
             kinds += ' ';
         kinds += WordOf(kind, wire::SeatWords);
     }
-    out.Raw("kinds", kinds);
+    out.Raw(kinds);
 }
 
 void Write(BodyWriter& out, const Over& m)
 {
-    out.Number("winner", m.winner);
-    out.Text("text", m.text);
+    out.Number(m.winner);
+    out.Text(m.text);
 }
 
 } // namespace

@@ -17,19 +17,20 @@ namespace vakora::net {
 // a first line "vakora-straatrijk <protocol> <kind>", then "key value" lines
 // and, for a welcome, the saved game after a "payload" line.
 constexpr std::string_view ProtocolMagic = "vakora-straatrijk";
-constexpr std::int64_t ProtocolVersion = 1;
+constexpr std::int64_t ProtocolVersion = 2;
 // Larger bodies are refused before anything else is looked at.
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 
 enum class MessageType { Hello, Welcome, Refuse, Step, Ask, Answer, Press, Resync, Turn, Seats, Over };
 
-// One call of the host's view, for the joiners' boards to repeat. Arguments
-// hold no control characters but newlines.
-struct ViewCall {
+// One fact of the host's board, for the joiners' boards to show: its kind's
+// word and its fields, as FactRules (Facts.h) has them. Fields hold no
+// control characters but newlines.
+struct FactCall {
     std::string name; // letters only
     std::vector<std::string> args;
 
-    friend bool operator==(const ViewCall&, const ViewCall&) = default;
+    friend bool operator==(const FactCall&, const FactCall&) = default;
 };
 constexpr std::size_t MaxCallNameLength = 40;
 constexpr std::size_t MaxCallArgs = 8;
@@ -66,7 +67,7 @@ struct Refuse {
 // Host to room: the next thing the host's board did.
 struct Step {
     std::int64_t n = 1;
-    ViewCall call;
+    FactCall call;
 
     friend bool operator==(const Step&, const Step&) = default;
 };
@@ -183,10 +184,10 @@ std::string Encode(const NetMessage& message);
 // else comes back with its fault and reason. Never throws.
 Decoded Decode(std::string_view body);
 
-// A view call as the value of a step's "call" line: the name and then each
+// A fact as the value of a step's "fact" line: the kind's word and then each
 // argument after one space, with "\\", "\n" and "\s" (space) escaped.
 std::string EncodeCall(std::string_view name, const std::vector<std::string>& args);
-std::optional<ViewCall> DecodeCall(std::string_view text);
+std::optional<FactCall> DecodeCall(std::string_view text);
 
 // What the host copies to the friends it invites:
 // "vakora-straatrijk:ROOM@SERVICE?code=CODE&host=ADDRESS"; older hosts

@@ -2,10 +2,9 @@
 
 namespace vakora::net {
 
-// The host's board as a person's seat uses it, but for the modal showing:
-// that becomes the ask to the far player, and the answer is shown on the
-// board as decided. Everything else reaches the board, so the joiners see
-// the question's texts before it is asked.
+// The host's board as a person's seat uses it, but for the question: that
+// becomes the ask to the far player, and the answer is shown on the board
+// as decided. Everything else reaches the board.
 class RemoteSeat::AskingView final : public View {
 public:
     AskingView(View& board, RemotePlayers& players, int seat, IdSource ids, StepSource step)
@@ -21,7 +20,7 @@ public:
     }
     bool Answered() const { return answered_; }
 
-    ModalResult ShowModal(DialogId dialog) override
+    ModalResult Ask(const QuestionFacts& question) override
     {
         ask_.id = FreshId();
         ask_.step = step_();
@@ -30,48 +29,30 @@ public:
         answered_ = answer.has_value();
         if (!answer)
             return ModalResult::Cancel; // not acted on: the fallback decides
-        board_.ShowAnswer(dialog, Shown(dialog, *answer));
+        board_.ShowDecided(question, Shown(question.topic, *answer));
         return *answer;
     }
 
-    void SetSquareColour(int square, Colour colour) override { board_.SetSquareColour(square, colour); }
-    void SetSquareCaption(int square, std::string_view caption) override
-    {
-        board_.SetSquareCaption(square, caption);
-    }
-    void PutPawn(int player, int square, int left, int top) override { board_.PutPawn(player, square, left, top); }
-    void SetPawnLeft(int player, int left) override { board_.SetPawnLeft(player, left); }
+    void ShowStreetName(int square, std::string_view name) override { board_.ShowStreetName(square, name); }
+    void ShowOwner(int square, std::int32_t owner) override { board_.ShowOwner(square, owner); }
+    void PutPawn(int player, const PawnPlace& place) override { board_.PutPawn(player, place); }
     void ShowPawn(int player, bool visible) override { board_.ShowPawn(player, visible); }
-    void SetMoneyText(int player, std::string_view text) override { board_.SetMoneyText(player, text); }
-    void ShowMoneyField(int player, bool visible) override { board_.ShowMoneyField(player, visible); }
-    void ShowMoneyNote(int player, std::string_view note) override { board_.ShowMoneyNote(player, note); }
+    void ShowMoney(int player, std::int32_t money, bool inGame) override { board_.ShowMoney(player, money, inGame); }
+    void ShowSeated(int player, bool seated) override { board_.ShowSeated(player, seated); }
     std::string PlayerName(int player) const override { return board_.PlayerName(player); }
     void SetPlayerName(int player, std::string_view name) override { board_.SetPlayerName(player, name); }
-    void EnableButton(TurnButton button, bool enabled) override { board_.EnableButton(button, enabled); }
-    void SetNextState(NextButtonState state) override { board_.SetNextState(state); }
+    void ShowPhase(TurnPhase phase) override { board_.ShowPhase(phase); }
     void SetDiceTimer(bool running) override { board_.SetDiceTimer(running); }
     void ShowDice(int die1, int die2) override { board_.ShowDice(die1, die2); }
-    void ShowBanner(std::string_view text, const BannerColours& colours) override
+    void ShowBanner(BannerKind kind, int seat) override { board_.ShowBanner(kind, seat); }
+    void Tell(const Notice& notice) override { board_.Tell(notice); }
+    void ShowDecided(const QuestionFacts& question, ModalResult answer) override
     {
-        board_.ShowBanner(text, colours);
+        board_.ShowDecided(question, answer);
     }
-    void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2, std::string_view line3,
-                    std::string_view caption) override
+    PictureHandle AddPicture(int square, Building building, int house, std::string& error) override
     {
-        board_.FillDialog(dialog, line1, line2, line3, caption);
-    }
-    void SetDialogLine(DialogId dialog, int line, std::string_view text) override
-    {
-        board_.SetDialogLine(dialog, line, text);
-    }
-    void EnableDialogButton(DialogId dialog, int button, bool enabled) override
-    {
-        board_.EnableDialogButton(dialog, button, enabled);
-    }
-    void ShowAnswer(DialogId dialog, ModalResult answer) override { board_.ShowAnswer(dialog, answer); }
-    PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override
-    {
-        return board_.AddPicture(square, building, left, top, error);
+        return board_.AddPicture(square, building, house, error);
     }
     void FreePicture(PictureHandle picture) override { board_.FreePicture(picture); }
     void ShowError(std::string_view text) override { board_.ShowError(text); }
@@ -93,11 +74,11 @@ private:
 
     // A yes the question did not allow is no button the board can show as
     // pressed; the rules take it for doing nothing, and so does the board.
-    ModalResult Shown(DialogId dialog, ModalResult answer) const
+    ModalResult Shown(QuestionTopic topic, ModalResult answer) const
     {
         if (answer != ModalResult::Yes || ask_.may)
             return answer;
-        return dialog == DialogId::Street ? ModalResult::Cancel : ModalResult::No;
+        return topic == QuestionTopic::OwnStreet ? ModalResult::Cancel : ModalResult::No;
     }
 
     View& board_;

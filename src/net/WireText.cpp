@@ -131,9 +131,9 @@ std::optional<std::uint64_t> ParseId(std::string_view text)
     return id;
 }
 
-DecodeFault ParseCall(std::string_view text, ViewCall& call)
+DecodeFault ParseCall(std::string_view text, FactCall& call)
 {
-    call = ViewCall{};
+    call = FactCall{};
     if (HasControlCharacter(text))
         return DecodeFault::ControlCharacter;
     const std::size_t space = text.find(' ');
@@ -171,9 +171,9 @@ std::string EncodeCall(std::string_view name, const std::vector<std::string>& ar
     return out;
 }
 
-std::optional<ViewCall> DecodeCall(std::string_view text)
+std::optional<FactCall> DecodeCall(std::string_view text)
 {
-    ViewCall call;
+    FactCall call;
     if (wire::ParseCall(text, call) != DecodeFault::None)
         return std::nullopt;
     return call;

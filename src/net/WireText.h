@@ -21,12 +21,14 @@ struct KindRule {
     bool payload = false;
 };
 
-// In the order of MessageType. Every key is required.
+// In the order of MessageType. Every key is required; the writer writes the
+// keys in this order and the reader reads the fields in it, so that each
+// key is spelled here alone.
 inline constexpr std::array<KindRule, 11> KindRules = {{
     {"hello", {"format", "code", "name"}},
     {"welcome", {"seat", "step"}, true},
     {"refuse", {"reason", "text"}},
-    {"step", {"n", "call"}},
+    {"step", {"n", "fact"}},
     {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money"}, true},
     {"answer", {"id", "step", "result"}},
     {"press", {"step", "button"}},
@@ -60,6 +62,6 @@ std::string IdText(std::uint64_t id);
 std::optional<std::uint64_t> ParseId(std::string_view text);
 
 // DecodeFault::None, ControlCharacter, BadEscape or BadValue.
-DecodeFault ParseCall(std::string_view text, ViewCall& call);
+DecodeFault ParseCall(std::string_view text, FactCall& call);
 
 } // namespace vakora::net::wire

@@ -2,6 +2,7 @@
 # The fuzz build compiles these sources into its fuzzer itself.
 set(VAKORA_PROTOCOL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Decode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Facts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Invitation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Protocol.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WireText.cpp

@@ -27,7 +27,7 @@ void Game::AskAboutOwnStreet()
         Pay(PaymentFor::Mortgage, BankAccount, p, question.mortgage);
         ShowMoney(p);
         street.Owner = MortgagedBy(p);
-        view_.SetSquareColour(s, MortgageColor);
+        view_.ShowOwner(s, street.Owner);
     } else if (choice == OwnStreetChoice::Build && question.mayBuild) {
         Pay(street.Houses + 1 == HotelHouses ? PaymentFor::Hotel : PaymentFor::House, p, BankAccount,
             info.HousePrice);
@@ -53,27 +53,25 @@ void Game::RepayMortgage()
         Pay(PaymentFor::Repayment, p, BankAccount, amount);
         ShowMoney(p);
         state.Ownership[s].Owner = p;
-        view_.SetSquareColour(s, state.ColorTable[p]);
+        view_.ShowOwner(s, p);
     }
 }
 
 void Game::AddHousePicture(int square, int house)
 {
-    const auto [left, top] = BuildingPlace(square, house);
     std::string error;
     // A picture that cannot be read leaves its slot empty, so that the slots
     // never refer to anything but what is on the board.
-    state.HouseImages[square][house] = view_.AddPicture(square, Building::House, left, top, error);
+    state.HouseImages[square][house] = view_.AddPicture(square, Building::House, house, error);
     if (state.HouseImages[square][house] == 0)
         view_.ShowError(error + ".");
 }
 
 void Game::AddHotelPicture(int square)
 {
-    const auto [left, top] = BuildingPlace(square, 1);
     std::string error;
     auto& slots = state.HouseImages[square];
-    slots[HotelHouses] = view_.AddPicture(square, Building::Hotel, left, top, error);
+    slots[HotelHouses] = view_.AddPicture(square, Building::Hotel, 1, error);
     // The houses go even without a hotel picture: the square has a hotel now.
     for (int k = 1; k < HotelHouses; ++k) {
         if (slots[k] != 0)

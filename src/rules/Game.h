@@ -42,23 +42,16 @@ public:
     void GoBankrupt(int owner);
     bool CheckWinner(); // true when one player is left
 
-    // Shows a player's money in the money field. A player who is out stays
-    // marked "eruit" there, with the money in the field's note.
+    // Shows a player's money, and whether the player is still in the game.
     void ShowMoney(int player);
-    // Shows a player's name above the money field. A name other than the
-    // seat's default also names the player in the turn banner.
+    // Shows a player's name above the money field.
     void SetPlayerName(int player, std::string_view name);
-    // Fills the dialog that MessageKind selects; other kinds change nothing.
-    void InsertMessage(std::string_view line1, std::string_view line2, std::string_view line3);
-    // Shows the turn banner in the current player's colours.
+    // Shows the turn banner of the current player.
     void ShowBanner();
-    // "Speler 2 aan de beurt.", or with the player's own name.
-    std::string_view BannerText(int seat) const;
     // The end of a won game: the winner in the banner, and Next offers a
     // new game with the same players.
     void ShowGameOver();
-    // The turn buttons as the phase has them: Next's caption, then the dice
-    // button and Next.
+    // The turn buttons as the phase has them.
     void ShowTurnButtons();
     // Who plays a seat. The rules ask the seats themselves; this is for
     // whoever keeps or shows the game.
@@ -82,8 +75,6 @@ private:
     // The dice start or stop rolling; while the dice button can be pressed,
     // its next press does the other.
     void SetDiceRolling(bool rolling);
-    // Enables or disables a turn button as the phase has it.
-    void ShowTurnButton(TurnButton button);
     // The pawn of p goes to the jail spot.
     void PutPawnInJail(int p);
     int Position() const { return state.PlayerState[state.CurrentPlayer].Position; }
@@ -93,21 +84,12 @@ private:
     Seat& CurrentSeat() const { return seats_[state.CurrentPlayer]; }
     // Works out the rent; a player who cannot pay it goes bankrupt.
     bool RentCanBePaid(int owner);
-    // The notice of the rent just worked out.
-    void TellRent(int owner, RentTo to);
-    // Shows a notice of the given kind; the player can only acknowledge it.
-    void Tell(Message kind, std::string_view line1, std::string_view line2, std::string_view line3);
+    // Shows a notice; the player can only acknowledge it. Its message kind,
+    // if it has one, is kept in the state.
+    void Tell(const Notice& notice);
 
     View& view_;
     DiceSource& dice_;
-    // Lines of a notice put together from parts; kept, so that a turn
-    // allocates nothing once it has grown.
-    std::string line_;
-    std::string line2_;
-    std::string money_;
-    // The banner of each seat whose player has a name of their own; empty
-    // for the default, which comes from a table shared by every game.
-    Indexed<std::string, 1, MaxPlayers> namedBanners_;
     Seats& seats_;
 };
 

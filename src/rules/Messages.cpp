@@ -34,12 +34,6 @@ const MessageKindInfo* FindMessageKind(Message kind)
     return nullptr;
 }
 
-void FillMessage(View& view, Message kind, std::string_view line1, std::string_view line2, std::string_view line3)
-{
-    if (const auto* info = FindMessageKind(kind))
-        view.FillDialog(info->dialog, line1, line2, line3, info->caption);
-}
-
 std::string& AppendNumber(std::string& text, std::int64_t number)
 {
     std::array<char, 24> digits{};

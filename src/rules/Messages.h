@@ -15,10 +15,6 @@ struct MessageKindInfo {
 };
 const MessageKindInfo* FindMessageKind(Message kind);
 
-// Fills the dialog of a message kind with three lines and its caption; an
-// unknown kind changes nothing.
-void FillMessage(View& view, Message kind, std::string_view line1, std::string_view line2, std::string_view line3);
-
 // Appends number in plain digits, as MoneyText gives them, without a
 // string of its own: a kept buffer then allocates nothing.
 std::string& AppendNumber(std::string& text, std::int64_t number);

@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "Places.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vakora {
@@ -9,14 +10,13 @@ namespace {
 // Both taxes go into the pot that free parking pays out.
 struct TaxSquare {
     int square;
-    Message kind;
-    const char* line2;
+    NoticeKind kind;
     std::int32_t amount;
     PaymentFor reason;
 };
 constexpr std::array<TaxSquare, 2> TaxSquares{{
-    {IncomeTaxSquare, Message::IncomeTax, "Inkomsten Belasting:", IncomeTaxAmount, PaymentFor::IncomeTax},
-    {ExtraTaxSquare, Message::ExtraTax, "Extra Belasting:", ExtraTaxAmount, PaymentFor::ExtraTax},
+    {IncomeTaxSquare, NoticeKind::IncomeTax, IncomeTaxAmount, PaymentFor::IncomeTax},
+    {ExtraTaxSquare, NoticeKind::ExtraTax, ExtraTaxAmount, PaymentFor::ExtraTax},
 }};
 } // namespace
 
@@ -28,14 +28,13 @@ void Game::PlayThrow()
 
     // The start square is reached as position 41; anything beyond passes it.
     if (player.Position > SquareCount + StartSquare) {
-        Tell(Message::PassedStart, "Je hebt het Af-veld gepasseerd.", "Inkomst:", EuroText(PassStartIncome));
+        Tell({.kind = NoticeKind::PassedStart, .player = p, .amount = PassStartIncome});
         player.Position -= SquareCount;
         Pay(PaymentFor::PassingStart, BankAccount, p, PassStartIncome);
         ShowMoney(p);
     }
     if (player.Position == SquareCount + StartSquare) {
-        Tell(Message::LandedOnStart, "Voltreffer! Je staat direct op het Af-Veld!", "Je inkomst bedragt daarom:",
-             EuroText(LandOnStartIncome));
+        Tell({.kind = NoticeKind::LandedOnStart, .player = p, .amount = LandOnStartIncome});
         player.Position -= SquareCount;
         Pay(PaymentFor::LandingOnStart, BankAccount, p, LandOnStartIncome);
         ShowMoney(p);
@@ -47,29 +46,18 @@ void Game::PlayThrow()
 
     for (const auto& tax : TaxSquares) {
         if (player.Position == tax.square) {
-            Tell(tax.kind, "Verdorie", tax.line2, EuroText(tax.amount));
+            Tell({.kind = tax.kind, .player = p, .amount = tax.amount});
             Pay(tax.reason, p, PotAccount, tax.amount);
             ShowMoney(p);
         }
     }
     if (player.Position == FreeParkingSquare) {
-        state.MessageKind = Message::FreeParking;
-        if (state.Pot > 0) {
-            InsertMessage("Vrij parkeren!", "Do inhoud van de pot is voor jou!", EuroText(state.Pot));
-        } else {
-            InsertMessage("Vrij parkeren!", "Helaas, de pot is leeg!", "");
-            view_.SetDialogLine(DialogId::Notice, 3, "");
-        }
-        view_.ShowModal(DialogId::Notice);
+        Tell({.kind = NoticeKind::FreeParking, .player = p, .amount = std::max<std::int32_t>(state.Pot, 0)});
         Pay(PaymentFor::FreeParking, PotAccount, p, state.Pot);
         ShowMoney(p);
     }
     if (player.Position == GoToJailSquare) {
-        state.MessageKind = Message::GoToJail;
-        InsertMessage("", "Je gaat naar het gevangenis!", "");
-        view_.SetDialogLine(DialogId::Notice, 1, "");
-        view_.SetDialogLine(DialogId::Notice, 3, "");
-        view_.ShowModal(DialogId::Notice);
+        Tell({.kind = NoticeKind::GoToJail, .player = p});
         view_.Happened({.kind = GameEventKind::GoToJail, .player = p, .square = GoToJailSquare});
         player.Position = JailSquare;
         state.JailCount[p] = JailedThisTurn;
@@ -92,8 +80,7 @@ void Game::PlacePawn()
     state.Pawns[p] = {square, PawnStand::Queue, others};
     if (!view_.Seen())
         return;
-    const auto [left, top] = PawnPixels(state.Pawns[p], p);
-    view_.PutPawn(p, square, left, top);
+    view_.PutPawn(p, state.Pawns[p]);
 }
 
 } // namespace vakora

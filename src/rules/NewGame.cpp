@@ -60,7 +60,7 @@ void StartNewGame(Game& game, int players, const PlayerNames& names)
         }
         // The hidden pawns of seats left out line up too, where they are.
         s.Pawns[p] = {s.Pawns[p].square, PawnStand::StartRow, 0};
-        game.view().SetPawnLeft(p, StartRowSpot(p).left);
+        game.view().PutPawn(p, s.Pawns[p]);
     }
     ShowWholeGame(game);
 }

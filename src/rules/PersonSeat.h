@@ -6,7 +6,7 @@
 namespace vakora {
 
 // A person at the board: each question is the game's dialog, shown modally,
-// with the buttons the player may not choose now disabled for that showing.
+// with the answers the rules do not accept now disabled for that showing.
 // Every answer but the one for yes (or house, or mortgage) means no.
 class PersonSeat final : public Seat {
 public:

@@ -24,7 +24,13 @@ void Game::PayRent(int owner, RentTo to)
     if (!RentCanBePaid(owner))
         return;
     const int p = state.CurrentPlayer;
-    TellRent(owner, to);
+    const int s = Position();
+    Tell({.kind = to == RentTo::Owner ? NoticeKind::Rent : NoticeKind::RentToBank,
+          .player = p,
+          .square = s,
+          .owner = owner,
+          .amount = state.Rent,
+          .street = state.StreetNames[s]});
     const int payee = to == RentTo::Owner ? owner : BankAccount;
     Pay(PaymentFor::Rent, p, payee, state.Rent);
     ShowMoney(p);
@@ -32,32 +38,17 @@ void Game::PayRent(int owner, RentTo to)
         ShowMoney(payee);
 }
 
-void Game::TellRent(int owner, RentTo to)
-{
-    // Rent is paid on most turns: the lines go into kept buffers, and a
-    // board nobody sees is told without them.
-    if (!view_.Seen()) {
-        Tell(Message::Rent, "", "", "");
-        return;
-    }
-    line_.assign(state.StreetNames[Position()]).append(" is van Speler ");
-    AppendNumber(line_, owner).append("!");
-    if (to == RentTo::Owner) {
-        AppendNumber(line2_.assign(""), state.Rent).append(" Euro huur");
-        Tell(Message::Rent, line_, "Je betaalt ", line2_);
-    } else {
-        AppendNumber(line2_.assign("Daarom betaal je "), state.Rent).append(" Euro huur aan de bank");
-        Tell(Message::Rent, line_, "Helaas heeft hij een hypotheek op zijn straat!", line2_);
-    }
-}
-
 void Game::GoBankrupt(int owner)
 {
     const int s = Position();
     const int p = state.CurrentPlayer;
-    Tell(Message::CannotPayRent, state.StreetNames[s] + " is van Speler " + std::to_string(owner) + "!",
-         "Je kunt de huur van ", std::to_string(state.Rent) + " Euro niet betalen!");
-    Tell(Message::Out, "", "Je vliegt eruit!", "");
+    Tell({.kind = NoticeKind::CannotPayRent,
+          .player = p,
+          .square = s,
+          .owner = owner,
+          .amount = state.Rent,
+          .street = state.StreetNames[s]});
+    Tell({.kind = NoticeKind::Out, .player = p});
     view_.Happened({.kind = GameEventKind::Bankrupt, .player = p, .other = owner, .amount = state.Rent, .square = s});
 
     // A debt is not passed on: the owner gets only what the payer still has,
@@ -74,8 +65,7 @@ void Game::GoBankrupt(int owner)
 
     if (!CheckWinner()) {
         state.Phase = TurnPhase::NextMayBePressed;
-        ShowTurnButton(TurnButton::Dice);
-        ShowTurnButton(TurnButton::Next);
+        ShowTurnButtons();
     }
 }
 
@@ -85,7 +75,7 @@ bool Game::CheckWinner()
     if (winner == 0)
         return false;
     view_.Happened({.kind = GameEventKind::Winner, .player = winner});
-    Tell(Message::Winner, view_.PlayerName(winner) + " is de winner!!", "Hartelijk gefeliciteerd!", "-eind van het speel-");
+    Tell({.kind = NoticeKind::Winner, .player = winner});
     ShowGameOver();
     return true;
 }

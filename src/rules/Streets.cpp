@@ -37,7 +37,7 @@ void Game::OfferStreet()
 
     const std::int32_t money = state.PlayerState[p].Money;
     if (money < price) {
-        Tell(Message::TooLittleMoney, "Je hebt niet genoeg geld", "om deze straat", "te kopen");
+        Tell({.kind = NoticeKind::TooLittleMoney, .player = p, .square = s});
         return;
     }
     state.MessageKind = Message::BuyStreet;
@@ -46,7 +46,7 @@ void Game::OfferStreet()
     Pay(PaymentFor::Street, p, BankAccount, price);
     ShowMoney(p);
     state.Ownership[s].Owner = p;
-    view_.SetSquareColour(s, state.ColorTable[p]);
+    view_.ShowOwner(s, p);
 }
 
 } // namespace vakora

@@ -19,23 +19,12 @@ void Game::SetDiceRolling(bool rolling)
         state.Phase = rolling ? TurnPhase::Rolling : TurnPhase::DiceMayStart;
 }
 
-void Game::ShowTurnButton(TurnButton button)
-{
-    view_.EnableButton(button, button == TurnButton::Dice ? DicePressable(state.Phase) : NextPressable(state.Phase));
-}
-
-void Game::ShowTurnButtons()
-{
-    view_.SetNextState(NextButtonFor(state.Phase));
-    ShowTurnButton(TurnButton::Dice);
-    ShowTurnButton(TurnButton::Next);
-}
+void Game::ShowTurnButtons() { view_.ShowPhase(state.Phase); }
 
 void Game::PutPawnInJail(int p)
 {
     state.Pawns[p] = {JailSquare, PawnStand::Jail, 0};
-    const Spot spot = PawnPixels(state.Pawns[p], p);
-    view_.PutPawn(p, JailSquare, spot.left, spot.top);
+    view_.PutPawn(p, state.Pawns[p]);
 }
 
 void Game::StartDice()
@@ -78,8 +67,7 @@ bool Game::JailPhase()
         }
         if (state.JailThrowsLeft == 0) {
             state.Phase = TurnPhase::NextMayBePressed;
-            ShowTurnButton(TurnButton::Dice);
-            ShowTurnButton(TurnButton::Next);
+            ShowTurnButtons();
         }
     }
     // Counts down on starting and stopping clicks alike.
@@ -106,23 +94,19 @@ void Game::FreePhase(bool thrownInJail)
     if (state.Die1 == state.Die2) {
         state.DoublesCount += 1;
         if (state.DoublesCount == DoublesToJail) {
-            view_.FillDialog(DialogId::Notice, "Drie dubbel in een beurt!", "Je moet naar het gevangenis!", "",
-                             "Derde Dubbel!");
-            view_.ShowModal(DialogId::Notice);
+            Tell({.kind = NoticeKind::ThirdDouble, .player = p});
             view_.Happened({.kind = GameEventKind::ThirdDouble, .player = p});
             // PlayThrow adds the throw again and so lands exactly on the jail.
             state.PlayerState[p].Position = JailSquare - state.Die1 - state.Die2;
             PutPawnInJail(p);
             state.JailCount[p] = JailedThisTurn;
         } else {
-            view_.FillDialog(DialogId::Notice, "Dubbel!", "Je maag nog een keer!", "", "Dubbel!");
-            view_.ShowModal(DialogId::Notice);
+            Tell({.kind = NoticeKind::Double, .player = p});
         }
     } else {
         state.DoublesCount = 0;
         state.Phase = TurnPhase::NextMayBePressed;
-        ShowTurnButton(TurnButton::Next);
-        ShowTurnButton(TurnButton::Dice);
+        ShowTurnButtons();
     }
     PlayThrow();
 }
@@ -134,7 +118,7 @@ void Game::PressNext()
         return;
     // Start is a plain Next from here on.
     state.Phase = TurnPhase::NextMayBePressed;
-    view_.SetNextState(NextButtonFor(state.Phase));
+    ShowTurnButtons();
     state.DoublesCount = 0;
 
     const int next = NextPlayer(state);
@@ -162,8 +146,7 @@ void Game::PressNext()
 
     // Dice a jailed player left rolling are stopped by the first press.
     state.Phase = state.DiceStopped ? TurnPhase::DiceMayStart : TurnPhase::Rolling;
-    ShowTurnButton(TurnButton::Dice);
-    ShowTurnButton(TurnButton::Next);
+    ShowTurnButtons();
 }
 
 void Game::ReplayQuestion(const GameState& copy, AskedIn step)

@@ -2,7 +2,9 @@
 
 #include "GameState.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vakora {
 
@@ -101,70 +103,111 @@ struct BannerColours {
     Colour light = 0;  // Label56, Label58, Label59, Label61
 };
 
-// The banner in seat's three shades.
-inline BannerColours SeatBannerColours(const GameState& state, int seat)
-{
-    return {state.ColorTable[ShadeIndex(seat, Shade::Dark)], state.ColorTable[ShadeIndex(seat, Shade::Medium)],
-            state.ColorTable[ShadeIndex(seat, Shade::Light)]};
-}
+// What the banner in the middle of the board says: whose turn it is, or
+// who won.
+enum class BannerKind { Turn, Winner };
 
-// Everything the rules ask of the board window. The board implements it with
-// widgets; the tests with a recording fake that answers dialogs from a script.
+// The notices the rules show; the player can only acknowledge them.
+enum class NoticeKind {
+    PassedStart,    // amount
+    LandedOnStart,  // amount
+    IncomeTax,      // amount
+    ExtraTax,       // amount
+    FreeParking,    // amount: the pot, 0 when empty
+    GoToJail,
+    Rent,           // street, owner, amount
+    RentToBank,     // street, owner, amount: the street is mortgaged
+    TooLittleMoney, // to buy the street
+    CannotPayRent,  // street, owner, amount
+    Out,
+    Winner,         // player: the winner
+    ThirdDouble,
+    Double,
+};
+
+struct Notice {
+    NoticeKind kind = NoticeKind::Rent;
+    int player = 0; // whose turn it is, or the winner
+    int square = 0;
+    int owner = 0;
+    std::int64_t amount = 0;
+    std::string_view street = {}; // the square's name, where the notice names it
+
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+
+// The questions put to a seat, with the numbers the dialog quotes.
+enum class QuestionTopic { BuyStreet, OwnStreet, RepayMortgage, LeaveJail };
+
+struct QuestionFacts {
+    QuestionTopic topic = QuestionTopic::BuyStreet;
+    int player = 0;
+    int square = 0;          // 0 for the jail
+    std::int64_t amount = 0; // the price, the house price, the repayment or the jail fee
+    // The yes answer (buy, build a house, repay) is accepted now.
+    bool mayYes = true;
+    std::string_view street = {};
+
+    friend bool operator==(const QuestionFacts&, const QuestionFacts&) = default;
+};
+
+// What the game shows, as facts: the board turns them into widgets and
+// texts (Texts.h), the tests record them with a fake.
 class View {
 public:
     virtual ~View() = default;
 
     // False for a board nobody looks at, such as the one the computer plays
-    // its futures on: the rules then put together no texts, pawn spots or
-    // banners for it. Buttons, dice, pictures, payments and events still come.
+    // its futures on: the rules then tell it no pawn places, money, notices
+    // or banners. Phases, dice, pictures, payments and events still come.
     virtual bool Seen() const { return true; }
 
-    virtual void SetSquareColour(int square, Colour colour) = 0;
-    virtual void SetSquareCaption(int square, std::string_view caption) = 0;
+    virtual void ShowStreetName(int square, std::string_view name) = 0;
+    // owner: see MortgagedBy; 0 for nobody.
+    virtual void ShowOwner(int square, std::int32_t owner) = 0;
 
-    // Moves a pawn into a square's panel at (left, top) inside it.
-    virtual void PutPawn(int player, int square, int left, int top) = 0;
-    virtual void SetPawnLeft(int player, int left) = 0;
+    virtual void PutPawn(int player, const PawnPlace& place) = 0;
     virtual void ShowPawn(int player, bool visible) = 0;
 
-    virtual void SetMoneyText(int player, std::string_view text) = 0;
-    virtual void ShowMoneyField(int player, bool visible) = 0;
-    // A note on a money field, for what its text does not say: the money of
-    // a player who is out. Empty takes the note away.
-    virtual void ShowMoneyNote(int player, std::string_view note) = 0;
-    // The caption label above a money field: the player's name.
+    // A seat's money, and whether its player is still in the game.
+    virtual void ShowMoney(int player, std::int32_t money, bool inGame) = 0;
+    // Whether a seat is taken in this game.
+    virtual void ShowSeated(int player, bool seated) = 0;
+    // The player's name as the board shows it, e.g. with " (computer)".
     virtual std::string PlayerName(int player) const = 0;
     virtual void SetPlayerName(int player, std::string_view name) = 0;
 
-    virtual void EnableButton(TurnButton button, bool enabled) = 0;
-    virtual void SetNextState(NextButtonState state) = 0;
+    // What the dice button and Next do now (TurnButtonsFor).
+    virtual void ShowPhase(TurnPhase phase) = 0;
     virtual void SetDiceTimer(bool running) = 0;
     virtual void ShowDice(int die1, int die2) = 0;
-    virtual void ShowBanner(std::string_view text, const BannerColours& colours) = 0;
+    // seat: whose turn it is, or the winner.
+    virtual void ShowBanner(BannerKind kind, int seat) = 0;
 
-    // Dialogs keep their texts and button states between showings.
-    virtual void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
-                            std::string_view line3, std::string_view caption) = 0;
-    virtual void SetDialogLine(DialogId dialog, int line, std::string_view text) = 0;
-    // button is the dialog's BitBtn number.
-    virtual void EnableDialogButton(DialogId dialog, int button, bool enabled) = 0;
-    virtual ModalResult ShowModal(DialogId dialog) = 0;
-    // Shows a question's dialog with the answer a seat decided without it,
+    virtual void Tell(const Notice& notice) = 0;
+    // A notice told at another board (the host's), shown here for the
+    // players to see: it closes by itself.
+    virtual void ShowTold(const Notice& notice) { Tell(notice); }
+    // A person's answer to a question: Yes for yes, buy or build; No for no;
+    // Retry for a mortgage; Cancel for nothing (the own street's "&Niks.",
+    // Esc and the close box).
+    virtual ModalResult Ask(const QuestionFacts& question) = 0;
+    // Shows a question with the answer a seat decided without the dialog,
     // for the players to see. The answer stands, whatever happens to the
     // dialog.
-    virtual void ShowAnswer(DialogId dialog, ModalResult answer) = 0;
+    virtual void ShowDecided(const QuestionFacts& question, ModalResult answer) = 0;
 
-    // Returns 0 and sets error (e.g. "File not found") when the picture
-    // file cannot be read; then nothing is put on the board.
-    virtual PictureHandle AddPicture(int square, Building building, int left, int top,
-                                     std::string& error) = 0;
+    // house is 1..4, or 1 for a hotel: where on the square it stands
+    // (BuildingPlace). Returns 0 and sets error (e.g. "File not found") when
+    // the picture file cannot be read; then nothing is put on the board.
+    virtual PictureHandle AddPicture(int square, Building building, int house, std::string& error) = 0;
     virtual void FreePicture(PictureHandle picture) = 0;
 
     // An error box titled with the game's name; text is shown as given.
     virtual void ShowError(std::string_view text) = 0;
 
     // Told after every payment, once the money has moved. The board shows
-    // money through SetMoneyText; this is for bookkeeping.
+    // money through ShowMoney; this is for bookkeeping.
     virtual void MoneyMoved(const Payment& payment) = 0;
     // Told of the other events worth a line in the game's history.
     virtual void Happened(const GameEvent& event) = 0;

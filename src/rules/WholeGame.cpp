@@ -1,6 +1,5 @@
 #include "WholeGame.h"
 
-#include "Places.h"
 
 namespace vakora {
 
@@ -23,22 +22,15 @@ void ShowSquares(GameState& s, View& view)
 {
     std::string error;
     for (int square = 1; square <= SquareCount; ++square) {
-        view.SetSquareCaption(square, s.StreetNames[square]);
-        const int owner = s.Ownership[square].Owner;
+        view.ShowStreetName(square, s.StreetNames[square]);
         // An unowned corner keeps the colour of its own, as on a new board.
-        if (IsMortgaged(owner))
-            view.SetSquareColour(square, MortgageColor);
-        else if (owner > 0)
-            view.SetSquareColour(square, s.ColorTable[owner]);
-        else if (!IsCorner(square))
-            view.SetSquareColour(square, BoardColor);
+        view.ShowOwner(square, s.Ownership[square].Owner);
 
         const int houses = s.Ownership[square].Houses;
         auto& slots = s.HouseImages[square];
         const auto add = [&](int slot, Building building, int house) {
-            const auto [left, top] = BuildingPlace(square, house);
             std::string why;
-            slots[slot] = view.AddPicture(square, building, left, top, why);
+            slots[slot] = view.AddPicture(square, building, house, why);
             if (slots[slot] == 0 && error.empty())
                 error = why;
         };
@@ -59,20 +51,16 @@ void ShowPlayers(Game& game, bool movePawns)
     for (int p = 1; p <= MaxPlayers; ++p) {
         game.SetPlayerName(p, s.Names[p]);
         const bool seated = p <= s.PlayerCount;
-        view.ShowMoneyField(p, seated);
+        view.ShowSeated(p, seated);
         view.ShowPawn(p, seated && s.InGame[p]);
         if (!seated)
             continue;
-        // The note of a player who was out in the game shown before.
-        if (s.InGame[p])
-            view.ShowMoneyNote(p, {});
+        // Also takes away the note of a player who was out in the game shown before.
         game.ShowMoney(p);
         if (!movePawns)
             continue;
 
-        const PawnPlace& place = s.Pawns[p];
-        const auto [left, top] = PawnPixels(place, p);
-        view.PutPawn(p, place.square, left, top);
+        view.PutPawn(p, s.Pawns[p]);
     }
 }
 
@@ -89,7 +77,7 @@ void ShowGame(Game& game, bool movePawns)
     const bool won = Winner(s) != 0;
     // Before the first Start nobody has had a turn: the banner of a new board.
     if (!won && s.CurrentPlayer == 0)
-        view.ShowBanner(game.BannerText(1), SeatBannerColours(s, 1));
+        view.ShowBanner(BannerKind::Turn, 1);
     else if (!won)
         game.ShowBanner();
     view.ShowDice(s.Die1, s.Die2);

@@ -54,7 +54,7 @@ void LoadStreetNames(GameState& state, View* view, const std::string& folder)
     for (int n = 1; n <= SquareCount; ++n) {
         state.StreetNames[n] = names.ReadString("names", "name" + std::to_string(n), "foutmelding");
         if (view)
-            view->SetSquareCaption(n, state.StreetNames[n]);
+            view->ShowStreetName(n, state.StreetNames[n]);
     }
 }
 

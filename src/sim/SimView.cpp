@@ -1,5 +1,7 @@
 #include "SimView.h"
 
+#include "Texts.h"
+
 #include <limits>
 
 namespace vakora {
@@ -12,7 +14,7 @@ void SimView::BeginStep()
     limitReached_ = 0;
 }
 
-void SimView::SetMoneyText(int player, std::string_view)
+void SimView::ShowMoney(int player, std::int32_t, bool)
 {
     // The rules show a player's money after every payment, so a sum they
     // stopped at a limit is seen here, even when the step spends it again.
@@ -25,8 +27,9 @@ void SimView::SetMoneyText(int player, std::string_view)
     }
 }
 
-void SimView::PutPawn(int, int square, int, int)
+void SimView::PutPawn(int, const PawnPlace& place)
 {
+    const int square = place.square;
     // A go-to-jail square moves the pawn twice; the first move is the landing.
     if (landedSquare_ == 0)
         landedSquare_ = square;
@@ -37,24 +40,10 @@ std::string SimView::PlayerName(int player) const
     return "Speler " + std::to_string(player);
 }
 
-void SimView::SetDialogLine(DialogId, int line, std::string_view)
+ModalResult SimView::Ask(const QuestionFacts& question)
 {
-    if (line < 1 || line > 3)
-        errors_.push_back("dialog line " + std::to_string(line) + " does not exist");
-}
-
-void SimView::EnableDialogButton(DialogId, int button, bool)
-{
-    if (button < 1 || button > 3)
-        errors_.push_back("dialog button " + std::to_string(button) + " does not exist");
-}
-
-ModalResult SimView::ShowModal(DialogId dialog)
-{
-    if (dialog == DialogId::Notice)
-        return ModalResult::Ok;
     // Questions belong to the seats; nobody here could answer one.
-    errors_.push_back("a question on the board: " + captions_[static_cast<std::size_t>(dialog)]);
+    errors_.push_back("a question on the board: " + QuestionText(question).caption);
     return ModalResult::Cancel;
 }
 
@@ -68,7 +57,7 @@ void SimView::MoneyMoved(const Payment& payment)
         rent_.at(static_cast<std::size_t>(payment.square)) += payment.amount;
 }
 
-PictureHandle SimView::AddPicture(int square, Building building, int, int, std::string&)
+PictureHandle SimView::AddPicture(int square, Building building, int, std::string&)
 {
     pictures_.push_back({square, building, true});
     ++livePictures_;

@@ -49,31 +49,22 @@ public:
     const std::vector<std::string>& Errors() const { return errors_; }
 
     // --- View
-    void SetSquareColour(int, Colour) override {}
-    void SetSquareCaption(int, std::string_view) override {}
-    void PutPawn(int player, int square, int left, int top) override;
-    void SetPawnLeft(int, int) override {}
+    void ShowStreetName(int, std::string_view) override {}
+    void ShowOwner(int, std::int32_t) override {}
+    void PutPawn(int player, const PawnPlace& place) override;
     void ShowPawn(int, bool) override {}
-    void SetMoneyText(int player, std::string_view text) override;
-    void ShowMoneyField(int, bool) override {}
-    void ShowMoneyNote(int, std::string_view) override {}
+    void ShowMoney(int player, std::int32_t money, bool inGame) override;
+    void ShowSeated(int, bool) override {}
     std::string PlayerName(int player) const override;
     void SetPlayerName(int, std::string_view) override {}
-    void EnableButton(TurnButton, bool) override {}
-    void SetNextState(NextButtonState) override {}
+    void ShowPhase(TurnPhase) override {}
     void SetDiceTimer(bool) override {}
     void ShowDice(int, int) override {}
-    void ShowBanner(std::string_view, const BannerColours&) override {}
-    void FillDialog(DialogId dialog, std::string_view, std::string_view, std::string_view,
-                    std::string_view caption) override
-    {
-        captions_[static_cast<std::size_t>(dialog)] = caption;
-    }
-    void SetDialogLine(DialogId dialog, int line, std::string_view text) override;
-    void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
-    ModalResult ShowModal(DialogId dialog) override;
-    void ShowAnswer(DialogId, ModalResult) override {}
-    PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
+    void ShowBanner(BannerKind, int) override {}
+    void Tell(const Notice&) override {}
+    ModalResult Ask(const QuestionFacts& question) override;
+    void ShowDecided(const QuestionFacts&, ModalResult) override {}
+    PictureHandle AddPicture(int square, Building building, int house, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override { errors_.emplace_back(text); }
     void MoneyMoved(const Payment& payment) override;
@@ -81,7 +72,6 @@ public:
 
 private:
     const GameState* state_ = nullptr;
-    std::array<std::string, 3> captions_{}; // by DialogId
     std::vector<Picture> pictures_;
     int livePictures_ = 0;
     std::vector<std::string> errors_;

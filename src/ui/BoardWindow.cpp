@@ -210,7 +210,8 @@ void BoardWindow::Guard(const std::function<void()>& handler)
 
 void BoardWindow::InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3)
 {
-    game_.InsertMessage(line1, line2, line3);
+    if (const auto text = MessageText(game_.state.MessageKind, line1, line2, line3))
+        FillDialog(*text);
 }
 
 } // namespace vakora::ui

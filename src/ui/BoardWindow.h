@@ -15,6 +15,7 @@
 #include "SavedGame.h"
 #include "SettingsLocation.h"
 #include "TurnDriver.h"
+#include "Texts.h"
 #include "View.h"
 #include "ViewMirror.h"
 
@@ -78,6 +79,8 @@ public:
     QTimer* SplashTimer() { return &splashTimer_; }
     QWidget* Board() const { return board_; }
 
+    // Fills the dialog of the game's MessageKind with three lines; other
+    // kinds change nothing.
     void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
 
     // Who plays each seat and at what pace, as the settings say now. Takes
@@ -142,32 +145,35 @@ public:
     QSize screenSize;
 
     // --- View
-    void SetSquareColour(int square, Colour colour) override;
-    void SetSquareCaption(int square, std::string_view caption) override;
-    void PutPawn(int player, int square, int left, int top) override;
-    void SetPawnLeft(int player, int left) override;
+    void ShowStreetName(int square, std::string_view name) override;
+    void ShowOwner(int square, std::int32_t owner) override;
+    void PutPawn(int player, const PawnPlace& place) override;
     void ShowPawn(int player, bool visible) override;
-    void SetMoneyText(int player, std::string_view text) override;
-    void ShowMoneyField(int player, bool visible) override;
-    void ShowMoneyNote(int player, std::string_view note) override;
+    void ShowMoney(int player, std::int32_t money, bool inGame) override;
+    void ShowSeated(int player, bool seated) override;
     std::string PlayerName(int player) const override;
     void SetPlayerName(int player, std::string_view name) override;
-    void EnableButton(TurnButton button, bool enabled) override;
-    void SetNextState(NextButtonState state) override;
+    void ShowPhase(TurnPhase phase) override;
     void SetDiceTimer(bool running) override;
     void ShowDice(int die1, int die2) override;
-    void ShowBanner(std::string_view text, const BannerColours& colours) override;
-    void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2, std::string_view line3,
-                    std::string_view caption) override;
-    void SetDialogLine(DialogId dialog, int line, std::string_view text) override;
-    void EnableDialogButton(DialogId dialog, int button, bool enabled) override;
-    ModalResult ShowModal(DialogId dialog) override;
-    void ShowAnswer(DialogId dialog, ModalResult answer) override;
-    PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override;
+    void ShowBanner(BannerKind kind, int seat) override;
+    void Tell(const Notice& notice) override;
+    void ShowTold(const Notice& notice) override;
+    ModalResult Ask(const QuestionFacts& question) override;
+    void ShowDecided(const QuestionFacts& question, ModalResult answer) override;
+    PictureHandle AddPicture(int square, Building building, int house, std::string& error) override;
     void FreePicture(PictureHandle picture) override;
     void ShowError(std::string_view text) override;
     void MoneyMoved(const Payment& payment) override;
     void Happened(const GameEvent& event) override;
+
+    // --- The widgets the facts change
+    // Enables or disables a turn button, as the phase has it.
+    void EnableButton(TurnButton button, bool enabled);
+    void FillDialog(const DialogText& text);
+    void EnableDialogButton(DialogId dialog, int button, bool enabled);
+    ModalResult ShowModal(DialogId dialog);
+    void ShowAnswer(DialogId dialog, ModalResult answer);
 
 signals:
     // A player elsewhere came or went, or a seat changed hands: for a
@@ -233,10 +239,11 @@ private:
     // ... and has an action to take.
     bool ComputerToAct() const;
     void ShowName(int player);
+    void SetNextState(NextButtonState state);
+    // Fills a question's dialog; the yes button as the question allows it.
+    DialogId FillQuestion(const QuestionFacts& question);
     // --- What a screen reader says of the controls, in BoardWindowAccess.cpp
     void DescribeSquare(int square);
-    // Also notes the owner the new colour shows.
-    void SquareRecoloured(int square);
     void DescribeSquaresOf(int player);
     // The square whose panel this is; 0 for none.
     int SquareOf(const QWidget* widget) const;
@@ -279,7 +286,7 @@ private:
     // --- Play across computers: hosting in BoardWindowOnline.cpp, a joined
     // board in BoardWindowJoined.cpp
     void MakeOnlineControls();
-    void Publish(const net::ViewCall& call);
+    void Publish(const net::FactCall& call);
     void PumpSession();
     bool IsRemote(int player) const { return remoteSeats_[player] != nullptr; }
     // A player elsewhere makes the acting seat's next move.
@@ -317,7 +324,7 @@ private:
     std::unique_ptr<DiceSource> dice_;
     // Every change the rules make to the board passes here, so that the
     // room of a hosted game sees it too.
-    net::ViewMirror mirror_{*this, [this](const net::ViewCall& call) { Publish(call); }};
+    net::ViewMirror mirror_{*this, [this](const net::FactCall& call) { Publish(call); }};
     // People at this window answer every seat's questions in its dialogs.
     PersonSeat person_{mirror_};
     Seats seats_{person_};

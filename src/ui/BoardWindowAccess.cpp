@@ -1,5 +1,5 @@
 // What a screen reader says of the board's controls. The texts follow what
-// the board shows: a square's owner is the one its colour shows.
+// the board shows: a square's owner is the one the rules showed it with.
 #include "BoardWindow.h"
 
 #include "Widgets.h"
@@ -10,17 +10,7 @@ namespace vakora::ui {
 
 namespace {
 // What the rules show in the money field of a player out of the game.
-const QString OutOfGameText = QStringLiteral("eruit");
-
-// The seat whose light shade this is; 0 for any other colour.
-int OwnerShown(Colour colour)
-{
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        if (colour == SeatShade(p, Shade::Light))
-            return p;
-    }
-    return 0;
-}
+const QString OutOfGameText = QString::fromStdString(MoneyFieldText(0, false));
 } // namespace
 
 void BoardWindow::DescribeSquare(int square)
@@ -54,22 +44,6 @@ void BoardWindow::DescribeSquare(int square)
     if (mortgaged)
         text += QStringLiteral(", met hypotheek");
     panel->setAccessibleDescription(text);
-}
-
-void BoardWindow::SquareRecoloured(int square)
-{
-    const Colour colour = Square(square)->GetColour();
-    if (colour != MortgageColor) {
-        shownOwners_[square] = OwnerShown(colour);
-    } else if (!join_ || shownOwners_[square] == 0) {
-        // This window's own game knows whose mortgage it is, also in a game
-        // opened from a file. A board that mirrors the host's knows its
-        // state only as it came whole, and else keeps the colour shown before.
-        const int owner = game_.state.Ownership[square].Owner;
-        if (IsMortgaged(owner))
-            shownOwners_[square] = OwnerSeat(owner);
-    }
-    DescribeSquare(square);
 }
 
 void BoardWindow::DescribeSquaresOf(int player)

@@ -118,7 +118,7 @@ void BoardWindow::NewGameStarted()
     turnTimer_.stop();
     // A hosted game starts once its players are there.
     if (lobbyOpen_)
-        mirror_.EnableButton(TurnButton::Next, false);
+        EnableButton(TurnButton::Next, false);
 }
 
 void BoardWindow::Autosave()

@@ -23,9 +23,19 @@ constexpr std::chrono::milliseconds WelcomePoll{100};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-DialogId DialogFor(net::Question question)
+QuestionTopic TopicOf(net::Question question)
 {
-    return question == net::Question::Street ? DialogId::Street : DialogId::Question;
+    switch (question) {
+    case net::Question::Buy:
+        return QuestionTopic::BuyStreet;
+    case net::Question::Street:
+        return QuestionTopic::OwnStreet;
+    case net::Question::Repay:
+        return QuestionTopic::RepayMortgage;
+    case net::Question::Jail:
+        break;
+    }
+    return QuestionTopic::LeaveJail;
 }
 } // namespace
 
@@ -49,7 +59,7 @@ bool BoardWindow::JoinOnline(const net::JoinOptions& options)
     SetSeatKinds({});
     EnableGameActions(false);
     join_->welcomed = [this](const net::Welcome& welcome) { ShowHostGame(welcome); };
-    join_->step = [this](const net::ViewCall& call) { mirrored_.Apply(call); };
+    join_->step = [this](const net::FactCall& call) { mirrored_.Apply(call); };
     join_->asked = [this](const net::Ask& ask) { AnswerHost(ask); };
     join_->turn = [this](const net::Turn& turn) { TakeTurn(turn); };
     join_->seats = [this](const net::Seats& seats) { ShowSeats(seats); };
@@ -99,8 +109,12 @@ void BoardWindow::ShowHostGame(const net::Welcome& welcome)
 
 void BoardWindow::AnswerHost(const net::Ask& ask)
 {
-    // The mirrored steps filled the dialog as the host's rules did.
-    const ModalResult result = ShowModal(DialogFor(ask.question));
+    // The street's name as the host's game came in its welcome.
+    const bool street = ask.square >= 1 && ask.square <= SquareCount;
+    const QuestionFacts question{TopicOf(ask.question), ask.seat,
+                                 ask.square,            ask.amount,
+                                 ask.may,               street ? std::string_view(game_.state.StreetNames[ask.square]) : std::string_view()};
+    const ModalResult result = Ask(question);
     if (join_)
         join_->Answer(ask.id, result);
 }

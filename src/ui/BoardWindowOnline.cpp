@@ -48,7 +48,7 @@ void BoardWindow::MakeOnlineControls()
     connect(&lobbyTimer_, &QTimer::timeout, this, &BoardWindow::CloseLobby);
 }
 
-void BoardWindow::Publish(const net::ViewCall& call)
+void BoardWindow::Publish(const net::FactCall& call)
 {
     if (host_)
         host_->Publish(call);
@@ -324,7 +324,7 @@ void BoardWindow::CloseLobby()
         }
     }
     if (game_.state.Phase == TurnPhase::NewGameToStart && !GameOver())
-        mirror_.EnableButton(TurnButton::Next, true);
+        EnableButton(TurnButton::Next, true);
     ScheduleComputer();
 }
 

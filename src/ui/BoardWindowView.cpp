@@ -1,4 +1,5 @@
-// The board as the rules see it: what each View call does to the widgets.
+// The board as the rules see it: the widgets each fact changes, with the
+// texts from Texts.h.
 #include "BoardWindow.h"
 
 #include "DataFiles.h"
@@ -6,6 +7,7 @@
 #include "MessageDialog.h"
 #include "Modal.h"
 #include "NoticeDialog.h"
+#include "Texts.h"
 #include "Widgets.h"
 
 #include <QImage>
@@ -36,49 +38,49 @@ QImage LoadPicture(const std::string& path, std::string& error)
 }
 } // namespace
 
-void BoardWindow::SetSquareColour(int square, Colour colour)
+void BoardWindow::ShowStreetName(int square, std::string_view name)
 {
-    Square(square)->SetColour(colour);
-    SquareRecoloured(square);
-}
-
-void BoardWindow::SetSquareCaption(int square, std::string_view caption)
-{
-    Square(square)->SetCaption(Q(caption));
+    Square(square)->SetCaption(Q(name));
     DescribeSquare(square);
 }
 
-void BoardWindow::PutPawn(int player, int square, int left, int top)
+void BoardWindow::ShowOwner(int square, std::int32_t owner)
+{
+    // An unowned corner keeps the colour of its own.
+    if (const auto colour = SquareColour(square, owner))
+        Square(square)->SetColour(*colour);
+    shownOwners_[square] = OwnerSeat(owner);
+    DescribeSquare(square);
+}
+
+void BoardWindow::PutPawn(int player, const PawnPlace& place)
 {
     QLabel* pawn = Pawn(player);
     const bool visible = !pawn->isHidden();
-    pawn->setParent(Square(square));
-    pawn->move(left, top);
+    const Spot spot = PawnSpotOf(player, place);
+    pawn->setParent(Square(place.square));
+    pawn->move(spot.left, spot.top);
     pawn->setVisible(visible);
     pawn->raise();
 }
 
-void BoardWindow::SetPawnLeft(int player, int left)
-{
-    QLabel* pawn = Pawn(player);
-    pawn->move(left, pawn->y());
-}
-
 void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
 
-void BoardWindow::SetMoneyText(int player, std::string_view text)
+void BoardWindow::ShowMoney(int player, std::int32_t money, bool inGame)
 {
-    MoneyFieldOf(player)->setText(Q(text));
+    MoneyField* field = MoneyFieldOf(player);
+    field->setText(Q(MoneyFieldText(money, inGame)));
+    field->setToolTip(Q(MoneyFieldNote(money, inGame)));
     DescribeMoneyField(player);
 }
 
-void BoardWindow::ShowMoneyField(int player, bool visible) { MoneyFieldOf(player)->setVisible(visible); }
-
-void BoardWindow::ShowMoneyNote(int player, std::string_view note) { MoneyFieldOf(player)->setToolTip(Q(note)); }
+void BoardWindow::ShowSeated(int player, bool seated) { MoneyFieldOf(player)->setVisible(seated); }
 
 std::string BoardWindow::PlayerName(int player) const
 {
-    return computer_[player] ? names_[player] + " (computer)" : names_[player];
+    // In a game hosted elsewhere the host says who the computer plays.
+    const bool computer = join_ ? hostKinds_[player] == net::SeatKind::Computer : computer_[player];
+    return computer ? names_[player] + " (computer)" : names_[player];
 }
 
 void BoardWindow::SetPlayerName(int player, std::string_view name)
@@ -86,6 +88,23 @@ void BoardWindow::SetPlayerName(int player, std::string_view name)
     names_[player] = name;
     ShowName(player);
     DescribeSquaresOf(player);
+}
+
+void BoardWindow::ShowPhase(TurnPhase phase)
+{
+    const TurnButtons buttons = TurnButtonsFor(phase);
+    SetNextState(buttons.nextState);
+    // A hosted game's Start waits for its players.
+    const bool next = buttons.next && !(lobbyOpen_ && phase == TurnPhase::NewGameToStart);
+    // The button that comes on first, so that the keyboard goes to it from
+    // the one going off.
+    const std::pair<TurnButton, bool> order[] = {{TurnButton::Dice, buttons.dice}, {TurnButton::Next, next}};
+    for (const bool on : {true, false}) {
+        for (const auto& [button, enabled] : order) {
+            if (enabled == on)
+                EnableButton(button, enabled);
+        }
+    }
 }
 
 void BoardWindow::EnableButton(TurnButton button, bool enabled)
@@ -106,12 +125,8 @@ void BoardWindow::EnableButton(TurnButton button, bool enabled)
 void BoardWindow::SetNextState(NextButtonState state)
 {
     nextState_ = state;
-    const bool newGame = state == NextButtonState::NewGame;
-    // Two lines: one would not fit the button.
-    nextButton_->setText(newGame ? QStringLiteral("&Nieuw\nspel")
-                         : state == NextButtonState::Start ? QStringLiteral("&Start") : QStringLiteral("&Next"));
-    nextButton_->setToolTip(newGame ? QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N).")
-                                    : QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+    nextButton_->setText(Q(NextCaption(state)));
+    nextButton_->setToolTip(Q(NextToolTip(state)));
     DescribeNextButton();
 }
 
@@ -138,24 +153,56 @@ void BoardWindow::ShowDice(int die1, int die2)
     }
 }
 
-void BoardWindow::ShowBanner(std::string_view text, const BannerColours& colours)
+void BoardWindow::ShowBanner(BannerKind kind, int seat)
 {
     // In a game hosted elsewhere the host's word on the end stays, also
     // when the host's own banner of the end comes after it.
     if (join_ && join_->Over())
         return;
-    SetBanner(Q(text), colours);
+    const std::string text =
+        kind == BannerKind::Winner ? WinnerBannerText(PlayerName(seat)) : TurnBannerText(seat, names_[seat]);
+    SetBanner(Q(text), BannerColoursOf(seat));
 }
 
-void BoardWindow::FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
-                        std::string_view line3, std::string_view caption)
+void BoardWindow::FillDialog(const DialogText& text)
 {
-    Dialog(dialog).Fill(Q(line1), Q(line2), Q(line3), Q(caption));
+    Dialog(text.dialog).Fill(Q(text.lines[0]), Q(text.lines[1]), Q(text.lines[2]), Q(text.caption));
 }
 
-void BoardWindow::SetDialogLine(DialogId dialog, int line, std::string_view text)
+void BoardWindow::Tell(const Notice& notice)
 {
-    Dialog(dialog).SetLine(line, Q(text));
+    FillDialog(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+    ShowModal(DialogId::Notice);
+}
+
+void BoardWindow::ShowTold(const Notice& notice)
+{
+    FillDialog(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+    ShowAnswer(DialogId::Notice, ModalResult::Ok);
+}
+
+DialogId BoardWindow::FillQuestion(const QuestionFacts& question)
+{
+    const DialogText text = QuestionText(question);
+    FillDialog(text);
+    // Only for this showing: the next question starts afresh.
+    EnableDialogButton(text.dialog, YesButton, YesEnabled(question));
+    return text.dialog;
+}
+
+ModalResult BoardWindow::Ask(const QuestionFacts& question)
+{
+    const DialogId dialog = FillQuestion(question);
+    const ModalResult answer = ShowModal(dialog);
+    EnableDialogButton(dialog, YesButton, true);
+    return answer;
+}
+
+void BoardWindow::ShowDecided(const QuestionFacts& question, ModalResult answer)
+{
+    const DialogId dialog = FillQuestion(question);
+    ShowAnswer(dialog, answer);
+    EnableDialogButton(dialog, YesButton, true);
 }
 
 void BoardWindow::EnableDialogButton(DialogId dialog, int button, bool enabled)
@@ -186,8 +233,9 @@ void BoardWindow::ShowAnswer(DialogId dialog, ModalResult answer)
                       [&window] { window.done(GameDialog::CloseBoxResult); });
 }
 
-PictureHandle BoardWindow::AddPicture(int square, Building building, int left, int top, std::string& error)
+PictureHandle BoardWindow::AddPicture(int square, Building building, int house, std::string& error)
 {
+    const auto [left, top] = BuildingPlace(square, house);
     // Read at each purchase, so a picture replaced beside the game shows at once.
     const std::string file = building == Building::House ? HousePictureFileName : HotelPictureFileName;
     const QImage image = LoadPicture(folder_ + file, error);

@@ -323,7 +323,8 @@ TEST(OnlineGameTest, ARogueClientIsRefusedAndTheGameGoesOn)
             sent = true;
             rogue.SendPrivate(hostAddress, Encode(Hello{1, "wrongcode0000000", "Rover"}));
             rogue.SendPrivate(hostAddress, Encode(Hello{99, invitation->code, "Rover"}));
-            rogue.SendPrivate(hostAddress, "vakora-straatrijk 2 hello\nwhat comes next");
+            // A copy of the game from before the facts: refused for its version.
+            rogue.SendPrivate(hostAddress, "vakora-straatrijk 1 hello\nformat 1\ncode " + invitation->code + "\nname Oud");
             rogue.SendPrivate(hostAddress, Encode(Answer{42, 1, ModalResult::Yes}));
             rogue.SendPrivate(hostAddress, Encode(Press{1, PressedButton::Dice}));
             rogue.SendPrivate(hostAddress, "junk \x01 that is no message");

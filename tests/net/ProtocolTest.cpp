@@ -10,7 +10,7 @@ namespace vakora::net {
 namespace {
 
 const std::string Code = "Ab3dEf6hIj9kLm0p";
-const std::string Head = "vakora-straatrijk 1 ";
+const std::string Head = "vakora-straatrijk 2 ";
 
 TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
 {
@@ -20,9 +20,9 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
         Welcome{1, 9223372036854775807, ""},
         Refuse{RefuseReason::Started, "Het spel is al begonnen."},
         Refuse{RefuseReason::Version, ""},
-        Step{1, ViewCall{"SetMoneyText", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
-        Step{0, ViewCall{"EnableButton", {}}},
-        Step{7, ViewCall{"ShowBanner", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},
+        Step{1, FactCall{"street", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
+        Step{0, FactCall{"phase", {}}},
+        Step{7, FactCall{"notice", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},
         Ask{0xFFFFFFFFFFFFFFFFULL, 12, 3, Question::Jail, true, 0, 0, 50, 0, -2147483648LL, "[game]\r\n"},
         Ask{0, 0, 1, Question::Street, false, 40, 5, 2147483647LL, 100, 0, ""},
         Answer{0x0123456789ABCDEFULL, 12, ModalResult::Retry},
@@ -51,8 +51,8 @@ TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
     EXPECT_EQ(Encode(Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}}),
               Head + "seats\nkinds here remote taken none");
     EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\npayload\n[game]\n");
-    EXPECT_EQ(Encode(Step{3, ViewCall{"SetPlayerName", {"1", "Jan de\\Wit", ""}}}),
-              Head + "step\nn 3\ncall SetPlayerName 1 Jan\\sde\\\\Wit ");
+    EXPECT_EQ(Encode(Step{3, FactCall{"name", {"1", "Jan de\\Wit", ""}}}),
+              Head + "step\nn 3\nfact name 1 Jan\\sde\\\\Wit ");
     EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb");
 }
 
@@ -73,7 +73,7 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
     const std::string press = Head + "press\nstep 3\nbutton dice";
     const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
     const std::string welcome = Head + "welcome\nseat 1\nstep 0\npayload\n";
-    const std::string step = Head + "step\nn 1\ncall ";
+    const std::string step = Head + "step\nn 1\nfact ";
     const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\npayload\n";
     const std::string seats = Head + "seats\nkinds ";
     const std::vector<RefusedBody> cases = {
@@ -87,8 +87,9 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {"vakora-straatrijk", DecodeFault::BadHeader},
         {"vakora-straatrijk one resync", DecodeFault::BadHeader},
         {"vakora-straatrijk 01 resync", DecodeFault::BadHeader},
-        {"vakora-straatrijk 1", DecodeFault::BadHeader},
-        {"vakora-straatrijk 2 hello\nwhatever comes next", DecodeFault::VersionMismatch},
+        {"vakora-straatrijk 2", DecodeFault::BadHeader},
+        {"vakora-straatrijk 1 hello\nwhatever comes next", DecodeFault::VersionMismatch},
+        {"vakora-straatrijk 3 hello\nwhatever comes next", DecodeFault::VersionMismatch},
         {"vakora-straatrijk 0", DecodeFault::VersionMismatch},
         {Head + "goodbye", DecodeFault::UnknownKind},
         {Head + "Resync", DecodeFault::UnknownKind},

@@ -6,7 +6,7 @@ namespace vakora::testing {
 namespace {
 
 using net::MirroredBoard;
-using net::ViewCall;
+using net::FactCall;
 using net::ViewMirror;
 
 // A host's game whose board is mirrored, through the wire format, onto a
@@ -18,7 +18,7 @@ protected:
     MirroredBoard joinerBoard{joinerView};
     std::int64_t steps = 0;
     std::vector<std::string> refused;
-    ViewMirror mirror{hostView, [this](const ViewCall& call) {
+    ViewMirror mirror{hostView, [this](const FactCall& call) {
                           const auto decoded = net::Decode(net::Encode(net::Step{++steps, call}));
                           ASSERT_TRUE(decoded.message) << decoded.reason;
                           const auto& step = std::get<net::Step>(*decoded.message);
@@ -129,45 +129,48 @@ TEST_F(ViewMirrorTest, TheJoinersBoardShowsWhoIsOutAndWhoWon)
 TEST_F(ViewMirrorTest, FreedPicturesLeaveTheJoinersBoardToo)
 {
     std::string error;
-    const PictureHandle house = mirror.AddPicture(4, Building::House, 0, 0, error);
-    mirror.AddPicture(4, Building::House, 15, 0, error);
+    const PictureHandle house = mirror.AddPicture(4, Building::House, 1, error);
+    mirror.AddPicture(4, Building::House, 2, error);
     mirror.FreePicture(house);
     EXPECT_EQ(joinerView.pictures.size(), 1u);
-    EXPECT_EQ(joinerView.pictures.begin()->second.left, 15);
+    EXPECT_EQ(joinerView.pictures.begin()->second.left, BuildingPlace(4, 2).left);
 }
 
-TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
+TEST(MirroredBoardTest, CallsThatAreNoFactsOrOutOfRangeChangeNothing)
 {
     FakeView view;
     MirroredBoard board{view};
-    const ViewCall refused[] = {
-        {"Explode", {}},
-        {"SetMoneyText", {"1"}},
-        {"SetMoneyText", {"5", "10"}},
-        {"SetMoneyText", {"0", "10"}},
-        {"SetMoneyText", {"+1", "10"}},
-        {"SetSquareColour", {"41", "0"}},
-        {"SetSquareColour", {"1", "16777216"}},
-        {"PutPawn", {"1", "1", "99999", "0"}},
-        {"ShowDice", {"6", "1"}},
-        {"ShowPawn", {"1", "yes"}},
-        {"EnableButton", {"start", "1"}},
-        {"SetNextState", {"later"}},
-        {"SetNextState", {"NewGame"}},
-        {"ShowMoneyNote", {"5", "Nog 10 euro"}},
-        {"ShowMoneyNote", {"1"}},
-        {"FillDialog", {"yesno", "a", "b", "c", "d"}},
-        {"SetDialogLine", {"notice", "4", "x"}},
-        {"ShowAnswer", {"notice", "8"}},
-        {"AddPicture", {"1", "castle", "0", "0", "1"}},
-        {"FreePicture", {"0"}},
-        {"MoneyMoved", {"rent", "1", "6", "800", "4"}},
-        {"MoneyMoved", {"gift", "1", "2", "800", "4"}},
-        {"MoneyMoved", {"rent", "1", "2", "800", "41"}},
-        {"Happened", {"throw", "5", "1", "2", "0", "0", "0"}},
-        {"Happened", {"throw", "1", "6", "2", "0", "0", "0"}},
-        {"Happened", {"party", "1", "1", "2", "0", "0", "0"}},
-        {"Happened", {"winner", "1"}},
+    const FactCall refused[] = {
+        {"explode", {}},
+        {"money", {"1"}},
+        {"money", {"5", "10", "1"}},
+        {"money", {"0", "10", "1"}},
+        {"money", {"+1", "10", "1"}},
+        {"money", {"1", "10", "2"}},
+        {"money", {"1", "2147483648", "1"}},
+        {"owner", {"41", "1"}},
+        {"owner", {"1", "9"}},
+        {"pawn", {"1", "1", "queue", "4"}},
+        {"pawn", {"1", "1", "corner", "0"}},
+        {"dice", {"6", "1"}},
+        {"pawnshown", {"1", "yes"}},
+        {"phase", {"later"}},
+        {"phase", {"Next"}},
+        {"banner", {"turn", "0"}},
+        {"notice", {"party", "1", "0", "0", "0", ""}},
+        {"notice", {"rent", "1", "4", "2", "800"}},
+        {"asked", {"buy", "5", "4", "1200", "1", "Straat"}},
+        {"decided", {"jail", "1", "0", "1000", "1", "", "maybe"}},
+        {"picture", {"1", "castle", "1", "1"}},
+        {"picture", {"1", "house", "5", "1"}},
+        {"picturegone", {"0"}},
+        {"payment", {"rent", "1", "6", "800", "4"}},
+        {"payment", {"gift", "1", "2", "800", "4"}},
+        {"payment", {"rent", "1", "2", "800", "41"}},
+        {"event", {"throw", "5", "1", "2", "0", "0", "0"}},
+        {"event", {"throw", "1", "6", "2", "0", "0", "0"}},
+        {"event", {"party", "1", "1", "2", "0", "0", "0"}},
+        {"event", {"winner", "1"}},
     };
     for (const auto& call : refused) {
         SCOPED_TRACE(call.name);
@@ -180,7 +183,7 @@ TEST(MirroredBoardTest, CallsThatAreNotTheViewsOrOutOfRangeChangeNothing)
     EXPECT_TRUE(view.pictures.empty());
     EXPECT_TRUE(view.story.empty());
     // A host's handle the joiner never saw is no fault: nothing to free.
-    EXPECT_TRUE(board.Apply({"FreePicture", {"7"}}));
+    EXPECT_TRUE(board.Apply({"picturegone", {"7"}}));
 }
 
 } // namespace

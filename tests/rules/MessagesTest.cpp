@@ -19,24 +19,20 @@ TEST_F(GameTest, MessageKindsFillTheirDialogWithTheirCaption)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        s.MessageKind = c.kind;
         const std::string tag = std::to_string(static_cast<int>(c.kind));
-        game.InsertMessage("a" + tag, "", "c" + tag);
-        const auto& d = view.Dialog(c.dialog);
-        EXPECT_EQ(d.caption, c.caption);
-        EXPECT_EQ(d.lines, (std::array<std::string, 3>{"a" + tag, "", "c" + tag}));
+        const auto d = MessageText(c.kind, "a" + tag, "", "c" + tag);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->dialog, c.dialog);
+        EXPECT_EQ(d->caption, c.caption);
+        EXPECT_EQ(d->lines, (std::array<std::string, 3>{"a" + tag, "", "c" + tag}));
     }
 }
 
-TEST_F(GameTest, UnknownMessageKindChangesNoDialog)
+TEST_F(GameTest, UnknownMessageKindFillsNoDialog)
 {
     for (const int kind : {14, -1, 2999}) {
-        s.MessageKind = Message::Rent;
-        game.InsertMessage("keep", "keep", "keep");
-        s.MessageKind = static_cast<Message>(kind);
-        game.InsertMessage("new", "new", "new");
-        EXPECT_EQ(view.Dialog(DialogId::Notice).lines[0], "keep");
-        EXPECT_EQ(view.Dialog(DialogId::Notice).caption, "Huur betalen!");
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(MessageText(static_cast<Message>(kind), "new", "new", "new"));
     }
 }
 

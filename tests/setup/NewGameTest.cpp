@@ -177,7 +177,7 @@ TEST_F(NewGameTest, RestartClearsHousesHotelsMortgagesAndMoney)
     s.Ownership[25] = {7, 2}; // mortgaged, with houses
     game.AddHousePicture(25, 1);
     game.AddHousePicture(25, 2);
-    view.SetSquareColour(25, MortgageColor);
+    view.ShowOwner(25, s.Ownership[25].Owner);
     s.PlayerState[2] = {17, 123};
     s.Pot = 6000;
     s.DoublesCount = 2;
@@ -197,11 +197,10 @@ TEST_F(NewGameTest, RestartBringsEveryoneBack)
     // A winner was declared after bankruptcies; player 4 sat in jail.
     s.InGame[1] = false;
     s.InGame[2] = false;
-    view.SetMoneyText(1, "eruit");
+    view.ShowMoney(1, s.PlayerState[1].Money, false);
     view.ShowPawn(1, false);
     s.JailCount[4] = 3;
-    view.EnableButton(TurnButton::Dice, false);
-    view.EnableButton(TurnButton::Next, false);
+    view.ShowPhase(TurnPhase::NothingPressable);
 
     Restart();
     ExpectFreshGame(4);

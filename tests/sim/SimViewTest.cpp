@@ -15,7 +15,7 @@ void BuildHouses(SimGame& g, int square, int owner, int houses)
     g.s.Ownership[square] = {owner, houses};
     std::string error;
     for (int k = 1; k <= houses; ++k)
-        g.s.HouseImages[square][k] = g.view.AddPicture(square, Building::House, 0, 0, error);
+        g.s.HouseImages[square][k] = g.view.AddPicture(square, Building::House, k, error);
 }
 
 // One throw of player 1 in a two-player game: what the view answered, what
@@ -162,9 +162,9 @@ TEST(SimViewTest, NeverPaysToLeaveJail)
 TEST(SimViewTest, AQuestionOnTheBoardIsAnError)
 {
     SimGame g;
-    FillMessage(g.view, Message::BuyStreet, "De Molensteeg kost", "1400 Euro!", "Wil je deze straat kopen?");
-    EXPECT_EQ(g.view.ShowModal(DialogId::Question), ModalResult::Cancel);
-    EXPECT_EQ(g.view.ShowModal(DialogId::Notice), ModalResult::Ok);
+    EXPECT_EQ(g.view.Ask({.topic = QuestionTopic::BuyStreet, .player = 1, .square = 2, .amount = 1400, .street = "Molensteeg"}),
+              ModalResult::Cancel);
+    g.view.Tell({.kind = NoticeKind::Double, .player = 1});
     EXPECT_EQ(g.view.Errors(), std::vector<std::string>{"a question on the board: Wil je deze straat kopen?"});
 }
 
@@ -172,7 +172,7 @@ TEST(SimViewTest, FreeingAPictureTwiceIsAnError)
 {
     SimView view;
     std::string error;
-    const PictureHandle picture = view.AddPicture(2, Building::House, 0, 0, error);
+    const PictureHandle picture = view.AddPicture(2, Building::House, 1, error);
     EXPECT_GT(picture, 0);
     view.FreePicture(picture);
     EXPECT_TRUE(view.Errors().empty());

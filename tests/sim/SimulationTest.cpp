@@ -256,7 +256,7 @@ TEST(SimulationTest, ABrokenStepIsCaughtAndNamed)
          [](const StepInfo& info, Game&, SimView& view) {
              std::string error;
              if (From(info))
-                 view.AddPicture(2, Building::House, 0, 0, error);
+                 view.AddPicture(2, Building::House, 1, error);
          },
          "(a) house pictures: 1 pictures on the board, the squares account for 0"},
         {"a house forgotten by its slot", 4,
@@ -277,7 +277,7 @@ TEST(SimulationTest, ABrokenStepIsCaughtAndNamed)
                  std::string error;
                  view.FreePicture(game.state.HouseImages[square][1]);
                  game.state.HouseImages[square][1] =
-                     view.AddPicture(square % SquareCount + 1, Building::House, 0, 0, error);
+                     view.AddPicture(square % SquareCount + 1, Building::House, 1, error);
              }
          },
          "1 houses: slot 1 holds a picture of the wrong kind or square"},

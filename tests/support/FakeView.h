@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Texts.h"
 #include "View.h"
 
 #include <array>
@@ -94,72 +95,103 @@ public:
         return out;
     }
 
-    // --- View
-    void SetSquareColour(int square, Colour colour) override { squareColours[square] = colour; }
-    void SetSquareCaption(int square, std::string_view caption) override { squareCaptions[square] = caption; }
-    void PutPawn(int player, int square, int left, int top) override
+    // The phase last shown.
+    TurnPhase phase = TurnPhase::NothingPressable;
+
+    // --- View: each fact is kept as the board shows it, through Texts.h.
+    void ShowStreetName(int square, std::string_view name) override { squareCaptions[square] = name; }
+    void ShowOwner(int square, std::int32_t owner) override
+    {
+        if (const auto colour = SquareColour(square, owner))
+            squareColours[square] = *colour;
+    }
+    void PutPawn(int player, const PawnPlace& place) override
     {
         auto& p = pawns.at(player);
-        p.square = square;
-        p.left = left;
-        p.top = top;
+        const Spot spot = PawnSpotOf(player, place);
+        p.square = place.square;
+        p.left = spot.left;
+        p.top = spot.top;
     }
-    void SetPawnLeft(int player, int left) override { pawns.at(player).left = left; }
     void ShowPawn(int player, bool visible) override { pawns.at(player).visible = visible; }
-    void SetMoneyText(int player, std::string_view text) override { moneyText.at(player) = text; }
-    void ShowMoneyField(int player, bool visible) override { moneyVisible.at(player) = visible; }
-    void ShowMoneyNote(int player, std::string_view note) override { moneyNote.at(player) = note; }
+    void ShowMoney(int player, std::int32_t money, bool inGame) override
+    {
+        WriteMoneyField(moneyText.at(player), moneyNote.at(player), money, inGame);
+    }
+    void ShowSeated(int player, bool seated) override { moneyVisible.at(player) = seated; }
     std::string PlayerName(int player) const override { return names.at(player); }
     void SetPlayerName(int player, std::string_view name) override { names.at(player) = name; }
-    void EnableButton(TurnButton button, bool enabled) override
+    void ShowPhase(TurnPhase shown) override
     {
-        (button == TurnButton::Dice ? diceEnabled : nextEnabled) = enabled;
+        phase = shown;
+        const TurnButtons buttons = TurnButtonsFor(shown);
+        diceEnabled = buttons.dice;
+        nextEnabled = buttons.next;
+        nextState = buttons.nextState;
     }
-    void SetNextState(NextButtonState state) override { nextState = state; }
     void SetDiceTimer(bool running) override { diceTimer = running; }
     void ShowDice(int die1, int die2) override { diceShown = {die1, die2}; }
-    void ShowBanner(std::string_view text, const BannerColours& colours) override
+    void ShowBanner(BannerKind kind, int seat) override
     {
-        bannerText = text;
-        bannerColours = colours;
+        if (kind == BannerKind::Winner)
+            bannerText = WinnerBannerText(PlayerName(seat));
+        else
+            WriteTurnBanner(bannerText, seat, names.at(seat));
+        bannerColours = BannerColoursOf(seat);
     }
-    void FillDialog(DialogId dialog, std::string_view line1, std::string_view line2,
-                    std::string_view line3, std::string_view caption) override
+    void Tell(const Notice& notice) override
     {
-        auto& d = Dialog(dialog);
-        d.lines = {std::string(line1), std::string(line2), std::string(line3)};
-        d.caption = caption;
+        FillNotice(notice);
+        ModalResult result = ModalResult::Ok;
+        if (!script_.empty() && script_.front().first == DialogId::Notice) {
+            result = script_.front().second;
+            script_.pop_front();
+        } else if (const auto standing = standing_.find(DialogId::Notice); standing != standing_.end()) {
+            result = standing->second;
+        }
+        Record(DialogId::Notice, result, false);
     }
-    void SetDialogLine(DialogId dialog, int line, std::string_view text) override
+    void ShowTold(const Notice& notice) override
     {
-        Dialog(dialog).lines.at(line - 1) = text;
+        FillNotice(notice);
+        Record(DialogId::Notice, ModalResult::Ok, true);
     }
-    void EnableDialogButton(DialogId dialog, int button, bool enabled) override
+    ModalResult Ask(const QuestionFacts& question) override
     {
-        Dialog(dialog).enabled.at(button) = enabled;
-    }
-    ModalResult ShowModal(DialogId dialog) override
-    {
+        const DialogId dialog = DialogOf(question.topic);
+        WriteQuestionText(scratch_, question);
+        Fill(scratch_);
+        Dialog(dialog).enabled.at(YesButton) = YesEnabled(question);
         ModalResult result = ModalResult::Ok;
         if (!script_.empty() && script_.front().first == dialog) {
             result = script_.front().second;
             script_.pop_front();
         } else if (const auto standing = standing_.find(dialog); standing != standing_.end()) {
             result = standing->second;
-        } else if (dialog != DialogId::Notice) {
+        } else {
             throw std::logic_error("unscripted question: " + Dialog(dialog).caption);
         }
         Record(dialog, result, false);
+        Dialog(dialog).enabled.at(YesButton) = true;
         return result;
     }
-    void ShowAnswer(DialogId dialog, ModalResult answer) override { Record(dialog, answer, true); }
-    PictureHandle AddPicture(int square, Building building, int left, int top, std::string& error) override
+    void ShowDecided(const QuestionFacts& question, ModalResult answer) override
+    {
+        const DialogId dialog = DialogOf(question.topic);
+        WriteQuestionText(scratch_, question);
+        Fill(scratch_);
+        Dialog(dialog).enabled.at(YesButton) = YesEnabled(question);
+        Record(dialog, answer, true);
+        Dialog(dialog).enabled.at(YesButton) = true;
+    }
+    PictureHandle AddPicture(int square, Building building, int house, std::string& error) override
     {
         if (missing_.count(building)) {
             error = "File not found";
             return 0;
         }
-        pictures[++lastPicture_] = {square, building, left, top};
+        const Spot spot = BuildingPlace(square, house);
+        pictures[++lastPicture_] = {square, building, spot.left, spot.top};
         return lastPicture_;
     }
     void FreePicture(PictureHandle picture) override
@@ -176,12 +208,24 @@ public:
     void Happened(const GameEvent& event) override { story.emplace_back(event); }
 
 private:
+    void FillNotice(const Notice& notice)
+    {
+        WriteNoticeText(scratch_, notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string());
+        Fill(scratch_);
+    }
+    void Fill(const DialogText& text)
+    {
+        auto& d = Dialog(text.dialog);
+        d.lines = text.lines;
+        d.caption = text.caption;
+    }
     void Record(DialogId dialog, ModalResult result, bool decided)
     {
         const auto& d = Dialog(dialog);
         shown.push_back({dialog, d.lines, d.caption, d.enabled, result, payments.size(), decided});
     }
 
+    DialogText scratch_;
     std::deque<std::pair<DialogId, ModalResult>> script_;
     std::map<DialogId, ModalResult> standing_;
     std::set<Building> missing_;

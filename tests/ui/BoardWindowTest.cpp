@@ -233,7 +233,7 @@ TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
     QMap<QString, QPoint> before;
     for (QWidget* w : form.Board()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         before[w->objectName()] = w->pos();
-    form.ShowMoneyField(4, false); // hidden fields move too
+    form.ShowSeated(4, false); // hidden fields move too
 
     auto* action = form.findChild<QAction*>(QStringLiteral("Fullscreen1"));
     action->trigger();
@@ -241,7 +241,7 @@ TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
     EXPECT_EQ(form.Square(21)->pos(), QPoint(330, 152));
     EXPECT_EQ(form.Square(1)->pos(), QPoint(950, 772));
     EXPECT_EQ(form.MoneyFieldOf(4)->pos(), QPoint(1030, 592));
-    form.ShowMoneyField(4, true);
+    form.ShowSeated(4, true);
     EXPECT_EQ(form.MoneyFieldOf(4)->EditLabel()->y(), 592 - 3 - form.MoneyFieldOf(4)->EditLabel()->height());
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_NE(form.menuBar(), nullptr);

@@ -107,11 +107,10 @@ TEST_F(BoardContrastTest, SquaresReadInEveryColourTheyTake)
 {
     for (int square = 1; square <= SquareCount; ++square)
         ExpectReadable(form.Square(square));
-    for (const Colour colour : {BoardColor, MortgageColor, ui::SeatShade(1, Shade::Light),
-                                ui::SeatShade(2, Shade::Light), ui::SeatShade(3, Shade::Light),
-                                ui::SeatShade(4, Shade::Light)}) {
-        SCOPED_TRACE(colour);
-        form.SetSquareColour(2, colour);
+    // Nobody, a mortgage, and each seat.
+    for (const std::int32_t owner : {0, MortgagedBy(1), 1, 2, 3, 4}) {
+        SCOPED_TRACE(owner);
+        form.ShowOwner(2, owner);
         ExpectReadable(form.Square(2));
     }
     EXPECT_EQ(form.Square(1)->TextColour(), ui::White) << "not dark on the start square's blue";
@@ -122,7 +121,7 @@ TEST_F(BoardContrastTest, BannerMoneyNamesAndDiceRead)
     auto* banner = form.Square(41)->findChild<QLabel*>(QStringLiteral("Label51"));
     for (int seat = 1; seat <= MaxPlayers; ++seat) {
         SCOPED_TRACE(seat);
-        form.ShowBanner("Speler aan de beurt.", SeatBannerColours(form.game().state, seat));
+        form.ShowBanner(BannerKind::Turn, seat);
         ExpectReadable(banner);
         ExpectReadable(form.MoneyFieldOf(seat), QPalette::Text);
         ExpectReadable(form.MoneyFieldOf(seat)->EditLabel());

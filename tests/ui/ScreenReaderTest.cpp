@@ -67,38 +67,40 @@ TEST_F(ScreenReaderTest, SquaresSayNameOwnerBuildingsAndMortgage)
     EXPECT_EQ(Said(form.Square(1)), form.Square(1)->Caption().toStdString());
 
     std::string error;
-    form.SetSquareColour(4, ui::SeatShade(2, Shade::Light));
+    form.ShowOwner(4, 2);
     EXPECT_EQ(Described(form.Square(4)), "Van Speler 2");
-    const PictureHandle first = form.AddPicture(4, Building::House, 0, 0, error);
-    const PictureHandle second = form.AddPicture(4, Building::House, 15, 0, error);
+    const PictureHandle first = form.AddPicture(4, Building::House, 1, error);
+    const PictureHandle second = form.AddPicture(4, Building::House, 2, error);
     ASSERT_EQ(error, "");
     EXPECT_EQ(Described(form.Square(4)), "Van Speler 2, 2 huizen");
     form.FreePicture(first);
     EXPECT_EQ(Described(form.Square(4)), "Van Speler 2, 1 huis");
-    form.SetSquareColour(4, MortgageColor);
+    form.ShowOwner(4, MortgagedBy(2));
     EXPECT_EQ(Described(form.Square(4)), "Van Speler 2, 1 huis, met hypotheek") << "grey keeps the owner";
     form.SetPlayerName(2, "Bram");
     EXPECT_EQ(Described(form.Square(4)), "Van Bram, 1 huis, met hypotheek");
-    form.SetSquareColour(4, ui::SeatShade(2, Shade::Light));
+    form.ShowOwner(4, 2);
     form.FreePicture(second);
-    form.AddPicture(4, Building::Hotel, 0, 0, error);
+    form.AddPicture(4, Building::Hotel, 1, error);
     EXPECT_EQ(Described(form.Square(4)), "Van Bram, hotel");
 
     // A game shown whole: grey straight after another owner's colour.
-    form.SetSquareColour(6, ui::SeatShade(1, Shade::Light));
+    form.ShowOwner(6, 1);
     form.game().state.Ownership[6] = {MortgagedBy(3), 0};
-    form.SetSquareColour(6, MortgageColor);
+    form.ShowOwner(6, MortgagedBy(3));
     EXPECT_EQ(Described(form.Square(6)), "Van Speler 3, met hypotheek");
 }
 
 TEST_F(ScreenReaderTest, AMoneyFieldSaysWhoseItIsAndWhenTheyAreOut)
 {
     form.SetPlayerName(3, "Carla");
-    form.SetMoneyText(3, "-250");
+    form.ShowMoney(3, -250, true);
     EXPECT_EQ(Said(form.MoneyFieldOf(3)), "Carla: -250 euro");
-    form.SetMoneyText(3, "eruit");
+    form.ShowMoney(3, -250, false);
     EXPECT_EQ(Said(form.MoneyFieldOf(3)), "Carla: uit het spel");
-    EXPECT_EQ(Described(form.MoneyFieldOf(3)), "");
+    // A person's seat says nothing more of itself; the note on the field
+    // is what is left.
+    EXPECT_EQ(Described(form.MoneyFieldOf(3)), "Nog -250 euro");
 }
 
 TEST(ScreenReaderDialogTest, DialogButtonsHavePlainNamesAndReadTheMessage)
