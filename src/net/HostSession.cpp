@@ -14,21 +14,6 @@ std::string DomainOf(const std::string& address)
     return at == std::string::npos ? std::string() : address.substr(at + 1);
 }
 
-std::string_view RefuseText(RefuseReason reason)
-{
-    switch (reason) {
-    case RefuseReason::Version:
-        return "Deze versie van het spel past niet bij die van de gastheer.";
-    case RefuseReason::Code:
-        return "De uitnodiging klopt niet.";
-    case RefuseReason::Full:
-        return "Alle plaatsen in dit spel zijn bezet.";
-    case RefuseReason::Started:
-        return "Het spel is al begonnen.";
-    }
-    return {};
-}
-
 } // namespace
 
 std::string RandomWord(std::size_t length)
@@ -49,7 +34,7 @@ HostSession::HostSession(HostOptions options, GameText gameText, Waiter waiter)
     ids_.seed((static_cast<std::uint64_t>(source()) << 32) ^ source());
     const std::string service =
         options_.service.empty() ? "conference." + DomainOf(options_.link.address) : options_.service;
-    invitation_ = {"spel-" + RandomWord(10), service, RandomWord(MinInvitationCode + 4)};
+    invitation_ = {"spel-" + RandomWord(10), service, RandomWord(MinInvitationCode + 4), options_.link.address};
     roomAddress_ = invitation_.room + "@" + invitation_.service;
     for (int seat = 1; seat <= MaxPlayers; ++seat) {
         SeatKind& kind = kinds_[Index(seat)];
@@ -67,10 +52,19 @@ void HostSession::Pump()
 {
     while (const auto event = link_->Poll())
         Handle(*event);
+    SendDueResyncs();
 }
 
 void HostSession::WaitAndPump(std::chrono::milliseconds timeout)
 {
+    // A whole game held back for a seat goes out on time.
+    for (const RemotePlace& place : seats_) {
+        if (place.resyncDue || place.helloDue) {
+            const auto due = std::chrono::duration_cast<std::chrono::milliseconds>(
+                place.welcomed + ResyncInterval - Clock::now() + 1ms);
+            timeout = std::clamp(due, 0ms, timeout);
+        }
+    }
     if (waiter_) {
         waiter_(timeout);
     } else if (auto event = link_->WaitFor(timeout)) {
@@ -176,7 +170,7 @@ void HostSession::Handle(const LinkEvent& event)
 {
     switch (event.kind) {
     case LinkEventKind::Connected:
-        link_->CreateRoom(roomAddress_, std::string(HostNick));
+        link_->CreateRoom(roomAddress_, std::string(HostNick), invitation_.code);
         break;
     case LinkEventKind::RoomJoined:
         open_ = true;
@@ -188,19 +182,13 @@ void HostSession::Handle(const LinkEvent& event)
         error_ = event.error;
         errorText_ = event.text;
         break;
-    case LinkEventKind::OccupantLeft: {
-        const int seat = SeatOf(event.from);
-        if (seat != 0 && seats_[Index(seat)].present) {
-            seats_[Index(seat)].present = false;
-            LogLine("seat " + std::to_string(seat) + ": " + event.from + " left");
-            if (left)
-                left(seat);
-            if (seatsChanged)
-                seatsChanged();
-        }
+    case LinkEventKind::OccupantLeft:
+        OccupantLeft(event);
         break;
-    }
     case LinkEventKind::OccupantJoined:
+        if (!event.oldNick.empty())
+            occupants_.erase(event.oldNick);
+        occupants_[event.nick] = event.from;
         break;
     case LinkEventKind::Message:
         HandleMessage(event);
@@ -214,7 +202,7 @@ void HostSession::HandleMessage(const LinkEvent& event)
         return; // the room carries only the host's own steps
     const Decoded decoded = Decode(event.body);
     if (!decoded.message) {
-        LogLine("dropped from " + event.from + ": " + decoded.reason);
+        dropped_.Line(event.from + " junk", "dropped from " + event.from + ": " + decoded.reason);
         if (decoded.fault == DecodeFault::VersionMismatch)
             Refuse(event.from, RefuseReason::Version);
         return;
@@ -229,74 +217,25 @@ void HostSession::HandleMessage(const LinkEvent& event)
     } else if (std::holds_alternative<Resync>(message)) {
         const int seat = SeatOf(event.from);
         if (seat != 0)
-            Welcome(seat);
+            ResyncSeat(seat);
         else
-            LogLine("dropped a resync from " + event.from + ", who has no seat");
+            dropped_.Line(event.from + " resync", "dropped a resync from " + event.from + ", who has no seat");
     } else {
-        LogLine("dropped a " + std::string(KindName(TypeOf(message))) + " from " + event.from +
+        dropped_.Line(event.from + " kind", "dropped a " + std::string(KindName(TypeOf(message))) + " from " + event.from +
                 ": only the host sends those");
     }
 }
 
-void HostSession::Greet(const std::string& from, const Hello& hello)
-{
-    if (hello.format != SavedGameVersion) {
-        Refuse(from, RefuseReason::Version);
-        return;
-    }
-    if (hello.code != invitation_.code) {
-        Refuse(from, RefuseReason::Code);
-        return;
-    }
-    int seat = SeatOf(from);
-    const bool back = seat != 0;
-    if (!back) {
-        for (int s = 1; s <= options_.players && seat == 0; ++s) {
-            if (options_.remote[Index(s)] && seats_[Index(s)].address.empty())
-                seat = s;
-        }
-        if (seat == 0 || lobbyClosed_) {
-            Refuse(from, seat == 0 ? RefuseReason::Full : RefuseReason::Started);
-            return;
-        }
-        seats_[Index(seat)].address = from;
-    }
-    RemotePlace& place = seats_[Index(seat)];
-    place.name = hello.name;
-    place.present = true;
-    LogLine("seat " + std::to_string(seat) + ": " + from + (back ? " came back" : " joined"));
-    Welcome(seat);
-    SendSeats(from);
-    if (back && cameBack)
-        cameBack(seat);
-    if (seatsChanged)
-        seatsChanged();
-    // A question or turn open for the seat goes to the player again.
-    if (turn_ && turn_->seat == seat && !turn_->pressed)
-        link_->SendPrivate(from, Encode(Turn{turn_->step, seat, turn_->button}));
-}
-
-void HostSession::Welcome(int seat)
-{
-    link_->SendPrivate(seats_[Index(seat)].address,
-                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string()}));
-}
-
-void HostSession::Refuse(const std::string& to, RefuseReason reason)
-{
-    LogLine("refused " + to + ": " + std::string(RefuseText(reason)));
-    link_->SendPrivate(to, Encode(net::Refuse{reason, std::string(RefuseText(reason))}));
-}
 
 void HostSession::TakeAnswer(const std::string& from, const Answer& answer)
 {
     const int seat = SeatOf(from);
     if (!ask_ || ask_->answer) {
-        LogLine("dropped an answer from " + from + ": no question is open");
+        dropped_.Line(from + " answer", "dropped an answer from " + from + ": no question is open");
     } else if (seat != ask_->seat) {
-        LogLine("dropped an answer from " + from + ": the question is for seat " + std::to_string(ask_->seat));
+        dropped_.Line(from + " answer", "dropped an answer from " + from + ": the question is for seat " + std::to_string(ask_->seat));
     } else if (answer.id != ask_->id || answer.step != ask_->step) {
-        LogLine("dropped an answer from " + from + ": it quotes another question");
+        dropped_.Line(from + " answer", "dropped an answer from " + from + ": it quotes another question");
     } else {
         ask_->answer = answer.result;
     }
@@ -306,11 +245,11 @@ void HostSession::TakePress(const std::string& from, const Press& press)
 {
     const int seat = SeatOf(from);
     if (!turn_ || turn_->pressed) {
-        LogLine("dropped a press from " + from + ": no turn is open");
+        dropped_.Line(from + " press", "dropped a press from " + from + ": no turn is open");
     } else if (seat != turn_->seat) {
-        LogLine("dropped a press from " + from + ": it is seat " + std::to_string(turn_->seat) + "'s turn");
+        dropped_.Line(from + " press", "dropped a press from " + from + ": it is seat " + std::to_string(turn_->seat) + "'s turn");
     } else if (press.step != turn_->step || press.button != turn_->button) {
-        LogLine("dropped a press from " + from + ": it quotes another turn");
+        dropped_.Line(from + " press", "dropped a press from " + from + ": it quotes another turn");
     } else {
         turn_->pressed = true;
         if (pressed)

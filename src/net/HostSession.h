@@ -4,10 +4,13 @@
 #include "RemoteSeat.h"
 #include "XmppLink.h"
 
+#include "LinkEvents.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -19,6 +22,10 @@ using namespace std::chrono_literals;
 
 // The room every copy of a game meets in, and the host's name there.
 constexpr std::string_view HostNick = "host";
+// A player's name as the host takes it, in characters; longer ones are cut.
+constexpr std::size_t MaxPlayerName = 32;
+// A seat gets the whole game again at most this often.
+constexpr auto ResyncInterval = std::chrono::seconds(3);
 
 struct HostOptions {
     LinkOptions link;
@@ -114,6 +121,9 @@ private:
         std::string address; // bare; empty until a player takes the seat
         std::string name;
         bool present = false;
+        Clock::time_point welcomed{};  // the last whole game sent
+        bool resyncDue = false;        // asked again too soon: sent when the interval has passed
+        std::optional<Hello> helloDue; // a hello that came too soon, taken when the interval has passed
     };
     struct OpenAsk {
         std::uint64_t id = 0;
@@ -133,6 +143,9 @@ private:
     void HandleMessage(const LinkEvent& event);
     void Greet(const std::string& from, const Hello& hello);
     void Welcome(int seat);
+    void ResyncSeat(int seat);
+    void SendDueResyncs();
+    void OccupantLeft(const LinkEvent& event);
     void Refuse(const std::string& to, RefuseReason reason);
     void TakeAnswer(const std::string& from, const Answer& answer);
     void TakePress(const std::string& from, const Press& press);
@@ -158,6 +171,13 @@ private:
     std::optional<OpenAsk> ask_;
     std::optional<OpenTurn> turn_;
     std::mt19937_64 ids_;
+    // Everyone in the room but us: nick -> bare address. A seat's player is
+    // present while any of their occupants is, e.g. a second device.
+    std::map<std::string, std::string> occupants_;
+    DropLog dropped_;
+    // Refusals sent to each address in the current second: a flood of
+    // hellos gets a few answers, not one each.
+    std::map<std::string, std::pair<Clock::time_point, int>> refusals_;
 };
 
 // A fresh room name or invitation code from the system's randomness.

@@ -1,5 +1,7 @@
 #include "Protocol.h"
 
+#include "Preferences.h"
+
 namespace vakora::net {
 namespace {
 
@@ -7,6 +9,8 @@ constexpr std::size_t MaxRoomLength = 64;
 constexpr std::size_t MaxDomainLength = 253;
 constexpr std::size_t MaxLabelLength = 63;
 constexpr std::string_view CodeField = "?code=";
+constexpr std::string_view HostField = "&host=";
+constexpr std::size_t MaxAddressLength = 1023;
 
 bool IsLower(char c)
 {
@@ -75,8 +79,11 @@ bool IsInvitationCode(std::string_view code)
 
 std::string InvitationText(const Invitation& invitation)
 {
-    return std::string(ProtocolMagic) + ':' + invitation.room + '@' + invitation.service + std::string(CodeField) +
-           invitation.code;
+    std::string text = std::string(ProtocolMagic) + ':' + invitation.room + '@' + invitation.service +
+                       std::string(CodeField) + invitation.code;
+    if (!invitation.host.empty())
+        text += std::string(HostField) + invitation.host;
+    return text;
 }
 
 std::optional<Invitation> ParseInvitation(std::string_view text)
@@ -92,8 +99,16 @@ std::optional<Invitation> ParseInvitation(std::string_view text)
     const std::size_t field = text.find(CodeField);
     if (at == std::string_view::npos || field == std::string_view::npos || field < at)
         return std::nullopt;
+    std::string_view code = text.substr(field + CodeField.size());
+    std::string_view host;
+    if (const std::size_t hostField = code.find(HostField); hostField != std::string_view::npos) {
+        host = code.substr(hostField + HostField.size());
+        code = code.substr(0, hostField);
+        if (host.size() > MaxAddressLength || !IsChatAddress(host))
+            return std::nullopt;
+    }
     Invitation invitation{std::string(text.substr(0, at)), std::string(text.substr(at + 1, field - at - 1)),
-                          std::string(text.substr(field + CodeField.size()))};
+                          std::string(code), std::string(host)};
     if (!IsRoom(invitation.room) || !IsDomainName(invitation.service) || !IsInvitationCode(invitation.code))
         return std::nullopt;
     return invitation;

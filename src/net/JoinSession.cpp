@@ -16,10 +16,22 @@ std::string LocalPart(const std::string& address)
     return address.substr(0, address.find('@'));
 }
 
+// The server gives addresses in lower case, whatever the host typed.
+std::string Lower(std::string address)
+{
+    for (char& c : address) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return address;
+}
+
 } // namespace
 
 JoinSession::JoinSession(JoinOptions options)
-    : options_(std::move(options)), room_(options_.invitation.room + "@" + options_.invitation.service)
+    : options_(std::move(options))
+    , room_(options_.invitation.room + "@" + options_.invitation.service)
+    , hostAddress_(Lower(options_.invitation.host))
 {
     link_ = std::make_unique<XmppLink>(options_.link);
 }
@@ -77,9 +89,12 @@ void JoinSession::Handle(const LinkEvent& event)
     case LinkEventKind::Connected:
         // The nick only has to differ from the others'; the room shows
         // everyone's real address anyway.
-        link_->JoinRoom(room_, LocalPart(options_.link.address) + "-" + RandomWord(4));
+        link_->JoinRoom(room_, LocalPart(options_.link.address) + "-" + RandomWord(4), options_.invitation.code);
         break;
     case LinkEventKind::RoomJoined:
+        // The room shows who is in it before it shows us; a host that has gone does not come back.
+        if (!hostHere_)
+            End(JoinEnd::HostGone, "De gastheer is niet in de spelkamer.");
         break;
     case LinkEventKind::Failed:
     case LinkEventKind::Disconnected:
@@ -87,15 +102,13 @@ void JoinSession::Handle(const LinkEvent& event)
         End(JoinEnd::LinkDown, event.text);
         break;
     case LinkEventKind::OccupantJoined:
-        if (event.nick == HostNick && !helloSent_ && !event.from.empty()) {
-            hostAddress_ = event.from;
-            helloSent_ = true;
-            link_->SendPrivate(hostAddress_,
-                               Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
-        }
+        if (event.oldNick == HostNick && hostHere_)
+            End(JoinEnd::HostGone, "De gastheer heeft het spel verlaten.");
+        else if (event.nick == HostNick)
+            HostNickTaken(event);
         break;
     case LinkEventKind::OccupantLeft:
-        if (event.nick == HostNick)
+        if (event.nick == HostNick && hostHere_)
             End(JoinEnd::HostGone, "De gastheer heeft het spel verlaten.");
         break;
     case LinkEventKind::Message:
@@ -104,16 +117,41 @@ void JoinSession::Handle(const LinkEvent& event)
     }
 }
 
+// Anyone may take the host's nickname once the host has gone; only the
+// room's owner, at the invitation's address when the room shows it, is the host.
+void JoinSession::HostNickTaken(const LinkEvent& event)
+{
+    const bool addressFits = event.from.empty() ? !hostAddress_.empty()
+                                                : hostAddress_.empty() || event.from == hostAddress_;
+    if (!event.owner || !addressFits) {
+        dropped_.Line("false host", "the occupant called " + std::string(HostNick) + " (" + (event.from.empty() ? "address hidden" : event.from)
+                + ") is not the host");
+        End(JoinEnd::HostGone, "De gastheer is niet in de spelkamer.");
+        return;
+    }
+    hostAddress_ = hostAddress_.empty() ? event.from : hostAddress_;
+    hostHere_ = true;
+    if (!helloSent_) {
+        helloSent_ = true;
+        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
+    }
+}
+
 void JoinSession::HandleMessage(const LinkEvent& event)
 {
-    // Only the host speaks to us, privately or in the room.
-    if (hostAddress_.empty() || event.from != hostAddress_) {
-        LogLine("dropped a message from " + (event.from.empty() ? event.nick : event.from) + ", who is not the host");
+    // Only the host speaks to us: privately from its address, in the room
+    // under its nickname while the room's owner holds it.
+    const bool fromHost = event.isPrivate ? !hostAddress_.empty() && event.from == hostAddress_
+                                          : hostHere_ && event.nick == HostNick
+                                                && (event.from.empty() || event.from == hostAddress_);
+    if (!fromHost) {
+        const std::string who = event.from.empty() ? event.nick : event.from;
+        dropped_.Line(who + " stranger", "dropped a message from " + who + ", who is not the host");
         return;
     }
     Decoded decoded = Decode(event.body);
     if (!decoded.message) {
-        LogLine("dropped from the host: " + decoded.reason);
+        dropped_.Line("host junk", "dropped from the host: " + decoded.reason);
         if (decoded.fault == DecodeFault::VersionMismatch)
             End(JoinEnd::Version, "Deze versie van het spel past niet bij die van de gastheer.");
         return;
@@ -151,7 +189,7 @@ void JoinSession::HandleMessage(const LinkEvent& event)
         if (over)
             over(*end);
     } else {
-        LogLine("dropped a " + std::string(KindName(TypeOf(message))) + " from the host");
+        dropped_.Line("host kind", "dropped a " + std::string(KindName(TypeOf(message))) + " from the host");
     }
 }
 

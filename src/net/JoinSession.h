@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkEvents.h"
 #include "Protocol.h"
 #include "XmppLink.h"
 
@@ -78,11 +79,15 @@ private:
     void Apply(const net::Step& step);
     void Catch();
     void End(JoinEnd how, const std::string& text);
+    void HostNickTaken(const LinkEvent& event);
 
     JoinOptions options_;
     std::unique_ptr<XmppLink> link_;
     std::string room_;
+    // The host's bare address: the invitation's, or for an older one what
+    // the room shows of its owner.
     std::string hostAddress_;
+    bool hostHere_ = false; // the room's owner holds the host's nickname
     bool helloSent_ = false;
     int seat_ = 0;
     std::int64_t lastStep_ = -1; // -1: no welcome yet
@@ -97,6 +102,7 @@ private:
     JoinEnd ended_ = JoinEnd::None;
     std::string endText_;
     LinkError error_ = LinkError::Other;
+    DropLog dropped_;
 };
 
 } // namespace vakora::net

@@ -47,9 +47,9 @@ public:
             close(wakeFd);
     }
 
-    void EnterRoom(const std::string& room, const std::string& nick, bool host) override
+    void EnterRoom(const std::string& room, const std::string& nick, bool host, const std::string& password) override
     {
-        Queue([=](XmppSession& session) { session.EnterRoom(room, nick, host); });
+        Queue([=](XmppSession& session) { session.EnterRoom(room, nick, host, password); });
     }
 
     void SendToRoom(const std::string& body) override

@@ -15,7 +15,8 @@ class LinkEngine {
 public:
     virtual ~LinkEngine() = default;
 
-    virtual void EnterRoom(const std::string& room, const std::string& nick, bool host) = 0;
+    virtual void EnterRoom(const std::string& room, const std::string& nick, bool host,
+                           const std::string& password) = 0;
     virtual void SendToRoom(const std::string& body) = 0;
     virtual void SendPrivate(const std::string& to, const std::string& body) = 0;
     virtual void Disconnect() = 0;

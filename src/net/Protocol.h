@@ -190,11 +190,13 @@ std::string EncodeCall(std::string_view name, const std::vector<std::string>& ar
 std::optional<FactCall> DecodeCall(std::string_view text);
 
 // What the host copies to the friends it invites:
-// "vakora-straatrijk:ROOM@SERVICE?code=CODE".
+// "vakora-straatrijk:ROOM@SERVICE?code=CODE&host=ADDRESS"; older hosts
+// leave out "&host=ADDRESS".
 struct Invitation {
     std::string room;    // [a-z0-9-], 1 to 64 characters
     std::string service; // the chat server's room service, a domain name
-    std::string code;    // the one-time code a hello must repeat
+    std::string code;    // the one-time code a hello must repeat, and the room's password
+    std::string host{};  // the host's bare address; empty in an older invitation
 
     friend bool operator==(const Invitation&, const Invitation&) = default;
 };

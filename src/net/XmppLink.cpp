@@ -24,7 +24,7 @@ class MissingEngine final : public LinkEngine {
 public:
     explicit MissingEngine(LinkEvent failure) : failure_(std::move(failure)) {}
 
-    void EnterRoom(const std::string&, const std::string&, bool) override {}
+    void EnterRoom(const std::string&, const std::string&, bool, const std::string&) override {}
     void SendToRoom(const std::string&) override {}
     void SendPrivate(const std::string&, const std::string&) override {}
     void Disconnect() override {}
@@ -105,14 +105,14 @@ XmppLink::XmppLink(LinkOptions options) : engine_(LoadEngine(options)) {}
 
 XmppLink::~XmppLink() = default;
 
-void XmppLink::CreateRoom(const std::string& room, const std::string& nick)
+void XmppLink::CreateRoom(const std::string& room, const std::string& nick, const std::string& password)
 {
-    engine_->EnterRoom(room, nick, true);
+    engine_->EnterRoom(room, nick, true, password);
 }
 
-void XmppLink::JoinRoom(const std::string& room, const std::string& nick)
+void XmppLink::JoinRoom(const std::string& room, const std::string& nick, const std::string& password)
 {
-    engine_->EnterRoom(room, nick, false);
+    engine_->EnterRoom(room, nick, false, password);
 }
 
 bool XmppLink::SendToRoom(const std::string& body)

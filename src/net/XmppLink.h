@@ -40,6 +40,8 @@ struct LinkEvent {
     // for it.
     std::string from;
     std::string nick;        // the room nickname; empty for a direct message
+    std::string oldNick;     // OccupantJoined: the nickname the occupant had until now, if renamed
+    bool owner = false;      // OccupantJoined: the room's owner, which the server vouches for
     std::string body;        // Message: valid UTF-8, at most MaxChatBodyBytes
     bool isPrivate = false;  // Message: sent to us alone rather than to the room
 };
@@ -79,14 +81,16 @@ public:
     XmppLink(const XmppLink&) = delete;
     XmppLink& operator=(const XmppLink&) = delete;
 
-    // The host makes room ("name@conference.server") and owns it: anyone may
-    // enter, everyone sees everyone's real address, and nobody who enters
-    // gets old messages. A room that exists already is refused (Failed,
-    // Room) unless we own it, as after a dropped connection.
-    void CreateRoom(const std::string& room, const std::string& nick);
+    // The host makes room ("name@conference.server") and owns it: only who
+    // knows the password (when there is one) may enter, the room is not
+    // listed and goes with its last occupant, only the host sees the real
+    // addresses, and nobody who enters gets old messages. A room that exists
+    // already is refused (Failed, Room) unless we own it, as after a dropped
+    // connection.
+    void CreateRoom(const std::string& room, const std::string& nick, const std::string& password = {});
     // A joiner enters the host's room; a room that does not exist is
     // refused rather than made.
-    void JoinRoom(const std::string& room, const std::string& nick);
+    void JoinRoom(const std::string& room, const std::string& nick, const std::string& password = {});
 
     // Both queue the body and return at once; false when it is refused here.
     // A direct message sent before Connected goes out once the link is up;

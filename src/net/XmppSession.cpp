@@ -4,6 +4,9 @@
 #include <gloox/delayeddelivery.h>
 #include <gloox/message.h>
 
+#include <chrono>
+#include <poll.h>
+#include <sys/socket.h>
 #include <utility>
 
 namespace vakora::net {
@@ -28,6 +31,29 @@ public:
         m_cancel = false;
         m_handler->handleConnect(this);
         return gloox::ConnNoError;
+    }
+
+    // gloox has sent its goodbye. A socket closed with input unread sends
+    // the server a reset, and the server then drops what it had not yet
+    // handled, such as the game's last message: so say we are done, take
+    // the server's own goodbye, and only then close.
+    void disconnect() override
+    {
+        if (m_socket >= 0 && m_state == gloox::StateConnected) {
+            shutdown(m_socket, SHUT_WR);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            char buffer[4096];
+            for (;;) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    until - std::chrono::steady_clock::now());
+                pollfd fd{m_socket, POLLIN, 0};
+                if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+                    break;
+                if (::recv(m_socket, buffer, sizeof buffer, 0) <= 0)
+                    break;
+            }
+        }
+        ConnectionTCPClient::disconnect();
     }
 };
 
@@ -95,6 +121,7 @@ void XmppSession::Disconnect()
     if (!finished_) {
         if (room_ && inRoom_)
             room_->leave();
+        client_->setPresence(gloox::Presence::Unavailable, 0);
         Finish(MakeEvent(LinkEventKind::Disconnected, "Verbinding gesloten"));
     }
     Pump();
@@ -173,12 +200,12 @@ bool XmppSession::onTLSConnect(const gloox::CertInfo& info)
     return false;
 }
 
-bool XmppSession::AcceptBody(const std::string& body, const std::string& from) const
+bool XmppSession::AcceptBody(const std::string& body, const std::string& from)
 {
     const BodyFault fault = CheckChatBody(body);
     if (fault == BodyFault::None)
         return true;
-    LogLine("bericht van " + (from.empty() ? std::string("onbekende afzender") : from) + " genegeerd: "
+    dropped_.Line(from + " body", "bericht van " + (from.empty() ? std::string("onbekende afzender") : from) + " genegeerd: "
         + std::string(BodyFaultText(fault)) + " (" + std::to_string(body.size()) + " bytes)");
     return false;
 }

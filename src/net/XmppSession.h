@@ -50,9 +50,14 @@ public:
     void Disconnect();
     void KeepAlive();
 
-    void EnterRoom(const std::string& room, const std::string& nick, bool host);
+    void EnterRoom(const std::string& room, const std::string& nick, bool host, const std::string& password);
     void SendToRoom(const std::string& body);
     void SendPrivate(const std::string& to, const std::string& body);
+
+    // An error the room hands on. While we enter, any error ends the link;
+    // once in, only the room's own word that we are out of it does: an
+    // occupant may send us any error it likes.
+    bool RoomErrorCounts(const gloox::Stanza& stanza) const;
 
 private:
     // gloox::ConnectionListener
@@ -84,7 +89,7 @@ private:
     // closes in Pump, once gloox has returned.
     void Finish(LinkEvent event);
     void Fail(LinkError error, const std::string& text);
-    bool AcceptBody(const std::string& body, const std::string& from) const;
+    bool AcceptBody(const std::string& body, const std::string& from);
 
     Emit emit_;
     bool tlsOnLoopback_;
@@ -101,7 +106,9 @@ private:
     bool inRoom_ = false;      // our own presence came back
     bool roomReady_ = false;   // RoomJoined went out
     std::string ownNick_;
+    std::string roomPassword_;
     std::map<std::string, std::string> occupants_; // nick -> bare address, "" when hidden
+    mutable DropLog dropped_; // also for errors sifted in RoomErrorCounts
 };
 
 } // namespace vakora::net

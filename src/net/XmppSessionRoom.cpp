@@ -2,6 +2,7 @@
 
 #include <gloox/dataform.h>
 #include <gloox/delayeddelivery.h>
+#include <gloox/error.h>
 #include <gloox/message.h>
 
 namespace vakora::net {
@@ -36,9 +37,51 @@ std::string RoomErrorText(gloox::StanzaError error)
     }
 }
 
+// The room, with the errors it hands on sifted first: gloox takes any
+// error from anyone in the room as the room's own.
+class GameRoom final : public gloox::MUCRoom {
+public:
+    GameRoom(XmppSession& session, gloox::ClientBase* client, const gloox::JID& nick, gloox::MUCRoomHandler* handler,
+             gloox::MUCRoomConfigHandler* configHandler)
+        : MUCRoom(client, nick, handler, configHandler), session_(session)
+    {
+    }
+
+    void handlePresence(const gloox::Presence& presence) override
+    {
+        if (presence.subtype() != gloox::Presence::Error || session_.RoomErrorCounts(presence))
+            MUCRoom::handlePresence(presence);
+    }
+
+    void handleMessage(const gloox::Message& message, gloox::MessageSession* session) override
+    {
+        if (message.subtype() != gloox::Message::Error || session_.RoomErrorCounts(message))
+            MUCRoom::handleMessage(message, session);
+    }
+
+private:
+    XmppSession& session_;
+};
+
 } // namespace
 
-void XmppSession::EnterRoom(const std::string& room, const std::string& nick, bool host)
+bool XmppSession::RoomErrorCounts(const gloox::Stanza& stanza) const
+{
+    if (!inRoom_)
+        return true;
+    // Once in, the room itself says we are out of it only as the answer to
+    // something we sent it; an occupant's error is an occupant's say.
+    const gloox::Error* error = stanza.error();
+    const gloox::StanzaError why = error ? error->error() : gloox::StanzaErrorUndefined;
+    const bool fromRoom = stanza.from().resource().empty();
+    if (fromRoom && (why == gloox::StanzaErrorNotAcceptable || why == gloox::StanzaErrorItemNotFound
+                     || why == gloox::StanzaErrorGone))
+        return true;
+    dropped_.Line(stanza.from().full() + " error", "foutmelding van " + stanza.from().full() + " in de spelkamer genegeerd");
+    return false;
+}
+
+void XmppSession::EnterRoom(const std::string& room, const std::string& nick, bool host, const std::string& password)
 {
     if (room_) {
         LogLine("al in een spelkamer; " + room + " genegeerd");
@@ -51,10 +94,13 @@ void XmppSession::EnterRoom(const std::string& room, const std::string& nick, bo
     }
     hosting_ = host;
     ownNick_ = nick;
+    roomPassword_ = password;
     gloox::MUCRoomHandler* handler = this;
     gloox::MUCRoomConfigHandler* configHandler = this;
-    room_ = std::make_unique<gloox::MUCRoom>(client_.get(), jid, handler, configHandler);
+    room_ = std::make_unique<GameRoom>(*this, client_.get(), jid, handler, configHandler);
     room_->setRequestHistory(0, gloox::MUCRoom::HistoryMaxStanzas);
+    if (!password.empty())
+        room_->setPassword(password);
     room_->join();
 }
 
@@ -85,6 +131,19 @@ void XmppSession::handleMUCParticipantPresence(gloox::MUCRoom*, const gloox::MUC
     const std::string nick = participant.nick ? participant.nick->resource() : std::string();
     if (nick.empty())
         return;
+    if (leaving && (participant.flags & gloox::UserNickChanged) && !participant.newNick.empty()) {
+        // Still here under another name; the presence under the new one follows.
+        const auto occupant = occupants_.find(nick);
+        if (occupant == occupants_.end() || occupants_.contains(participant.newNick))
+            return;
+        LinkEvent renamed = OccupantEvent(LinkEventKind::OccupantJoined, occupant->second, participant.newNick);
+        renamed.oldNick = nick;
+        renamed.owner = participant.affiliation == gloox::AffiliationOwner;
+        occupants_[participant.newNick] = occupant->second;
+        occupants_.erase(nick);
+        emit_(std::move(renamed));
+        return;
+    }
     if (leaving) {
         const auto occupant = occupants_.find(nick);
         if (occupant == occupants_.end())
@@ -94,15 +153,22 @@ void XmppSession::handleMUCParticipantPresence(gloox::MUCRoom*, const gloox::MUC
     } else if (!occupants_.contains(nick)) {
         const std::string from = participant.jid ? participant.jid->bare() : std::string();
         occupants_[nick] = from;
-        emit_(OccupantEvent(LinkEventKind::OccupantJoined, from, nick));
+        LinkEvent joined = OccupantEvent(LinkEventKind::OccupantJoined, from, nick);
+        joined.owner = participant.affiliation == gloox::AffiliationOwner;
+        emit_(std::move(joined));
     }
 }
 
 void XmppSession::SelfPresence(const gloox::MUCRoomParticipant& participant, bool leaving)
 {
     if (leaving) {
-        if (inRoom_)
+        if (participant.flags & gloox::UserNickChanged) {
+            if (!participant.newNick.empty())
+                ownNick_ = participant.newNick;
+        } else if (inRoom_) {
+            // Only the server speaks for us in the room: kicked, banned, or the room is gone.
             Fail(LinkError::Room, "De spelkamer is gesloten");
+        }
         return;
     }
     if (inRoom_)
@@ -128,12 +194,17 @@ void XmppSession::handleMUCConfigForm(gloox::MUCRoom* room, const gloox::DataFor
 {
     auto* answer = new gloox::DataForm(form);
     answer->setType(gloox::TypeSubmit);
-    // Every occupant sees who the others really are: the joiners can then
-    // tell the host's messages from anyone else's.
-    SetField(*answer, "muc#roomconfig_whois", "anyone");
+    // Only who has the invitation enters, nobody finds the room in a list,
+    // and only the host sees who the others really are: the joiners know
+    // the host by its owner's standing and the invitation's address.
+    SetField(*answer, "muc#roomconfig_whois", "moderators");
     SetField(*answer, "muc#roomconfig_membersonly", "0");
     SetField(*answer, "muc#roomconfig_persistentroom", "0");
     SetField(*answer, "muc#roomconfig_publicroom", "0");
+    if (!roomPassword_.empty()) {
+        SetField(*answer, "muc#roomconfig_passwordprotectedroom", "1");
+        SetField(*answer, "muc#roomconfig_roomsecret", roomPassword_);
+    }
     room->setRoomConfig(answer);
 }
 

@@ -297,18 +297,22 @@ TEST(OnlineGameTest, ARogueClientIsRefusedAndTheGameGoesOn)
     ASSERT_TRUE(invitation) << text << host.err;
     Copy joiner(JoinArgs("seat2", text));
 
+    // It has the invitation, and with it the room's password.
     XmppLink rogue(Account("rogue"));
     std::string hostAddress;
     std::vector<Refuse> refusals;
     const auto until = Clock::now() + 20s;
-    rogue.JoinRoom(invitation->room + "@" + invitation->service, "rogue");
+    rogue.JoinRoom(invitation->room + "@" + invitation->service, "rogue", invitation->code);
     bool sent = false;
     while (Clock::now() < until && refusals.size() < 3) {
         const auto event = rogue.WaitFor(200ms);
         if (!event)
             continue;
-        if (event->kind == LinkEventKind::OccupantJoined && event->nick == "host")
-            hostAddress = event->from;
+        if (event->kind == LinkEventKind::OccupantJoined && event->nick == "host") {
+            EXPECT_EQ(event->from, "") << "only the host sees real addresses";
+            EXPECT_TRUE(event->owner);
+            hostAddress = invitation->host;
+        }
         if (event->kind == LinkEventKind::Message) {
             if (const auto decoded = Decode(event->body); decoded.message) {
                 if (const auto* refuse = std::get_if<Refuse>(&*decoded.message))

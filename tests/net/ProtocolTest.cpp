@@ -170,6 +170,12 @@ TEST(ProtocolTest, InvitationsPastedFromAChatAreRead)
     const std::string longestService = label + '.' + label + '.' + label + '.' + std::string(61, 'b');
     const Invitation longest{std::string(64, 'z'), longestService, std::string(64, '7')};
     EXPECT_EQ(ParseInvitation(InvitationText(longest)), longest);
+
+    // The host's own address ties its messages to it; older invitations have none.
+    const Invitation tied{"spel-42", "conference.example.org", Code, "ans.de-vries@example.org"};
+    EXPECT_EQ(InvitationText(tied), "vakora-straatrijk:spel-42@conference.example.org?code=" + Code
+                                        + "&host=ans.de-vries@example.org");
+    EXPECT_EQ(ParseInvitation(InvitationText(tied)), tied);
 }
 
 TEST(ProtocolTest, InvitationsOfAnyOtherFormAreRefused)
@@ -200,6 +206,13 @@ TEST(ProtocolTest, InvitationsOfAnyOtherFormAreRefused)
         "xmpp:spel@muc.example.org" + tail,
         "vakora-straatrijk:spel@muc.example.org" + tail + " extra",
         "vakora-straatrijk:spel@muc.example.org\n" + tail,
+        "vakora-straatrijk:spel@muc.example.org" + tail + "&host=",
+        "vakora-straatrijk:spel@muc.example.org" + tail + "&host=ans",
+        "vakora-straatrijk:spel@muc.example.org" + tail + "&host=ans@example.org/thuis",
+        "vakora-straatrijk:spel@muc.example.org" + tail + "&host=ans@example.org extra",
+        "vakora-straatrijk:spel@muc.example.org" + tail + "&host=a@b@example.org",
+        "vakora-straatrijk:spel@muc.example.org" + tail + "&host=ans@example.org&host=bram@example.org",
+        "vakora-straatrijk:spel@muc.example.org?code=&host=ans@example.org",
     };
     for (const std::string& text : refused)
         EXPECT_EQ(ParseInvitation(text), std::nullopt) << text;

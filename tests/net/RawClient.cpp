@@ -1,10 +1,13 @@
 #include "RawClient.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <algorithm>
+#include <utility>
 
 namespace vakora::net {
 
@@ -78,7 +81,56 @@ void RawClient::Send(const std::string& xml)
     }
 }
 
-// Reads until marker has come in, and forgets what came before it.
+std::string RawClient::ReadFor(std::chrono::milliseconds during)
+{
+    const auto until = std::chrono::steady_clock::now() + during;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd fd{fd_, POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0)
+            break;
+        char buffer[65536];
+        const auto n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        received_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::exchange(received_, std::string());
+}
+
+int RawClient::Count(const std::string& marker, std::chrono::milliseconds during)
+{
+    const auto until = std::chrono::steady_clock::now() + during;
+    int count = 0;
+    for (;;) {
+        for (auto found = received_.find(marker); found != std::string::npos; found = received_.find(marker)) {
+            ++count;
+            received_.erase(0, found + marker.size());
+        }
+        // Keep a tail that may be the start of the next marker.
+        if (received_.size() > marker.size())
+            received_.erase(0, received_.size() - marker.size());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd fd{fd_, POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0)
+            return count;
+        char buffer[65536];
+        const auto n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return count;
+        received_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool RawClient::Enter(const std::string& occupant, const std::string& password)
+{
+    Send("<presence to='" + occupant + "'><x xmlns='http://jabber.org/protocol/muc'>"
+         + (password.empty() ? std::string() : "<password>" + password + "</password>")
+         + "<history maxstanzas='0'/></x></presence>");
+    // The server marks our own presence with status 110.
+    return Expect("110");
+}
+
 bool RawClient::Expect(const std::string& marker)
 {
     for (;;) {

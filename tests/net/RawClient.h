@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace vakora::net {
@@ -17,9 +18,16 @@ public:
 
     bool LoggedIn() const { return loggedIn_; }
     void Send(const std::string& xml);
+    // Reads until marker has come in (up to 5 s), and forgets what came before it.
+    bool Expect(const std::string& marker);
+    // All that comes in during that time.
+    std::string ReadFor(std::chrono::milliseconds during);
+    // How often marker comes in during that time.
+    int Count(const std::string& marker, std::chrono::milliseconds during);
+    // Enters a room as room/nick, with the password when there is one.
+    bool Enter(const std::string& occupant, const std::string& password);
 
 private:
-    bool Expect(const std::string& marker);
 
     int fd_ = -1;
     bool loggedIn_ = false;

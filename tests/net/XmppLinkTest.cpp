@@ -83,18 +83,20 @@ TEST(XmppLinkTest, HostAndJoinerTalkInTheRoomAndPrivately)
     auto joiner = std::make_unique<XmppLink>(Account("seat2"));
     joiner->JoinRoom(room, "Bram");
     const auto hostSeen = Await(*joiner, LinkEventKind::OccupantJoined);
-    EXPECT_EQ(hostSeen.from, "host@localhost") << "everyone sees the others' real addresses";
+    EXPECT_EQ(hostSeen.from, "") << "only the host sees the others' real addresses";
+    EXPECT_TRUE(hostSeen.owner);
     Await(*joiner, LinkEventKind::RoomJoined);
     const auto joined = Await(host, LinkEventKind::OccupantJoined);
     EXPECT_EQ(joined.from, "seat2@localhost");
     EXPECT_EQ(joined.nick, "Bram");
+    EXPECT_FALSE(joined.owner);
 
     // The server would close the stream over this byte; the link keeps it back.
     EXPECT_FALSE(host.SendToRoom("stap \xFF"));
     ASSERT_TRUE(host.SendToRoom("stap 1"));
     const auto step = Await(*joiner, LinkEventKind::Message);
     EXPECT_EQ(step.body, "stap 1") << "the room keeps no old messages";
-    EXPECT_EQ(step.from, "host@localhost");
+    EXPECT_EQ(step.from, "");
     EXPECT_EQ(step.nick, "Ans");
     EXPECT_FALSE(step.isPrivate);
 

@@ -1,0 +1,161 @@
+// The host's seats: who takes one, who is still there, and how often a
+// player may ask for the whole game.
+#include "HostSession.h"
+
+#include "SavedGame.h"
+
+#include <algorithm>
+
+namespace vakora::net {
+namespace {
+
+std::string_view RefuseText(RefuseReason reason)
+{
+    switch (reason) {
+    case RefuseReason::Version:
+        return "Deze versie van het spel past niet bij die van de gastheer.";
+    case RefuseReason::Code:
+        return "De uitnodiging klopt niet.";
+    case RefuseReason::Full:
+        return "Alle plaatsen in dit spel zijn bezet.";
+    case RefuseReason::Started:
+        return "Het spel is al begonnen.";
+    }
+    return {};
+}
+
+// At most max characters of UTF-8 text, cut between characters.
+std::string CutName(const std::string& name, std::size_t max)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if ((byte & 0xC0) != 0x80 && characters++ == max)
+            return name.substr(0, i);
+    }
+    return name;
+}
+
+} // namespace
+
+void HostSession::OccupantLeft(const LinkEvent& event)
+{
+    occupants_.erase(event.nick);
+    const int seat = SeatOf(event.from);
+    if (seat == 0 || !seats_[Index(seat)].present)
+        return;
+    const bool stillHere = std::any_of(occupants_.begin(), occupants_.end(),
+                                       [&](const auto& occupant) { return occupant.second == event.from; });
+    if (stillHere)
+        return;
+    seats_[Index(seat)].present = false;
+    LogLine("seat " + std::to_string(seat) + ": " + event.from + " left");
+    if (left)
+        left(seat);
+    if (seatsChanged)
+        seatsChanged();
+}
+
+void HostSession::Greet(const std::string& from, const Hello& hello)
+{
+    if (hello.format != SavedGameVersion) {
+        Refuse(from, RefuseReason::Version);
+        return;
+    }
+    if (hello.code != invitation_.code) {
+        Refuse(from, RefuseReason::Code);
+        return;
+    }
+    int seat = SeatOf(from);
+    const bool back = seat != 0;
+    if (!back) {
+        for (int s = 1; s <= options_.players && seat == 0; ++s) {
+            if (options_.remote[Index(s)] && seats_[Index(s)].address.empty())
+                seat = s;
+        }
+        if (seat == 0 || lobbyClosed_) {
+            Refuse(from, seat == 0 ? RefuseReason::Full : RefuseReason::Started);
+            return;
+        }
+        seats_[Index(seat)].address = from;
+    }
+    RemotePlace& place = seats_[Index(seat)];
+    if (back && place.present && Clock::now() - place.welcomed < ResyncInterval) {
+        // A player who is here and greets again, as after a reconnection,
+        // gets the whole game at most once an interval.
+        dropped_.Line(from + " hello", "seat " + std::to_string(seat) + " greeted again too soon: answered shortly");
+        place.helloDue = hello;
+        return;
+    }
+    place.helloDue.reset();
+    place.name = CutName(hello.name, MaxPlayerName);
+    place.present = true;
+    LogLine("seat " + std::to_string(seat) + ": " + from + (back ? " came back" : " joined"));
+    Welcome(seat);
+    SendSeats(from);
+    if (back && cameBack)
+        cameBack(seat);
+    if (seatsChanged)
+        seatsChanged();
+    // A question or turn open for the seat goes to the player again.
+    if (turn_ && turn_->seat == seat && !turn_->pressed)
+        link_->SendPrivate(from, Encode(Turn{turn_->step, seat, turn_->button}));
+}
+
+void HostSession::ResyncSeat(int seat)
+{
+    RemotePlace& place = seats_[Index(seat)];
+    if (Clock::now() - place.welcomed >= ResyncInterval) {
+        Welcome(seat);
+        return;
+    }
+    // Asked again too soon: one whole game goes when the interval has passed, however often they ask.
+    dropped_.Line(place.address + " resync", "seat " + std::to_string(seat) + " asked for the whole game again too soon"
+                  + (place.resyncDue ? ": it is on its way" : ": it follows shortly"));
+    place.resyncDue = true;
+}
+
+void HostSession::SendDueResyncs()
+{
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        RemotePlace& place = seats_[Index(seat)];
+        if (Clock::now() - place.welcomed < ResyncInterval)
+            continue;
+        if (place.helloDue) {
+            const Hello hello = *place.helloDue;
+            Greet(place.address, hello);
+        } else if (place.resyncDue && place.present) {
+            Welcome(seat);
+        }
+    }
+}
+
+void HostSession::Welcome(int seat)
+{
+    RemotePlace& place = seats_[Index(seat)];
+    place.welcomed = Clock::now();
+    place.resyncDue = false;
+    link_->SendPrivate(seats_[Index(seat)].address,
+                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string()}));
+}
+
+void HostSession::Refuse(const std::string& to, RefuseReason reason)
+{
+    constexpr int MaxRefusalsASecond = 4;
+    constexpr std::size_t MaxRefused = 256;
+    if (refusals_.size() >= MaxRefused && !refusals_.contains(to))
+        refusals_.clear();
+    auto& [since, count] = refusals_[to];
+    if (Clock::now() - since >= 1s) {
+        since = Clock::now();
+        count = 0;
+    }
+    if (++count > MaxRefusalsASecond) {
+        dropped_.Line(to + " refused", "refused " + to + " again: no answer sent");
+        return;
+    }
+    LogLine("refused " + to + ": " + std::string(RefuseText(reason)));
+    link_->SendPrivate(to, Encode(net::Refuse{reason, std::string(RefuseText(reason))}));
+}
+
+} // namespace vakora::net
