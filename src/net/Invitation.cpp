@@ -1,6 +1,6 @@
 #include "Protocol.h"
 
-#include "Preferences.h"
+#include "ChatAddress.h"
 
 namespace vakora::net {
 namespace {

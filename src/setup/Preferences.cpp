@@ -109,24 +109,6 @@ void WritePlayerName(const SettingsLocation& settings, int player, std::string_v
     SettingsFile(settings).WriteString(NamesSection, PlayerNameKey(player), name);
 }
 
-bool IsChatAddress(std::string_view address)
-{
-    const auto at = address.find('@');
-    if (at == 0 || at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos)
-        return false;
-    const std::string_view name = address.substr(0, at);
-    const std::string_view domain = address.substr(at + 1);
-    const bool nameFit = std::ranges::none_of(name, [](unsigned char c) {
-        return c <= ' ' || c == 0x7F || std::string_view("\"&'/:<>").find(static_cast<char>(c)) != std::string_view::npos;
-    });
-    // Bytes above ASCII are a domain's own letters in UTF-8.
-    const bool domainFit = std::ranges::all_of(domain, [](unsigned char c) {
-        return IsAsciiLetter(static_cast<char>(c)) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c >= 0x80;
-    });
-    return nameFit && domainFit && !domain.empty() && domain.front() != '.' && domain.back() != '.' &&
-           domain.find("..") == std::string_view::npos;
-}
-
 std::string AddressScheme(std::string_view address)
 {
     const auto colon = address.find(':');

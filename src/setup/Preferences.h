@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChatAddress.h"
+
 #include "ComputerLevel.h"
 #include "IniFile.h"
 #include "SettingsLocation.h"
@@ -85,9 +87,6 @@ void WriteSeatIsRemote(const SettingsLocation& settings, int player, bool remote
 void WriteOnlineAccount(const SettingsLocation& settings, OnlineRole role, const OnlineAccount& account);
 void WriteComputerPace(const SettingsLocation& settings, int pace);
 
-// A name and a domain around one '@', without a resource: what a chat
-// server takes as a login.
-bool IsChatAddress(std::string_view address);
 
 // The scheme of an address as the rules window reads it, in lower case: a
 // letter and at least one more letter, digit, '+', '.' or '-' before the
