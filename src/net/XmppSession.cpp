@@ -32,29 +32,6 @@ public:
         m_handler->handleConnect(this);
         return gloox::ConnNoError;
     }
-
-    // gloox has sent its goodbye. A socket closed with input unread sends
-    // the server a reset, and the server then drops what it had not yet
-    // handled, such as the game's last message: so say we are done, take
-    // the server's own goodbye, and only then close.
-    void disconnect() override
-    {
-        if (m_socket >= 0 && m_state == gloox::StateConnected) {
-            shutdown(m_socket, SHUT_WR);
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-            char buffer[4096];
-            for (;;) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    until - std::chrono::steady_clock::now());
-                pollfd fd{m_socket, POLLIN, 0};
-                if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
-                    break;
-                if (::recv(m_socket, buffer, sizeof buffer, 0) <= 0)
-                    break;
-            }
-        }
-        ConnectionTCPClient::disconnect();
-    }
 };
 
 } // namespace
