@@ -3,6 +3,8 @@
 #include "Fonts.h"
 #include "BoardWindow.h"
 #include "Places.h"
+#include "Scaling.h"
+#include "WindowSettings.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -125,11 +127,12 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect bounds)
 
 void BoardWindow::CreateControls()
 {
-    board_ = new QWidget(this);
+    MakeStage();
+    board_ = new QWidget(stage_);
     board_->setObjectName(QStringLiteral("Board"));
-    board_->setFixedSize(BoardSize);
+    board_->setGeometry({QPoint(), BoardSize});
     Paint(board_, WindowColour);
-    setCentralWidget(board_);
+    boardLayout_ = new ScaledLayout(board_);
 
     const QFont diceFont = GameFont(QStringLiteral("Haettenschweiler"), 32, true);
     dieLabels_ = {MakeLabel(board_, QStringLiteral("Label31"), {710, 56}, QStringLiteral("0"), diceFont),
@@ -187,6 +190,7 @@ void BoardWindow::CreateControls()
         SetReadableTextColour(edit->EditLabel(), WindowColour);
         edit->EditLabel()->setFont(nameFont);
         edit->EditLabel()->setTextFormat(Qt::PlainText);
+        boardLayout_->FontOnly(edit->EditLabel());
         SetPlayerName(p, "Speler" + std::to_string(p) + " $$");
         edit->setVisible(false);
     }
@@ -261,6 +265,9 @@ void BoardWindow::CreateMenu()
     view->setObjectName(QStringLiteral("View1"));
     fullScreenAction_ = add(view, "Fullscreen1", "&Fullscreen", &BoardWindow::ToggleFullScreen);
     fullScreenAction_->setCheckable(true);
+    fullScreenScaledAction_ = add(view, "FullscreenScaled1", "Volledig scherm ver&groot", &BoardWindow::ToggleFullScreenScaled);
+    fullScreenScaledAction_->setCheckable(true);
+    fullScreenScaledAction_->setChecked(ReadFullScreenScaled(settings_));
     add(view, "History1", "Ver&loop van het spel", &BoardWindow::ShowHistory)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &BoardWindow::ShowRules);

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "PreferencesDialog.h"
 #include "RulesWindow.h"
+#include "Scaling.h"
 #include "SessionPump.h"
 #include "AboutDialog.h"
 #include "SplashScreen.h"
@@ -114,6 +115,7 @@ void BoardWindow::EndProgram()
     if (decisions_.Closed())
         return;
     AutosaveOnClose();
+    KeepWindowSize();
     decisions_.Close();
     table_->Close();
     diceTimer_.stop();
@@ -139,28 +141,35 @@ void BoardWindow::ToggleFullScreen()
     // The action has already toggled its check mark.
     const bool toFull = fullScreenAction_->isChecked();
     if (toFull) {
-        normalInset_ = board_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft();
+        // Put back on leaving, maximised or not.
+        normalMaximized_ = isMaximized();
+        normalGeometry_ = normalMaximized_ ? normalGeometry() : geometry();
+        fullScreenScaledNow_ = FullScreenScaled();
+        normalInset_ = stage_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft();
+        if (normalMaximized_)
+            setWindowState(windowState() & ~Qt::WindowMaximized);
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
-        fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        board_->setMinimumSize(0, 0);
-        board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setGeometry(-frame, -frame, screen.width() + 2 * frame, screen.height() + 2 * frame);
-        for (QWidget* control : BoardControls())
-            control->move(control->pos() + fullscreenOffset_);
+        if (!fullScreenScaledNow_) {
+            fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
+            FitBoard();
+            for (QWidget* control : BoardControls())
+                MoveControl(control, boardLayout_->Designed(control).topLeft() + fullscreenOffset_);
+        }
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
-        for (QWidget* control : BoardControls())
-            control->move(control->pos() - fullscreenOffset_);
+        if (!fullScreenScaledNow_) {
+            for (QWidget* control : BoardControls())
+                MoveControl(control, boardLayout_->Designed(control).topLeft() - fullscreenOffset_);
+        }
         fullscreenOffset_ = {};
-        board_->setFixedSize(BoardSize);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-        adjustSize();
+        setGeometry(normalGeometry_);
+        if (normalMaximized_)
+            setWindowState(windowState() | Qt::WindowMaximized);
     }
     show();
+    FitBoard();
 }
 
 QList<QAction*> BoardWindow::GameActions() const

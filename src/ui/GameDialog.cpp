@@ -42,7 +42,7 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
 
 QPoint PlaceByBoard(QPoint designed, QSize size, const BoardPlace& board)
 {
-    QPoint at = board.topLeft + (designed - DesignedBoardPlace);
+    QPoint at = board.topLeft + (designed - DesignedBoardPlace) * board.scale;
     const QRect& area = board.screenArea;
     if (area.isEmpty())
         return at;
@@ -86,6 +86,7 @@ void GameDialog::Place()
         const QScreen* shown = screen();
         board = {DesignedBoardPlace, shown ? shown->availableGeometry() : QRect(), QSize()};
     }
+    ScaleTo(board.scale);
     // Before the first showing the frame is not known yet: one like the board's.
     QSize size = frameGeometry().size();
     if (size == this->size())

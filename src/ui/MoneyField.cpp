@@ -9,10 +9,13 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vakora::ui {
 
 MoneyField::MoneyField(QWidget* parent, const QString& name, QRect bounds)
-    : QLineEdit(parent), label_(new QLabel(parent))
+    : QLineEdit(parent), label_(new QLabel(parent)), laidOutHeight_(std::max(1, bounds.height()))
 {
     setObjectName(name);
     label_->setObjectName(name + QStringLiteral("Label"));
@@ -71,7 +74,8 @@ bool MoneyField::eventFilter(QObject* watched, QEvent* event)
 void MoneyField::PlaceLabel()
 {
     label_->adjustSize();
-    label_->move(x(), y() - label_->height() - 3);
+    const int gap = static_cast<int>(std::lround(3.0 * height() / laidOutHeight_));
+    label_->move(x(), y() - label_->height() - gap);
 }
 
 } // namespace vakora::ui

@@ -30,6 +30,8 @@ private:
     void PlaceLabel();
     QLabel* label_;
     QString labelText_;
+    // The 3 px between label and box grow with the box.
+    int laidOutHeight_;
 };
 
 } // namespace vakora::ui

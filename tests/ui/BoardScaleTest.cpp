@@ -1,0 +1,216 @@
+#include "Scaling.h"
+#include "UiFixture.h"
+#include "WindowSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace vakora::testing {
+namespace {
+
+// Every named control inside the board, by its names from the board down,
+// with its rectangle counted from the board's corner.
+std::map<QString, QRect> Places(const ui::BoardWindow& form)
+{
+    std::map<QString, QRect> places;
+    for (QWidget* w : form.Board()->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString path = w->objectName();
+        for (QWidget* p = w->parentWidget(); p != form.Board(); p = p->parentWidget())
+            path = p->objectName() + QLatin1Char('/') + path;
+        places[path] = QRect(w->mapTo(form.Board(), QPoint(0, 0)), w->size());
+    }
+    return places;
+}
+
+// Within a pixel of the laid-out rectangle times the scale, edge by edge.
+bool Near(QRect shown, QRect laid, qreal scale)
+{
+    auto near = [scale](int got, int designed) { return std::abs(got - designed * scale) <= 1.0; };
+    return near(shown.left(), laid.left()) && near(shown.top(), laid.top()) &&
+           near(shown.left() + shown.width(), laid.left() + laid.width()) &&
+           near(shown.top() + shown.height(), laid.top() + laid.height());
+}
+
+// The board stays: no opening picture takes its place.
+void ResizeBoardArea(ui::BoardWindow& form, QSize area)
+{
+    form.SplashTimer()->stop();
+    form.resize(form.size() + area - form.centralWidget()->size());
+    QApplication::processEvents();
+}
+
+// The board at any size of the window is the laid-out board as one picture:
+// every control at its place times the scale, centred, fonts and pictures
+// drawn at that size, and the dialogs at their distance from it.
+TEST_F(BoardTest, TheBoardGrowsAsOnePictureWithTheWindow)
+{
+    form.PutPawn(2, {17, PawnStand::Queue, 1});
+    form.game().state.Ownership[7] = {1, 1};
+    form.game().AddHousePicture(7, 1);
+    form.SplashTimer()->stop();
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.centralWidget()->size(), QSize(780, 700)) << "opens at the laid-out size";
+    const std::map<QString, QRect> laid = Places(form);
+    ASSERT_EQ(laid.at(QStringLiteral("Panel41")), QRect(80, 80, 540, 540));
+    ASSERT_EQ(laid.at(QStringLiteral("Panel17/Image2")).size(), QSize(18, 35));
+
+    std::vector<ui::MessageDialog*> dialogs{&form.questionDialog(), &form.streetDialog(), &form.noticeDialog()};
+    std::vector<QPoint> distance; // each dialog's corner from the board's, as laid out
+    for (ui::MessageDialog* dialog : dialogs) {
+        dialog->show();
+        distance.push_back(dialog->pos() - form.Board()->mapToGlobal(QPoint(0, 0)));
+        dialog->hide();
+    }
+
+    const struct {
+        const char* what;
+        QSize area; // under the menu
+    } cases[] = {
+        {"twice", {1560, 1400}},
+        {"wide", {1500, 811}},
+        {"tall", {700, 1000}},
+        {"small", {468, 420}},
+        {"laid out again", {780, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResizeBoardArea(form, c.area);
+        ASSERT_EQ(form.centralWidget()->size(), c.area);
+        const qreal scale = std::min(c.area.width() / 780.0, c.area.height() / 700.0);
+        EXPECT_DOUBLE_EQ(form.BoardScale(), scale);
+
+        const QRect board = form.Board()->geometry();
+        EXPECT_TRUE(Near(QRect({}, board.size()), {0, 0, 780, 700}, scale)) << board.width() << "x" << board.height();
+        EXPECT_LE(std::abs(board.center().x() - QRect({}, c.area).center().x()), 1) << "centred";
+        EXPECT_LE(std::abs(board.center().y() - QRect({}, c.area).center().y()), 1) << "centred";
+
+        const std::map<QString, QRect> shown = Places(form);
+        ASSERT_EQ(shown.size(), laid.size());
+        for (const auto& [name, rect] : laid) {
+            if (name.endsWith(QLatin1String("Label")) && name.startsWith(QLatin1String("LabeledEdit")))
+                continue; // a caption stands above its field, below
+            if (scale == 1)
+                EXPECT_EQ(shown.at(name), rect) << name.toStdString();
+            else
+                EXPECT_TRUE(Near(shown.at(name), rect, scale)) << name.toStdString();
+        }
+        // The ring of squares still meets edge to edge.
+        QRegion ring;
+        long area = 0;
+        for (int n = 1; n <= 41; ++n) {
+            const QRect r = form.Square(n)->geometry();
+            area += long{r.width()} * r.height();
+            ring += r;
+        }
+        const int side = form.Square(1)->geometry().bottom() + 1;
+        EXPECT_EQ(ring, QRegion(0, 0, side, side));
+        EXPECT_EQ(area, long{side} * side);
+
+        // Text drawn at the size, not stretched; pictures filling their place.
+        EXPECT_EQ(form.Square(5)->font().pixelSize(), std::lround(9 * scale));
+        EXPECT_EQ(form.Square(41)->findChild<QLabel*>(QStringLiteral("Label51"))->font().pixelSize(),
+                  std::lround(19 * scale));
+        const QPixmap pawn = form.Pawn(2)->pixmap();
+        EXPECT_LE(std::abs(pawn.deviceIndependentSize().width() - 18 * scale), 1.0);
+        EXPECT_LE(std::abs(pawn.deviceIndependentSize().height() - 35 * scale), 1.0);
+        // A click lands on the control drawn there.
+        const QPoint dice = ui::ScaledRect({710, 115, 60, 60}, scale).center();
+        EXPECT_EQ(form.Board()->childAt(dice), form.DiceButton());
+
+        for (std::size_t i = 0; i < dialogs.size(); ++i) {
+            SCOPED_TRACE(dialogs[i]->objectName().toStdString());
+            dialogs[i]->show();
+            const QPoint at = dialogs[i]->pos() - form.Board()->mapToGlobal(QPoint(0, 0));
+            EXPECT_LE((at - distance[i] * scale).manhattanLength(), 3) << at.x() << ", " << at.y();
+            EXPECT_TRUE(Near({QPoint(), dialogs[i]->size()}, {0, 0, 342, 173}, scale));
+            EXPECT_EQ(dialogs[i]->findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(),
+                      std::lround(19 * scale));
+            dialogs[i]->hide();
+        }
+    }
+}
+
+// Full screen draws the board as large as the screen allows, or as laid out
+// when the settings say so; leaving it puts the window back as it was.
+TEST_F(BoardTest, FullScreenFillsTheScreenAndLeavingItPutsTheWindowBack)
+{
+    ASSERT_EQ(form.screen()->size(), QSize(2560, 1600));
+    form.SplashTimer()->stop();
+    form.show();
+    ResizeBoardArea(form, {1000, 800});
+    form.move(60, 50);
+    QApplication::processEvents();
+    const QRect before = form.geometry();
+    auto* full = form.findChild<QAction*>(QStringLiteral("Fullscreen1"));
+    auto* scaled = form.findChild<QAction*>(QStringLiteral("FullscreenScaled1"));
+    ASSERT_TRUE(scaled->isChecked()) << "scaled unless the settings say otherwise";
+
+    full->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.geometry().contains(QRect(0, 0, 2560, 1600))) << "covers the screen";
+    const QSize area = form.centralWidget()->size();
+    const qreal scale = std::min(area.width() / 780.0, area.height() / 700.0);
+    EXPECT_DOUBLE_EQ(form.BoardScale(), scale);
+    EXPECT_GT(scale, 2.2);
+    EXPECT_EQ(form.Board()->height(), std::lround(700 * scale)) << "as high as the screen allows";
+    EXPECT_EQ(form.Square(21)->pos(), QPoint(0, 0));
+    full->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(form.geometry(), before);
+    EXPECT_DOUBLE_EQ(form.BoardScale(), std::min(1000 / 780.0, 800 / 700.0));
+
+    // The setting is kept, and full screen then shows the laid-out board.
+    scaled->trigger();
+    EXPECT_FALSE(ReadFullScreenScaled(SettingsIn(data.Folder())));
+    full->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(form.BoardScale(), 1);
+    EXPECT_EQ(form.Square(21)->pos(), QPoint(2560 / 2 - 310, 1600 / 2 - 360));
+    full->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(form.geometry(), before);
+    EXPECT_EQ(form.Square(21)->mapTo(form.Board(), QPoint(0, 0)), QPoint(0, 0));
+}
+
+// The next session opens the window as this one left it; junk in the
+// settings opens it at the laid-out size.
+TEST_F(BoardTest, TheWindowsSizeIsKeptForTheNextSession)
+{
+    form.show();
+    const QSize laidOut = form.size();
+    ResizeBoardArea(form, {1000, 800});
+    const QSize left = form.size();
+    form.ExitGame();
+    const std::string path = SettingsIn(data.Folder()).path;
+    const struct {
+        const char* what;
+        const char* window; // the [Window] section; null: as the board left it
+        QSize size;
+        bool maximized;
+    } cases[] = {
+        {"as left", nullptr, left, false},
+        {"maximised", "[Window]\nWidth=1000\nHeight=900\nMaximized=1\n", {1000, 900}, true},
+        {"junk", "[Window]\nWidth=breed\nHeight=900\n", laidOut, false},
+        {"too small", "[Window]\nWidth=100\nHeight=100\n", laidOut, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.window)
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << c.window;
+        ui::BoardWindow next{data.Folder(), SettingsIn(data.Folder()), std::make_unique<ScriptedDice>()};
+        EXPECT_EQ(next.size(), c.size);
+        EXPECT_EQ(next.isMaximized(), c.maximized);
+    }
+}
+
+} // namespace
+} // namespace vakora::testing
