@@ -126,7 +126,7 @@ void LocalTable::ComputerStep()
     const bool splash = board.SplashTimer()->isActive() ||
                         (board.Windows().splashScreen && board.Windows().splashScreen->isVisible());
     if (MenuWindowOpen() || splash || StartFilesPending() || !board.isVisible() ||
-        QApplication::activeModalWidget()) {
+        OpenModal()) {
         computerTimer_.start(std::max(board_.Pace(), RetryAtLeastMs));
         return;
     }
