@@ -79,6 +79,34 @@ protected:
         const int code = QApplication::exec();
         return !timedOut && code == 0;
     }
+
+    // What the board was like when the close came.
+    struct Closed {
+        bool shown = false;   // the window looked for showed
+        bool blocked = true;  // the board was blocked by a modal window
+    };
+    // Once shows is true, runs atClose and closes the board through the
+    // window system's interface, as its close request comes; the program
+    // runs until it ends.
+    static Closed CloseOnceShown(ui::BoardWindow& form, const std::function<bool()>& shows,
+                                 const std::function<void()>& atClose = {})
+    {
+        BlockWatcher board(form.windowHandle());
+        Closed closed;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (closed.shown || !shows())
+                return;
+            closed.shown = true;
+            closed.blocked = board.blocked;
+            if (atClose)
+                atClose();
+            form.windowHandle()->close();
+        });
+        look.start(5);
+        EXPECT_TRUE(RunUntilTheProgramEnds()) << "the close ended the event loop";
+        return closed;
+    }
 };
 
 // With four computers one of their dialogs is up most of the time. Each
@@ -101,24 +129,9 @@ TEST_F(ClosingTest, TheCloseBoxEndsTheGameWhileAComputersDialogShows)
         SCOPED_TRACE(c.name);
         auto form = Board("[Players]\nPlayers=4\n[Computer]\nplayer1=1\nplayer2=1\nplayer3=1\nplayer4=1\npace=100\n",
                           std::make_unique<SeededDice>(11u), true);
-        BlockWatcher board(form->windowHandle());
-        bool shown = false;
-        bool blockedWhileShown = true;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            if (shown || !c.shows(form->Windows()))
-                return;
-            shown = true;
-            blockedWhileShown = board.blocked;
-            // Through the window system's interface, as its close request comes.
-            form->windowHandle()->close();
-        });
-        look.start(5);
-        ASSERT_TRUE(RunUntilTheProgramEnds()) << "the close ended the event loop";
-        look.stop();
-
-        ASSERT_TRUE(shown);
-        EXPECT_FALSE(blockedWhileShown) << "the board's close box worked";
+        const Closed closed = CloseOnceShown(*form, [&] { return c.shows(form->Windows()); });
+        ASSERT_TRUE(closed.shown);
+        EXPECT_FALSE(closed.blocked) << "the board's close box worked";
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(c.shows(form->Windows())) << "the dialog went with the board";
         const std::string ended = SavedGameText(form->CurrentGame());
@@ -168,30 +181,22 @@ TEST_F(ClosingTest, TheCloseBoxEndsTheProgramWhileAPersonsWindowWaits)
         if (c.rolling)
             form->PressDice();
         const std::string before = SavedGameText(form->CurrentGame());
-        BlockWatcher board(form->windowHandle());
         QTimer::singleShot(0, form.get(), [&] { c.open(*form); });
-        bool shown = false;
-        bool blockedWhileShown = true;
         bool diceHeld = false;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            QWidget* window = c.window(*form);
-            if (shown || !window || !window->isVisible() || ui::OpenModal() != window)
-                return;
-            shown = true;
-            blockedWhileShown = board.blocked;
-            // The board's buttons wait for the answer.
-            const bool rolling = form->DiceTimer()->isActive();
-            QTest::mouseClick(form->DiceButton(), Qt::LeftButton);
-            diceHeld = form->DiceTimer()->isActive() == rolling;
-            form->windowHandle()->close();
-        });
-        look.start(5);
-        ASSERT_TRUE(RunUntilTheProgramEnds()) << "the close ended the event loop";
-        look.stop();
-
-        ASSERT_TRUE(shown);
-        EXPECT_FALSE(blockedWhileShown) << "the board's close box worked";
+        const Closed closed = CloseOnceShown(
+            *form,
+            [&] {
+                QWidget* window = c.window(*form);
+                return window && window->isVisible() && ui::OpenModal() == window;
+            },
+            [&] {
+                // The board's buttons wait for the answer.
+                const bool rolling = form->DiceTimer()->isActive();
+                QTest::mouseClick(form->DiceButton(), Qt::LeftButton);
+                diceHeld = form->DiceTimer()->isActive() == rolling;
+            });
+        ASSERT_TRUE(closed.shown);
+        EXPECT_FALSE(closed.blocked) << "the board's close box worked";
         EXPECT_TRUE(diceHeld) << "the board's buttons waited";
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(ui::OpenModal(), nullptr) << "the window went with the board";
