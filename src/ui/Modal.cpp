@@ -95,7 +95,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Windows pass input on to their widgets, which are looked at then.
-        if (!IsInput(event->type()) || watched->isWindowType())
+        // The innermost window waited for holds the rest, as with modal ones.
+        if (!IsInput(event->type()) || watched->isWindowType() || OpenModals().back() != &dialog_)
             return false;
         for (const QObject* o = watched; o; o = o->parent()) {
             if (o == &dialog_)
