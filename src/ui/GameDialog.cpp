@@ -1,6 +1,7 @@
 #include "GameDialog.h"
 
 #include "Fonts.h"
+#include "Scaling.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -32,10 +33,13 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
     default: break;
     }
     if (name) {
-        QPixmap glyph(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-16.png")
-                          .arg(QLatin1String(name)));
-        if (!glyph.isNull())
+        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png");
+        QPixmap glyph(file.arg(QLatin1String(name)).arg(16));
+        if (!glyph.isNull()) {
+            // Drawn larger from these, on a larger board.
+            AddLargerDrawings(glyph, {file.arg(QLatin1String(name)).arg(32), file.arg(QLatin1String(name)).arg(128)});
             return glyph;
+        }
     }
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
 }

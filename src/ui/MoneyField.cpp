@@ -11,11 +11,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace vakora::ui {
 
+namespace {
+// Tells its field once it has taken a new font in: only then is its size
+// hint the new font's, for the field to fit it to.
+class Caption : public QLabel {
+public:
+    Caption(QWidget* parent, std::function<void()> fontChanged) : QLabel(parent), fontChanged_(std::move(fontChanged)) {}
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fontChanged_();
+    }
+
+private:
+    std::function<void()> fontChanged_;
+};
+} // namespace
+
 MoneyField::MoneyField(QWidget* parent, const QString& name, QRect bounds)
-    : QLineEdit(parent), label_(new QLabel(parent)), laidOutHeight_(std::max(1, bounds.height()))
+    : QLineEdit(parent), label_(new Caption(parent, [this] { ShowLabelText(); })),
+      laidOutHeight_(std::max(1, bounds.height()))
 {
     setObjectName(name);
     label_->setObjectName(name + QStringLiteral("Label"));
@@ -24,7 +47,6 @@ MoneyField::MoneyField(QWidget* parent, const QString& name, QRect bounds)
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setTextMargins(0, 0, 0, 0);
-    label_->installEventFilter(this);
     PlaceLabel();
 }
 
@@ -62,13 +84,6 @@ void MoneyField::resizeEvent(QResizeEvent* event)
 {
     QLineEdit::resizeEvent(event);
     ShowLabelText();
-}
-
-bool MoneyField::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == label_ && event->type() == QEvent::FontChange)
-        ShowLabelText();
-    return QLineEdit::eventFilter(watched, event);
 }
 
 void MoneyField::PlaceLabel()

@@ -4,11 +4,14 @@
 #include "PictureButton.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 namespace vakora::ui {
 
@@ -50,6 +53,37 @@ QFont ScaledFont(const QFont& designed, qreal scale)
     return font;
 }
 
+namespace {
+// By the picture's cache key, which its copies keep.
+std::unordered_map<qint64, QStringList>& LargerDrawings()
+{
+    static std::unordered_map<qint64, QStringList> drawings;
+    return drawings;
+}
+
+QImage BestDrawing(const QPixmap& source, QSize pixels)
+{
+    QImage best = source.toImage();
+    const auto larger = LargerDrawings().find(source.cacheKey());
+    if (larger == LargerDrawings().end())
+        return best;
+    for (const QString& file : larger->second) {
+        if (best.width() >= pixels.width() && best.height() >= pixels.height())
+            break;
+        QImage drawing(file);
+        if (!drawing.isNull())
+            best = std::move(drawing);
+    }
+    return best;
+}
+} // namespace
+
+void AddLargerDrawings(const QPixmap& picture, const QStringList& files)
+{
+    if (!picture.isNull())
+        LargerDrawings()[picture.cacheKey()] = files;
+}
+
 QPixmap ScaledPicture(const QPixmap& source, QSize logical, qreal ratio)
 {
     if (source.isNull() || logical.isEmpty())
@@ -57,7 +91,7 @@ QPixmap ScaledPicture(const QPixmap& source, QSize logical, qreal ratio)
     const QSize pixels(Edge(logical.width(), ratio), Edge(logical.height(), ratio));
     // From the image, so that a picture's mask becomes a smooth edge.
     QPixmap scaled = QPixmap::fromImage(
-        source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        BestDrawing(source, pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     scaled.setDevicePixelRatio(ratio);
     return scaled;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <QStringList>
 
 #include <unordered_map>
 
@@ -18,8 +19,12 @@ namespace vakora::ui {
 QRect ScaledRect(QRect designed, qreal scale, QPoint origin = {});
 // The same face at the scaled pixel (or point) size: drawn sharp, not stretched.
 QFont ScaledFont(const QFont& designed, qreal scale);
-// A picture drawn smoothly at logical size for a screen of pixel ratio ratio.
+// A picture drawn smoothly at logical size for a screen of pixel ratio ratio,
+// from the smallest of its larger drawings that has the pixels asked for.
 QPixmap ScaledPicture(const QPixmap& source, QSize logical, qreal ratio);
+// Larger drawings of the same picture, smallest first; copies of picture
+// share them.
+void AddLargerDrawings(const QPixmap& picture, const QStringList& files);
 
 // Draws a laid-out tree of controls at any scale: every control named in it
 // gets its laid-out place, size, font, picture and line width times the

@@ -1,3 +1,4 @@
+#include "MoneyField.h"
 #include "Scaling.h"
 #include "UiFixture.h"
 #include "WindowSettings.h"
@@ -122,6 +123,17 @@ TEST_F(BoardTest, TheBoardGrowsAsOnePictureWithTheWindow)
         const QPixmap pawn = form.Pawn(2)->pixmap();
         EXPECT_LE(std::abs(pawn.deviceIndependentSize().width() - 18 * scale), 1.0);
         EXPECT_LE(std::abs(pawn.deviceIndependentSize().height() - 35 * scale), 1.0);
+        // Each money caption whole, at its scaled font, just above its field.
+        for (int p = 1; p <= 4; ++p) {
+            const ui::MoneyField* field = form.MoneyFieldOf(p);
+            const QLabel* caption = field->EditLabel();
+            SCOPED_TRACE(p);
+            EXPECT_EQ(caption->text(), QStringLiteral("Speler %1").arg(p));
+            EXPECT_EQ(caption->font().pixelSize(), std::lround(11 * scale));
+            EXPECT_EQ(caption->size(), caption->sizeHint());
+            EXPECT_EQ(caption->x(), field->x());
+            EXPECT_NEAR(field->y() - caption->geometry().bottom() - 1, 3 * scale, 1.0);
+        }
         // A click lands on the control drawn there.
         const QPoint dice = ui::ScaledRect({710, 115, 60, 60}, scale).center();
         EXPECT_EQ(form.Board()->childAt(dice), form.DiceButton());

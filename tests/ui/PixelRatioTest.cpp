@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScreen>
 
 namespace vakora::testing {
@@ -34,7 +35,14 @@ TEST_F(BoardTest, AtPixelRatioTwoEverythingIsDrawnAtFullResolution)
 
         ui::QuestionDialog& question = form.questionDialog();
         question.show();
-        EXPECT_EQ(question.ButtonAt(1)->Glyph().devicePixelRatio(), 2);
+        const QPixmap yes = question.ButtonAt(1)->Glyph();
+        EXPECT_EQ(yes.devicePixelRatio(), 2);
+        // Drawn from the toolkit's larger drawing of it, not its 16 px one.
+        const QImage larger(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-yes-%1.png")
+                                .arg(times == 1 ? 32 : 128));
+        EXPECT_EQ(yes.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  larger.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                      .scaled(yes.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         EXPECT_EQ(question.size(), QSize(342, 173) * times);
         question.hide();
     }
