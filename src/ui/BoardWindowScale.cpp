@@ -70,7 +70,8 @@ void BoardWindow::RestoreWindowSize()
     const QSize extra = sizeHint() - BoardSize;
     const QSize smallest = SmallestBoard + extra;
     const WindowSize kept = ReadWindowSize(settings_, smallest.width(), smallest.height());
-    resize(kept.width > 0 ? QSize(kept.width, kept.height) : sizeHint());
+    // As a fitted window stands: its inside where it was laid out.
+    setGeometry({pos(), kept.width > 0 ? QSize(kept.width, kept.height) : sizeHint()});
     if (kept.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

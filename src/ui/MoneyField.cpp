@@ -2,10 +2,13 @@
 
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -33,6 +36,25 @@ protected:
 
 private:
     std::function<void()> fontChanged_;
+};
+
+// The application's style, with the marks inside a box (a computer's
+// screen, a globe) as much larger as the box is.
+class MarkStyle : public QProxyStyle {
+public:
+    explicit MarkStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+        setParent(owner);
+    }
+    void SetScale(qreal scale) { scale_ = scale; }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_SmallIconSize ? static_cast<int>(std::lround(size * scale_)) : size;
+    }
+
+private:
+    qreal scale_ = 1;
 };
 } // namespace
 
@@ -78,6 +100,33 @@ void MoneyField::moveEvent(QMoveEvent* event)
 {
     QLineEdit::moveEvent(event);
     PlaceLabel();
+}
+
+bool MoneyField::event(QEvent* event)
+{
+    // Before the box lays out its marks, which it does first thing on a
+    // resize.
+    if (event->type() == QEvent::Resize)
+        ScaleMarks();
+    return QLineEdit::event(event);
+}
+
+void MoneyField::ScaleMarks()
+{
+    // As laid out, the box keeps the application's own style.
+    const qreal scale = qreal(height()) / laidOutHeight_;
+    if (scale == 1 && markStyle_) {
+        setStyle(nullptr);
+        delete markStyle_;
+        markStyle_ = nullptr;
+    } else if (scale != 1) {
+        auto* style = static_cast<MarkStyle*>(markStyle_);
+        if (!style)
+            style = new MarkStyle(this);
+        style->SetScale(scale);
+        if (!markStyle_)
+            setStyle(markStyle_ = style);
+    }
 }
 
 void MoneyField::resizeEvent(QResizeEvent* event)

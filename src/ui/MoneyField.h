@@ -22,15 +22,19 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowLabelText();
+    void ScaleMarks();
     void PlaceLabel();
     QLabel* label_;
     QString labelText_;
-    // The 3 px between label and box grow with the box.
+    // The 3 px between label and box, and the marks in the box, grow with
+    // the box.
     int laidOutHeight_;
+    QStyle* markStyle_ = nullptr;
 };
 
 } // namespace vakora::ui

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -222,6 +224,45 @@ TEST_F(BoardTest, TheWindowsSizeIsKeptForTheNextSession)
         EXPECT_EQ(next.size(), c.size);
         EXPECT_EQ(next.isMaximized(), c.maximized);
     }
+}
+
+
+// A computer's mark in its money field grows with the field: its screen's
+// dark outline is drawn as much larger, near the field's right end.
+TEST_F(BoardTest, TheComputersMarkGrowsWithItsField)
+{
+    std::ofstream(SettingsIn(data.Folder()).path, std::ios::binary | std::ios::trunc) << "[Computer]\nplayer2=1\n";
+    ui::BoardWindow board{data.Folder(), SettingsIn(data.Folder()), std::make_unique<ScriptedDice>()};
+    board.show();
+    const ui::MoneyField* field = board.MoneyFieldOf(2);
+    auto* mark = field->findChild<QToolButton*>();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->isVisible());
+    // The outline, in the field's pixels.
+    auto outline = [&] {
+        const QImage drawn = mark->grab().toImage();
+        QRect dark;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QColor c = drawn.pixelColor(x, y); std::max({c.red(), c.green(), c.blue()}) < 60)
+                    dark |= QRect(x, y, 1, 1);
+        return dark.translated(mark->pos());
+    };
+    const QRect laid = outline();
+    ASSERT_GT(laid.width(), 10);
+    const QImage drawnLaidOut = mark->grab().toImage();
+    for (const int times : {2, 3, 1}) {
+        SCOPED_TRACE(times);
+        ResizeBoardArea(board, QSize(780, 700) * times);
+        const QRect shown = outline();
+        EXPECT_NEAR(shown.width(), laid.width() * times, 2);
+        EXPECT_NEAR(shown.height(), laid.height() * times, 2);
+        // Near the right end: the toolkit keeps a few pixels of its margin unscaled.
+        EXPECT_GE(field->width() - shown.right(), 80 - laid.right());
+        EXPECT_LE(field->width() - shown.right(), (80 - laid.right()) * times + 2);
+        EXPECT_NEAR(shown.center().y(), field->height() / 2, 2);
+    }
+    EXPECT_EQ(mark->grab().toImage(), drawnLaidOut) << "as laid out again";
 }
 
 } // namespace
