@@ -209,6 +209,13 @@ private:
     // A board control moved at run time, in laid-out pixels.
     void MoveControl(QWidget* control, QPoint designed);
     void PlaceControl(QWidget* control, QRect designed);
+    // ---
+    // The screen full screen covers.
+    QSize FullScreenSize() const;
+    // In full screen: the board as large as the screen allows, or at its
+    // laid-out size with every control shifted by one offset towards the
+    // middle of the screen. Out of it (scaled): every control at its place.
+    void ShiftBoard(bool scaled);
     void SetUpGame();
     // The turn banner's text, and its bands in the shades of the seat to play.
     void SetBanner(const QString& text, const BannerColours& colours);

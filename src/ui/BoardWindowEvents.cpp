@@ -135,41 +135,46 @@ QList<QWidget*> BoardWindow::BoardControls() const
     return controls;
 }
 
+QSize BoardWindow::FullScreenSize() const { return screenSize.isValid() ? screenSize : screen()->size(); }
+
 void BoardWindow::ToggleFullScreen()
 {
-    const QSize screen = screenSize.isValid() ? screenSize : this->screen()->size();
+    const QSize screen = FullScreenSize();
     // The action has already toggled its check mark.
     const bool toFull = fullScreenAction_->isChecked();
     if (toFull) {
         // Put back on leaving, maximised or not.
         normalMaximized_ = isMaximized();
         normalGeometry_ = normalMaximized_ ? normalGeometry() : geometry();
-        fullScreenScaledNow_ = FullScreenScaled();
         normalInset_ = stage_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft();
         if (normalMaximized_)
             setWindowState(windowState() & ~Qt::WindowMaximized);
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
         setGeometry(-frame, -frame, screen.width() + 2 * frame, screen.height() + 2 * frame);
-        if (!fullScreenScaledNow_) {
-            fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
-            FitBoard();
-            for (QWidget* control : BoardControls())
-                MoveControl(control, boardLayout_->Designed(control).topLeft() + fullscreenOffset_);
-        }
+        ShiftBoard(FullScreenScaled());
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
-        if (!fullScreenScaledNow_) {
-            for (QWidget* control : BoardControls())
-                MoveControl(control, boardLayout_->Designed(control).topLeft() - fullscreenOffset_);
-        }
-        fullscreenOffset_ = {};
+        ShiftBoard(true);
         setGeometry(normalGeometry_);
         if (normalMaximized_)
             setWindowState(windowState() | Qt::WindowMaximized);
     }
     show();
     FitBoard();
+}
+
+void BoardWindow::ShiftBoard(bool scaled)
+{
+    const QSize screen = FullScreenSize();
+    const QPoint offset = scaled ? QPoint() : QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
+    fullScreenScaledNow_ = scaled;
+    if (offset == fullscreenOffset_)
+        return;
+    FitBoard();
+    for (QWidget* control : BoardControls())
+        MoveControl(control, boardLayout_->Designed(control).topLeft() - fullscreenOffset_ + offset);
+    fullscreenOffset_ = offset;
 }
 
 QList<QAction*> BoardWindow::GameActions() const

@@ -101,6 +101,11 @@ void BoardWindow::KeepWindowSize()
 
 void BoardWindow::ToggleFullScreenScaled()
 {
+    // In full screen the board changes at once.
+    if (fullScreenAction_->isChecked()) {
+        ShiftBoard(FullScreenScaled());
+        FitBoard();
+    }
     Guard([this] { WriteFullScreenScaled(settings_, fullScreenScaledAction_->isChecked()); });
 }
 

@@ -177,6 +177,14 @@ TEST_F(BoardTest, FullScreenFillsTheScreenAndLeavingItPutsTheWindowBack)
     EXPECT_GT(scale, 2.2);
     EXPECT_EQ(form.Board()->height(), std::lround(700 * scale)) << "as high as the screen allows";
     EXPECT_EQ(form.Square(21)->pos(), QPoint(0, 0));
+    // Changed in full screen, the setting shows at once.
+    scaled->trigger();
+    EXPECT_EQ(form.BoardScale(), 1);
+    EXPECT_EQ(form.Square(21)->pos(), QPoint(2560 / 2 - 310, 1600 / 2 - 360));
+    scaled->trigger();
+    EXPECT_DOUBLE_EQ(form.BoardScale(), scale);
+    EXPECT_EQ(form.Square(21)->pos(), QPoint(0, 0));
+    EXPECT_EQ(form.Square(1)->geometry().bottomRight(), ui::ScaledRect({0, 0, 700, 700}, scale).bottomRight());
     full->trigger();
     QApplication::processEvents();
     EXPECT_EQ(form.geometry(), before);
