@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -70,8 +71,16 @@ void BoardWindow::RestoreWindowSize()
     const QSize extra = sizeHint() - BoardSize;
     const QSize smallest = SmallestBoard + extra;
     const WindowSize kept = ReadWindowSize(settings_, smallest.width(), smallest.height());
-    // As a fitted window stands: its inside where it was laid out.
-    setGeometry({pos(), kept.width > 0 ? QSize(kept.width, kept.height) : sizeHint()});
+    // As a fitted window stands: its inside where it was laid out. A size
+    // kept on a larger screen is held to this one's, and moved onto it.
+    QRect window(pos(), kept.width > 0 ? QSize(kept.width, kept.height) : sizeHint());
+    if (const QScreen* shown = screen(); shown && kept.width > 0) {
+        const QRect area = shown->availableGeometry();
+        window.setSize(window.size().boundedTo(area.size()));
+        window.moveRight(std::min(window.right(), area.right()));
+        window.moveBottom(std::min(window.bottom(), area.bottom()));
+    }
+    setGeometry(window);
     if (kept.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

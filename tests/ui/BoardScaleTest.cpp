@@ -223,6 +223,8 @@ TEST_F(BoardTest, TheWindowsSizeIsKeptForTheNextSession)
         {"maximised", "[Window]\nWidth=1000\nHeight=900\nMaximized=1\n", {1000, 900}, true},
         {"junk", "[Window]\nWidth=breed\nHeight=900\n", laidOut, false},
         {"too small", "[Window]\nWidth=100\nHeight=100\n", laidOut, false},
+        {"past any screen", "[Window]\nWidth=16385\nHeight=900\n", laidOut, false},
+        {"kept on a larger screen", "[Window]\nWidth=3000\nHeight=2000\n", {2560, 1600}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +233,7 @@ TEST_F(BoardTest, TheWindowsSizeIsKeptForTheNextSession)
         ui::BoardWindow next{data.Folder(), SettingsIn(data.Folder()), std::make_unique<ScriptedDice>()};
         EXPECT_EQ(next.size(), c.size);
         EXPECT_EQ(next.isMaximized(), c.maximized);
+        EXPECT_TRUE(QRect(0, 0, 2560, 1600).contains(next.geometry())) << "on the screen";
     }
 }
 
