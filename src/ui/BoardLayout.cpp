@@ -16,7 +16,6 @@ namespace vakora::ui {
 
 namespace {
 
-constexpr Colour WindowColour = 0xFF8000;
 constexpr Colour Purple = 0x800080, LightCyan = 0xFFFF80, Fuchsia = 0xFF00FF, Orange = 0x0080FF, Red = 0x0000FF,
                  Yellow = 0x00FFFF, Green = 0x008000, Navy = 0x800000, Pale = BoardColor;
 

@@ -40,6 +40,9 @@ class ScaledLayout;
 
 // The board's area: the ring of squares and the column beside it.
 constexpr QSize BoardSize{780, 700};
+// The board's own colour, which also fills the window around a board drawn
+// larger.
+constexpr Colour WindowColour = 0xFF8000;
 
 // The board window: the squares, pawns, dice, buttons and money fields. It
 // shows what the rules tell it to, and hands the player's presses to its

@@ -16,8 +16,6 @@
 namespace vakora::ui {
 
 namespace {
-constexpr Colour StageColour = 0xFF8000; // the window's own colour
-
 // Half the laid-out size still shows every name on the board.
 constexpr QSize SmallestBoard{BoardSize.width() / 2, BoardSize.height() / 2};
 
@@ -35,7 +33,7 @@ void BoardWindow::MakeStage()
 {
     stage_ = new BoardStage(this);
     stage_->setObjectName(QStringLiteral("BoardStage"));
-    Paint(stage_, StageColour);
+    Paint(stage_, WindowColour);
     setCentralWidget(stage_);
     stage_->installEventFilter(this);
 }
