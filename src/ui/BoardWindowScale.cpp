@@ -16,8 +16,9 @@
 namespace vakora::ui {
 
 namespace {
-// Half the laid-out size still shows every name on the board.
-constexpr QSize SmallestBoard{BoardSize.width() / 2, BoardSize.height() / 2};
+// Below three quarters of the laid-out size the squares' names, 9 px as
+// laid out, no longer read.
+constexpr QSize SmallestBoard{BoardSize.width() * 3 / 4, BoardSize.height() * 3 / 4};
 
 // The area under the menu: the laid-out board's size until the player
 // makes the window larger or smaller.

@@ -81,20 +81,22 @@ TEST_F(BoardTest, TheBoardGrowsAsOnePictureWithTheWindow)
         {"twice", {1560, 1400}},
         {"wide", {1500, 811}},
         {"tall", {700, 1000}},
-        {"small", {468, 420}},
+        {"smallest", {585, 525}},
+        {"smaller than that", {400, 300}},
         {"laid out again", {780, 700}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ResizeBoardArea(form, c.area);
-        ASSERT_EQ(form.centralWidget()->size(), c.area);
-        const qreal scale = std::min(c.area.width() / 780.0, c.area.height() / 700.0);
+        const QSize area = c.area.expandedTo({585, 525}); // the window gets no smaller
+        ASSERT_EQ(form.centralWidget()->size(), area);
+        const qreal scale = std::min(area.width() / 780.0, area.height() / 700.0);
         EXPECT_DOUBLE_EQ(form.BoardScale(), scale);
 
         const QRect board = form.Board()->geometry();
         EXPECT_TRUE(Near(QRect({}, board.size()), {0, 0, 780, 700}, scale)) << board.width() << "x" << board.height();
-        EXPECT_LE(std::abs(board.center().x() - QRect({}, c.area).center().x()), 1) << "centred";
-        EXPECT_LE(std::abs(board.center().y() - QRect({}, c.area).center().y()), 1) << "centred";
+        EXPECT_LE(std::abs(board.center().x() - QRect({}, area).center().x()), 1) << "centred";
+        EXPECT_LE(std::abs(board.center().y() - QRect({}, area).center().y()), 1) << "centred";
 
         const std::map<QString, QRect> shown = Places(form);
         ASSERT_EQ(shown.size(), laid.size());
@@ -108,15 +110,15 @@ TEST_F(BoardTest, TheBoardGrowsAsOnePictureWithTheWindow)
         }
         // The ring of squares still meets edge to edge.
         QRegion ring;
-        long area = 0;
+        long covered = 0;
         for (int n = 1; n <= 41; ++n) {
             const QRect r = form.Square(n)->geometry();
-            area += long{r.width()} * r.height();
+            covered += long{r.width()} * r.height();
             ring += r;
         }
         const int side = form.Square(1)->geometry().bottom() + 1;
         EXPECT_EQ(ring, QRegion(0, 0, side, side));
-        EXPECT_EQ(area, long{side} * side);
+        EXPECT_EQ(covered, long{side} * side);
 
         // Text drawn at the size, not stretched; pictures filling their place.
         EXPECT_EQ(form.Square(5)->font().pixelSize(), std::lround(9 * scale));
