@@ -185,9 +185,10 @@ BoardPlace BoardWindow::PlaceOnScreen() const
     // Where the frame would be for the board, at its scale, in the normal
     // layout: the window's corner when the board is at its laid-out size.
     if (!fullScreenAction_->isChecked())
-        return {board - (stage_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft()) * scale, area, frame, scale};
+        return {board - (stage_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft()) * scale, area, frame, scale,
+                devicePixelRatioF()};
     // The window covers the screen and its board stands shifted within it.
-    return {board + fullscreenOffset_ - normalInset_ * scale, area, frame, scale};
+    return {board + fullscreenOffset_ - normalInset_ * scale, area, frame, scale, devicePixelRatioF()};
 }
 
 MessageDialog& BoardWindow::Dialog(DialogId dialog)

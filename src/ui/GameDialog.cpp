@@ -90,7 +90,8 @@ void GameDialog::Place()
         const QScreen* shown = screen();
         board = {DesignedBoardPlace, shown ? shown->availableGeometry() : QRect(), QSize()};
     }
-    ScaleTo(board.scale);
+    // Drawn for the board's screen, where it will stand.
+    ScaleTo(board.scale, board.ratio > 0 ? board.ratio : devicePixelRatioF());
     // Before the first showing the frame is not known yet: one like the board's.
     QSize size = frameGeometry().size();
     if (size == this->size())

@@ -33,6 +33,7 @@ struct BoardPlace {
     QRect screenArea; // what the screen that shows it leaves to windows; empty: no screen
     QSize frame;      // what the window system's frame adds to its size
     qreal scale = 1;  // how much larger than laid out the board is drawn
+    qreal ratio = 0;  // the pixel ratio of the board's screen; 0: not known
 };
 
 // Where a window of frame size size, laid out at designed, stands by the
@@ -74,9 +75,10 @@ public:
     // wherever the player has put it; at each showing it is placed anew.
     void StandBy(std::function<BoardPlace()> board) { board_ = std::move(board); }
 
-    // A window that grows with the board draws itself at its scale before
-    // it is placed; the others keep their size.
-    virtual void ScaleTo(qreal) {}
+    // A window that grows with the board draws itself at its scale, for
+    // the pixel ratio of its screen, before it is placed; the others keep
+    // their size.
+    virtual void ScaleTo(qreal /*scale*/, qreal /*ratio*/) {}
 
 public slots:
     virtual void BeforeShowing() {}

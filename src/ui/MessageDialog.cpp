@@ -101,9 +101,8 @@ void MessageDialog::FitLines()
     Place();
 }
 
-void MessageDialog::ScaleTo(qreal scale)
+void MessageDialog::ScaleTo(qreal scale, qreal ratio)
 {
-    const qreal ratio = devicePixelRatioF();
     if (scale == scale_ && ratio == ratio_)
         return;
     scale_ = scale;

@@ -43,8 +43,7 @@ public:
     // The button that ends the window with this result; null when none does.
     PictureButton* ButtonFor(int modalResult) const;
 
-    // Drawn at the board's scale, for the screen's pixel ratio.
-    void ScaleTo(qreal scale) override;
+    void ScaleTo(qreal scale, qreal ratio) override;
 
 public slots:
     // Esc presses the cancel button; without one it does nothing.
