@@ -8,6 +8,7 @@
 #include "Widgets.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -57,6 +58,9 @@ void BoardWindow::FitBoard()
     if (scale <= 0)
         return;
     boardLayout_->SetScale(scale);
+    // A die's label fits its face, as it does when the dice change.
+    for (QLabel* die : dieLabels_)
+        die->adjustSize();
     const QSize size = ScaledRect({QPoint(), BoardSize}, scale).size();
     board_->setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
 }
