@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace vakora::ui {
@@ -42,10 +43,7 @@ private:
 // screen, a globe) as much larger as the box is.
 class MarkStyle : public QProxyStyle {
 public:
-    explicit MarkStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-    {
-        setParent(owner);
-    }
+    MarkStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
     void SetScale(qreal scale) { scale_ = scale; }
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -70,6 +68,13 @@ MoneyField::MoneyField(QWidget* parent, const QString& name, QRect bounds)
     setFocusPolicy(Qt::NoFocus);
     setTextMargins(0, 0, 0, 0);
     PlaceLabel();
+}
+
+MoneyField::~MoneyField()
+{
+    // The box lets go of the style before it goes.
+    if (markStyle_)
+        setStyle(nullptr);
 }
 
 void MoneyField::setVisible(bool visible)
@@ -117,15 +122,14 @@ void MoneyField::ScaleMarks()
     const qreal scale = qreal(height()) / laidOutHeight_;
     if (scale == 1 && markStyle_) {
         setStyle(nullptr);
-        delete markStyle_;
-        markStyle_ = nullptr;
+        markStyle_.reset();
     } else if (scale != 1) {
-        auto* style = static_cast<MarkStyle*>(markStyle_);
-        if (!style)
-            style = new MarkStyle(this);
-        style->SetScale(scale);
-        if (!markStyle_)
-            setStyle(markStyle_ = style);
+        const bool made = !markStyle_;
+        if (made)
+            markStyle_ = std::make_unique<MarkStyle>();
+        static_cast<MarkStyle*>(markStyle_.get())->SetScale(scale);
+        if (made)
+            setStyle(markStyle_.get());
     }
 }
 
