@@ -203,6 +203,21 @@ TEST_F(BoardTest, FullScreenFillsTheScreenAndLeavingItPutsTheWindowBack)
     QApplication::processEvents();
     EXPECT_EQ(form.geometry(), before);
     EXPECT_EQ(form.Square(21)->mapTo(form.Board(), QPoint(0, 0)), QPoint(0, 0));
+
+    // A maximised window is maximised again after full screen.
+    scaled->trigger();
+    form.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.isMaximized());
+    const QRect maximised = form.geometry();
+    full->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isMaximized());
+    full->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(form.geometry(), maximised);
+    EXPECT_DOUBLE_EQ(form.BoardScale(), std::min(maximised.width() / 780.0, form.centralWidget()->height() / 700.0));
 }
 
 // The next session opens the window as this one left it; junk in the
