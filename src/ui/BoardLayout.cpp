@@ -264,13 +264,15 @@ void BoardWindow::CreateMenu()
     view->setObjectName(QStringLiteral("View1"));
     fullScreenAction_ = add(view, "Fullscreen1", "&Fullscreen", &BoardWindow::ToggleFullScreen);
     fullScreenAction_->setCheckable(true);
-    fullScreenScaledAction_ = add(view, "FullscreenScaled1", "Volledig scherm ver&groot", &BoardWindow::ToggleFullScreenScaled);
-    fullScreenScaledAction_->setCheckable(true);
-    fullScreenScaledAction_->setChecked(ReadFullScreenScaled(settings_));
     add(view, "History1", "Ver&loop van het spel", &BoardWindow::ShowHistory)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &BoardWindow::ShowRules);
     add(view, "about1", "&about", &BoardWindow::ShowAbout);
+    // After the laid-out items, which keep their places.
+    view->addSeparator();
+    fullScreenScaledAction_ = add(view, "FullscreenScaled1", "Volledig scherm ver&groot", &BoardWindow::ToggleFullScreenScaled);
+    fullScreenScaledAction_->setCheckable(true);
+    fullScreenScaledAction_->setChecked(ReadFullScreenScaled(settings_));
 }
 
 } // namespace vakora::ui
