@@ -168,12 +168,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::unique_ptr<ViewMirror> mirror;
     std::array<std::unique_ptr<RemoteSeat>, MaxPlayers> remote{};
     std::vector<int> takenOver;
-    const auto takeOver = [&](int seat) {
-        remote[static_cast<std::size_t>(seat - 1)]->TakeOver();
-        session.SetKind(seat, SeatKind::TakenOver);
-        if (std::find(takenOver.begin(), takenOver.end(), seat) == takenOver.end())
-            takenOver.push_back(seat);
-    };
+    const auto takeOver = [&](int seat) { remote[static_cast<std::size_t>(seat - 1)]->TakeOver(); };
     session.cameBack = [&](int seat) {
         if (auto& played = remote[static_cast<std::size_t>(seat - 1)])
             played->GiveBack();
@@ -192,6 +187,13 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         auto& played = remote[static_cast<std::size_t>(seat - 1)];
         played = std::make_unique<RemoteSeat>(
             view, session, seat, policy, [&] { return session.NewId(); }, [&] { return session.StepNumber(); });
+        // The room hears at once who plays the seat, also when a question
+        // rather than a turn gives it back.
+        played->handedOver = [&, seat](bool taken) {
+            session.SetKind(seat, taken ? SeatKind::TakenOver : SeatKind::Remote);
+            if (taken && std::find(takenOver.begin(), takenOver.end(), seat) == takenOver.end())
+                takenOver.push_back(seat);
+        };
         return *played;
     };
     hooks.started = [&](Game& started, const SimView&) {
@@ -209,19 +211,11 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         session.Pump();
         if (session.Failed())
             return false;
-        for (int seat = 1; seat <= plan->simulation.players; ++seat) {
-            auto& played = remote[static_cast<std::size_t>(seat - 1)];
-            if (played && played->TakenOver() && session.Kind(seat) == SeatKind::Remote)
-                takeOver(seat);
-        }
         auto* played = acting >= 1 && acting <= MaxPlayers ? remote[static_cast<std::size_t>(acting - 1)].get() : nullptr;
         if (!played || action == TurnAction::Tick)
             return true;
-        const bool wasTaken = played->TakenOver();
         if (!played->PlayedRemotely())
             return true;
-        if (wasTaken)
-            session.SetKind(acting, SeatKind::Remote);
         const PressedButton button = action == TurnAction::PressNext ? PressedButton::Next : PressedButton::Dice;
         if (!session.AwaitPress(acting, button))
             takeOver(acting);

@@ -277,11 +277,14 @@ TEST(OnlineGameTest, ALeftPlayerGetsTheSeatBackWhenTheyRejoin)
     int presses = 0;
     again.turn = [&](const Turn&) { presses += again.Press() ? 1 : 0; };
     again.asked = [&](const Ask& ask) { again.Answer(ask.id, ModalResult::Yes); };
+    std::optional<SeatKind> shown;
+    again.seats = [&](const Seats& seats) { shown = seats.kinds[static_cast<std::size_t>(seat - 1)]; };
     while (!again.Over() && again.Ended() == JoinEnd::None && Clock::now() < until)
         pump(again);
     EXPECT_TRUE(again.Over()) << again.EndText();
     EXPECT_EQ(again.Seat(), seat);
     EXPECT_GT(presses, 0) << "the seat was never given back";
+    EXPECT_EQ(shown, SeatKind::Remote) << "the room shows the seat as the player's again";
     EXPECT_EQ(host.Wait(), 0) << host.err;
     EXPECT_NE(host.err.find("seat " + std::to_string(seat) + ": seat2@localhost came back"), std::string::npos)
         << host.err;
