@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <csignal>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <thread>
@@ -127,6 +128,12 @@ private:
 
     void Run()
     {
+        // gloox writes without MSG_NOSIGNAL: a write to a connection the
+        // server has closed must not end the whole program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         const auto deadline = Clock::now() + options.connectTimeout;
         const auto domain = XmppSession::DomainOf(options.address);
         if (!domain) {
@@ -169,15 +176,16 @@ private:
             const bool quitting = quit;
             if (session.IsOnline())
                 RunCommands(session);
-            if (!session.IsAnnounced() && Clock::now() > deadline) {
+            if (!quitting && !session.IsAnnounced() && Clock::now() > deadline) {
                 session.GiveUp(LinkError::Unreachable, "De server antwoordt niet");
                 continue;
             }
             if (quitting) {
+                // Says goodbye once, then waits for the server's.
                 session.Disconnect();
-                continue;
-            }
-            if (Clock::now() - lastSign > KeepAliveInterval) {
+                if (session.IsOver())
+                    continue;
+            } else if (Clock::now() - lastSign > KeepAliveInterval) {
                 session.KeepAlive();
                 lastSign = Clock::now();
             }
