@@ -100,8 +100,26 @@ TEST(HostileRoomTest, AnOccupantsErrorsEndNobodysLink)
     rogue.Send(ErrorMessage(room.address));
     rogue.Send(ErrorMessage("host@localhost"));
     rogue.Send(ErrorMessage("seat2@localhost"));
+    // ... and what an occupant can send besides messages.
+    for (const std::string nick : {"host", "Bram"}) {
+        const std::string to = room.address + "/" + nick;
+        rogue.Send("<iq to='" + to + "' type='error' id='fout'><error type='cancel'>"
+                   "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>");
+        rogue.Send("<iq to='" + to + "' type='get' id='vraag'><query xmlns='jabber:iq:version'/></iq>");
+    }
+    rogue.Send("<presence to='host@localhost' type='error'><error type='cancel'>"
+               "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>");
     rogue.Send("<message to='" + room.address + "' type='groupchat'><body>na de fouten</body></message>");
     EXPECT_EQ(AwaitBody(room.host, "na de fouten").body, "na de fouten");
+    // An error presence into the room costs its sender its place there.
+    RawClient other(testserver::Port(), "seat3", "seat3pw");
+    ASSERT_TRUE(other.Enter(room.address + "/cor", Password));
+    for (const std::string nick : {"host", "Bram"})
+        other.Send("<presence to='" + room.address + "/" + nick + "' type='error'><error type='cancel'>"
+                   "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>");
+    other.Send("<presence to='" + room.address + "/cor' type='error'><error type='cancel'>"
+               "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>");
+    other.ReadFor(500ms);
 
     // Both links still carry the game both ways.
     ASSERT_TRUE(room.host.SendToRoom("stap 1"));
