@@ -28,6 +28,17 @@ constexpr int PumpIntervalMs = 100;
 // Keeps routers and servers from dropping a link that is quiet while a player thinks.
 constexpr auto KeepAliveInterval = std::chrono::seconds(60);
 
+// Held by a link's thread whenever it is in gloox. gloox builds its
+// function-local statics on first use, by whichever link gets there first;
+// the lock orders that for ThreadSanitizer, which cannot see the statics'
+// guard in gloox's uninstrumented code. A copy of the game has one link,
+// so it waits for nobody.
+std::mutex& GlooxLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 class XmppEngine final : public LinkEngine {
 public:
     using Command = std::function<void(XmppSession&)>;
@@ -166,6 +177,7 @@ private:
             Emit(MakeEvent(LinkEventKind::Disconnected, "Verbinding gesloten"));
             return;
         }
+        std::unique_lock inGloox(GlooxLock());
         XmppSession session(options, dialled.socket, dialled.loopback, [this](LinkEvent event) {
             Emit(std::move(event));
         });
@@ -189,8 +201,10 @@ private:
                 session.KeepAlive();
                 lastSign = Clock::now();
             }
+            inGloox.unlock();
             Await(session.Socket());
             AckPromptly(session.Socket());
+            inGloox.lock();
             session.Pump();
         }
     }
