@@ -240,5 +240,46 @@ TEST(HostileSeatTest, ASeatedPlayerCannotFloodTheHost)
     EXPECT_LE(Lines(log, "dropped"), 12) << log.substr(0, 2000);
 }
 
+// Someone without a seat, outside the room, floods the host and a seated
+// player: the host answers a few of the refusals, both sum up the rest in
+// the log, and the seat's player is untouched.
+TEST(HostileSeatTest, AStrangerCannotFloodTheHostOrAPlayer)
+{
+    Hosted game;
+    JoinSession player({Account("seat2"), game.host->Invite(), "Bram"});
+    const auto pumpPlayer = [&] { player.WaitAndPump(2ms); };
+    ASSERT_TRUE(game.Until([&] { return player.Seat() == 2; }, 10s, pumpPlayer)) << player.EndText();
+    RawClient stranger(testserver::Port(), "rogue", "roguepw");
+    ASSERT_TRUE(stranger.LoggedIn());
+    stranger.Send("<presence/>");
+
+    int refusals = 0;
+    const std::string log = Stderr([&] {
+        const std::string wrongCode = Encode(Hello{SavedGameVersion, "wrongcode0000000", "Rover"});
+        const std::string rightCode = Encode(Hello{SavedGameVersion, game.host->Invite().code, "Rover"});
+        for (int i = 0; i < 300; ++i) {
+            for (const std::string& body : {wrongCode, rightCode, Encode(Resync{}), Encode(Answer{1, 1, ModalResult::Yes}),
+                                            Encode(Press{1, PressedButton::Dice}), std::string("rommel")})
+                stranger.Send(Chat("host@localhost", body));
+            stranger.Send(Chat("seat2@localhost", Encode(Over{1, "Vals gewonnen."})));
+            stranger.Send(Chat("seat2@localhost", "rommel " + std::to_string(i)));
+        }
+        game.Until({}, 2500ms, [&] {
+            pumpPlayer();
+            refusals += stranger.Count(" refuse\n", 1ms);
+        });
+    });
+    // Four a second at the most, for the time the flood takes to read.
+    EXPECT_GE(refusals, 1);
+    EXPECT_LE(refusals, 12);
+    EXPECT_LE(Lines(log, "refused rogue@localhost:"), 12) << log.substr(0, 2000);
+    EXPECT_LE(Lines(log, "dropped"), 24) << log.substr(0, 2000);
+    EXPECT_TRUE(game.host->Present(2));
+    EXPECT_EQ(game.leaves, 0);
+    EXPECT_FALSE(player.Over());
+    EXPECT_EQ(player.Ended(), JoinEnd::None) << player.EndText();
+    EXPECT_EQ(player.Seat(), 2);
+}
+
 } // namespace
 } // namespace vakora::net
