@@ -34,6 +34,7 @@ for name in "${names[@]}"; do
     data=$(readlink -f "$dir/$name" 2>/dev/null || echo "$dir/$name")
     [ -f "$data/prosody.pid" ] && kill -KILL "$(cat "$data/prosody.pid")" 2>/dev/null || true
     rm -rf "$dir/$name" "$data"
+    [ "$data" = "$dir/$name" ] || rmdir "$(dirname "$data")" 2>/dev/null || true
 done
 rm -rf "$dir"
 mkdir -p "$dir"
