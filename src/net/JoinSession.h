@@ -76,6 +76,9 @@ public:
 private:
     void Handle(const LinkEvent& event);
     void HandleMessage(const LinkEvent& event);
+    // Whether a room message is taken now; false: dropped or held.
+    bool TakeFromTheRoom(const NetMessage& message);
+    void ShowOver(const net::Over& end);
     void Apply(const net::Step& step);
     void Catch();
     void End(JoinEnd how, const std::string& text);
@@ -99,6 +102,9 @@ private:
     std::optional<net::Ask> openAsk_;
     std::optional<net::Turn> openTurn_;
     std::optional<net::Over> over_;
+    // What the room said before the welcome, shown once it has come.
+    std::optional<net::Seats> roomSeats_;
+    std::optional<net::Over> roomOver_;
     JoinEnd ended_ = JoinEnd::None;
     std::string endText_;
     LinkError error_ = LinkError::Other;

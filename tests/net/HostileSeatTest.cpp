@@ -128,13 +128,18 @@ TEST(HostileSeatTest, ASeatStaysWhileAnyOfItsPlayersOccupantsIsInTheRoom)
 struct FakeHostCase {
     const char* name;
     bool addressInInvitation;
+    bool roomMadeAnew;
+    JoinEnd end; // a room with its owner under the host's name waits for the host's word
 };
 
-// After the host has gone, an occupant who stayed takes its nickname and
-// plays host to a joiner who comes with the old invitation.
+// After the host has gone, an occupant who stayed takes its nickname, or
+// someone makes the room anew and owns it, and plays host to a joiner who
+// comes with the old invitation.
 TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
 {
-    const FakeHostCase cases[] = {{"invitation with the host's address", true}, {"older invitation", false}};
+    const FakeHostCase cases[] = {{"invitation with the host's address", true, false, JoinEnd::HostGone},
+                                  {"older invitation", false, false, JoinEnd::HostGone},
+                                  {"the room made anew by its new owner", true, true, JoinEnd::None}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto game = std::make_unique<Hosted>();
@@ -146,10 +151,25 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
         // Someone else stays too: the server ends a room whose only occupant changes nickname.
         RawClient bystander(testserver::Port(), "seat3", "seat3pw");
         ASSERT_TRUE(bystander.LoggedIn());
-        ASSERT_TRUE(bystander.Enter(room + "/cor", invitation.code));
+        if (!c.roomMadeAnew) {
+            ASSERT_TRUE(bystander.Enter(room + "/cor", invitation.code));
+        }
         game.reset();
-        // The room lives on with the rogue in it, now under the host's name.
-        ASSERT_TRUE(rogue.Enter(room + "/host", ""));
+        if (c.roomMadeAnew) {
+            // The room goes with its last occupant; the rogue makes it again,
+            // as its owner, hiding who is who as ours does.
+            rogue.Send("<presence to='" + room + "/rogue' type='unavailable'/>");
+            rogue.ReadFor(300ms);
+            ASSERT_TRUE(rogue.Enter(room + "/host", ""));
+            rogue.Send("<iq type='set' id='instant' to='" + room + "'>"
+                       "<query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' type='submit'>"
+                       "<field var='FORM_TYPE'><value>http://jabber.org/protocol/muc#roomconfig</value></field>"
+                       "<field var='muc#roomconfig_whois'><value>moderators</value></field></x></query></iq>");
+            ASSERT_TRUE(rogue.Expect("id='instant'"));
+        } else {
+            // The room lives on with the rogue in it, now under the host's name.
+            ASSERT_TRUE(rogue.Enter(room + "/host", ""));
+        }
         if (!c.addressInInvitation)
             invitation.host.clear();
 
@@ -160,8 +180,9 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
             joiner.WaitAndPump(10ms);
             entered = rogue.Count("seat2-", 10ms) > 0; // the joiner's presence reached the room
         }
-        ASSERT_TRUE(entered);
+        ASSERT_TRUE(entered) << joiner.EndText();
         const std::string over = Encode(Over{1, "Vals gewonnen."});
+        rogue.Send(Chat(room, Encode(Welcome{1, 0, "spel"}), "groupchat"));
         rogue.Send(Chat(room, over, "groupchat"));
         rogue.Send(Chat("seat2@localhost", Encode(Welcome{1, 0, "spel"})));
         rogue.Send(Chat("seat2@localhost", over));
@@ -170,7 +191,7 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
             joiner.WaitAndPump(10ms);
         EXPECT_FALSE(joiner.Over()) << "the forged end is not shown";
         EXPECT_EQ(joiner.Seat(), 0);
-        EXPECT_EQ(joiner.Ended(), JoinEnd::HostGone) << joiner.EndText();
+        EXPECT_EQ(joiner.Ended(), c.end) << joiner.EndText();
     }
 }
 
