@@ -44,6 +44,8 @@ void JoinSession::Pump()
 {
     while (const auto event = link_->Poll())
         Handle(*event);
+    if (helloSent_ && lastStep_ < 0 && Clock::now() - *helloSent_ > options_.welcomeWait)
+        End(JoinEnd::HostGone, "De gastheer antwoordt niet.");
 }
 
 void JoinSession::WaitAndPump(std::chrono::milliseconds timeout)
@@ -134,7 +136,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostAddress_ = hostAddress_.empty() ? event.from : hostAddress_;
     hostHere_ = true;
     if (!helloSent_) {
-        helloSent_ = true;
+        helloSent_ = Clock::now();
         link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
     }
 }

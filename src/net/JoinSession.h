@@ -19,6 +19,9 @@ struct JoinOptions {
     LinkOptions link;
     Invitation invitation;
     std::string name; // the player's name as the host shows it
+    // A host answers a hello at once; without a welcome or a refusal by
+    // then, whoever holds the room is not the host.
+    std::chrono::milliseconds welcomeWait = std::chrono::seconds(30);
 };
 
 // Why a joiner's game ended early.
@@ -91,7 +94,7 @@ private:
     // the room shows of its owner.
     std::string hostAddress_;
     bool hostHere_ = false; // the room's owner holds the host's nickname
-    bool helloSent_ = false;
+    std::optional<Clock::time_point> helloSent_;
     int seat_ = 0;
     std::int64_t lastStep_ = -1; // -1: no welcome yet
     std::int64_t welcomeStep_ = -1;

@@ -129,7 +129,7 @@ struct FakeHostCase {
     const char* name;
     bool addressInInvitation;
     bool roomMadeAnew;
-    JoinEnd end; // a room with its owner under the host's name waits for the host's word
+    const char* endText;
 };
 
 // After the host has gone, an occupant who stayed takes its nickname, or
@@ -137,9 +137,12 @@ struct FakeHostCase {
 // comes with the old invitation.
 TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
 {
-    const FakeHostCase cases[] = {{"invitation with the host's address", true, false, JoinEnd::HostGone},
-                                  {"older invitation", false, false, JoinEnd::HostGone},
-                                  {"the room made anew by its new owner", true, true, JoinEnd::None}};
+    const char* notHere = "De gastheer is niet in de spelkamer.";
+    // The room's owner holds the host's name there: only the host's silence tells.
+    const char* silent = "De gastheer antwoordt niet.";
+    const FakeHostCase cases[] = {{"invitation with the host's address", true, false, notHere},
+                                  {"older invitation", false, false, notHere},
+                                  {"the room made anew by its new owner", true, true, silent}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto game = std::make_unique<Hosted>();
@@ -173,7 +176,9 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
         if (!c.addressInInvitation)
             invitation.host.clear();
 
-        JoinSession joiner({Account("seat2"), invitation, "Bram"});
+        JoinOptions options{Account("seat2"), invitation, "Bram"};
+        options.welcomeWait = 1s;
+        JoinSession joiner(options);
         bool entered = false;
         const auto until = Clock::now() + 10s;
         while (!entered && Clock::now() < until) {
@@ -191,7 +196,8 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
             joiner.WaitAndPump(10ms);
         EXPECT_FALSE(joiner.Over()) << "the forged end is not shown";
         EXPECT_EQ(joiner.Seat(), 0);
-        EXPECT_EQ(joiner.Ended(), c.end) << joiner.EndText();
+        EXPECT_EQ(joiner.Ended(), JoinEnd::HostGone) << joiner.EndText();
+        EXPECT_EQ(joiner.EndText(), c.endText);
     }
 }
 
