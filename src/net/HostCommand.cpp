@@ -3,7 +3,9 @@
 #include "OnlineCommands.h"
 
 #include "CommandLine.h"
+#include "Dice.h"
 #include "HostSession.h"
+#include "NewGame.h"
 #include "OnlineCommandParts.h"
 #include "Policies.h"
 #include "Preferences.h"
@@ -135,10 +137,24 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     // ask for it while they are seen off.
     const Game* game = nullptr;
     std::optional<GameState> ended;
+    // Before the game starts, a joiner is shown the board it starts from, as
+    // a window that hosts shows it: a welcome always brings a saved game.
+    std::optional<GameState> lobby;
+    const auto lobbyState = [&]() -> const GameState& {
+        if (!lobby) {
+            SimView board;
+            SeededDice dice(0);
+            const auto nobody = MakePolicySeat("basis", 0);
+            vakora::Seats seats(*nobody);
+            Game waiting(board, dice, seats);
+            board.Attach(waiting.state);
+            StartNewGame(waiting, *data, plan->simulation.players, PlayerNames{});
+            lobby = waiting.state;
+        }
+        return *lobby;
+    };
     const auto gameText = [&] {
-        if (!game && !ended)
-            return std::string();
-        SavedGame saved{game ? game->state : *ended};
+        SavedGame saved{game ? game->state : ended ? *ended : lobbyState()};
         // Nobody named the simulator's players.
         for (int seat = 1; seat <= MaxPlayers; ++seat) {
             if (saved.state.Names[seat].empty())

@@ -4,6 +4,7 @@
 #include "ProgramCopy.h"
 #include "TestServer.h"
 #include "Protocol.h"
+#include "SavedGame.h"
 #include "XmppLink.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +95,19 @@ TEST(OnlineGameTest, ASilentJoinerLosesTheSeatAtTheDeadline)
     ASSERT_TRUE(invitation) << text << host.err;
     const LinkOptions link = Account("seat3");
     JoinSession silent({link, *invitation, "Stil"});
+    // Welcomed before the game is under way, a player gets the board it
+    // starts from, as a window needs it.
+    std::string welcomeGame;
+    silent.welcomed = [&](const Welcome& welcome) { welcomeGame = welcome.game; };
     // It takes a seat and then answers nothing.
     while (silent.Seat() == 0 && silent.Ended() == JoinEnd::None)
         silent.WaitAndPump(1000ms);
     EXPECT_EQ(silent.Seat(), 1);
+    try {
+        EXPECT_EQ(ParseSavedGame(welcomeGame, "welkom").state.PlayerCount, 2);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
     while (host.Wait(std::chrono::seconds(0)) < 0)
         silent.WaitAndPump(100ms);
     EXPECT_EQ(host.Wait(), 0) << host.err;
