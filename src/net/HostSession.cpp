@@ -110,6 +110,7 @@ std::optional<ModalResult> HostSession::Ask(const net::Ask& ask)
         return std::nullopt;
     net::Ask sent = ask;
     sent.game = gameText_ ? gameText_() : std::string();
+    sent.deadline = options_.answerDeadline.count();
     ask_ = OpenAsk{ask.id, ask.step, ask.seat, std::nullopt};
     link_->SendPrivate(seats_[Index(ask.seat)].address, Encode(sent));
     WaitUntil(ask.seat, options_.answerDeadline, [this] { return ask_->answer.has_value(); });
@@ -122,7 +123,7 @@ void HostSession::Prompt(int seat, PressedButton button)
 {
     turn_ = OpenTurn{step_, seat, button, false};
     if (Present(seat))
-        link_->SendPrivate(seats_[Index(seat)].address, Encode(Turn{step_, seat, button}));
+        link_->SendPrivate(seats_[Index(seat)].address, Encode(Turn{step_, seat, button, options_.turnDeadline.count()}));
 }
 
 bool HostSession::AwaitPress(int seat, PressedButton button)

@@ -86,6 +86,12 @@ public:
     void SetKind(int seat, SeatKind kind);
     // From now on no new player gets a seat; those who had one may come back.
     void CloseLobby() { lobbyClosed_ = true; }
+    // A new game took the old one's place: every player here gets it whole.
+    void NewGame();
+    // The seat is played from elsewhere from now on, or no longer; a seat
+    // added after the lobby closed still takes a new player.
+    void SetRemote(int seat, bool remote);
+    bool Remote(int seat) const;
 
     // --- The game
     // One step of the board, numbered, to the room.
@@ -124,6 +130,7 @@ private:
         Clock::time_point welcomed{};  // the last whole game sent
         bool resyncDue = false;        // asked again too soon: sent when the interval has passed
         std::optional<Hello> helloDue; // a hello that came too soon, taken when the interval has passed
+        bool late = false;             // made remote after the lobby closed
     };
     struct OpenAsk {
         std::uint64_t id = 0;

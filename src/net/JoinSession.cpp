@@ -71,9 +71,24 @@ bool JoinSession::Press()
 
 void JoinSession::Leave() { link_->Disconnect(); }
 
+bool JoinSession::Back()
+{
+    if (seat_ == 0 || ended_ != JoinEnd::None)
+        return false;
+    link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, seat_}));
+    return true;
+}
+
+bool JoinSession::Joins(const Invitation& invitation) const
+{
+    return invitation.room == options_.invitation.room && invitation.service == options_.invitation.service &&
+           invitation.code == options_.invitation.code;
+}
+
 void JoinSession::End(JoinEnd how, const std::string& text)
 {
-    if (ended_ != JoinEnd::None || over_)
+    // Also after the end of a game: the host may start another, or go.
+    if (ended_ != JoinEnd::None)
         return;
     ended_ = how;
     endText_ = text;
@@ -133,7 +148,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostHere_ = true;
     if (!helloSent_) {
         helloSent_ = true;
-        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
+        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.seat}));
     }
 }
 
@@ -162,6 +177,8 @@ void JoinSession::HandleMessage(const LinkEvent& event)
         lastStep_ = welcome->step;
         welcomeStep_ = welcome->step;
         resyncing_ = false;
+        // A new game may take the place of one that was over.
+        over_.reset();
         if (welcomed)
             welcomed(*welcome);
         Catch();

@@ -19,6 +19,7 @@ struct JoinOptions {
     LinkOptions link;
     Invitation invitation;
     std::string name; // the player's name as the host shows it
+    int seat = 0;     // the seat asked for; 0: any free one
 };
 
 // Why a joiner's game ended early.
@@ -63,6 +64,11 @@ public:
     bool Press();
     // Leaves the room and logs out.
     void Leave();
+    // Greets the host again, as a player back at the seat: the host gives
+    // it back from its next move. False before the seat was given.
+    bool Back();
+    // The game of this invitation.
+    bool Joins(const Invitation& invitation) const;
 
     // --- What the host sends, in order; each may be left empty
     std::function<void(const net::Welcome&)> welcomed; // the whole game: draw it anew

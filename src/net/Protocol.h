@@ -17,7 +17,7 @@ namespace vakora::net {
 // a first line "vakora-straatrijk <protocol> <kind>", then "key value" lines
 // and, for a welcome, the saved game after a "payload" line.
 constexpr std::string_view ProtocolMagic = "vakora-straatrijk";
-constexpr std::int64_t ProtocolVersion = 2;
+constexpr std::int64_t ProtocolVersion = 3;
 // Larger bodies are refused before anything else is looked at.
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 
@@ -41,6 +41,7 @@ struct Hello {
     std::int64_t format = 0; // the joiner's SavedGameVersion
     std::string code;        // the invitation's one-time code
     std::string name;        // the player's name as shown
+    int seat = 0;            // the seat asked for; 0: any free one
 
     friend bool operator==(const Hello&, const Hello&) = default;
 };
@@ -54,7 +55,7 @@ struct Welcome {
     friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 
-enum class RefuseReason { Version, Code, Full, Started };
+enum class RefuseReason { Version, Code, Full, Started, Taken };
 
 // Host to joiner: no seat, and why.
 struct Refuse {
@@ -88,6 +89,7 @@ struct Ask {
     std::int64_t amount = 0;
     std::int64_t mortgage = 0; // what a mortgage brings in
     std::int64_t money = 0;    // the player's money
+    std::int64_t deadline = 0; // milliseconds the host waits for the answer
     std::string game;          // the saved-game text as the question is put
 
     friend bool operator==(const Ask&, const Ask&) = default;
@@ -120,6 +122,7 @@ struct Turn {
     std::int64_t step = 0;
     int seat = 1;
     PressedButton button = PressedButton::Dice;
+    std::int64_t deadline = 0; // milliseconds the host waits for the press
 
     friend bool operator==(const Turn&, const Turn&) = default;
 };
@@ -201,6 +204,8 @@ struct Invitation {
     friend bool operator==(const Invitation&, const Invitation&) = default;
 };
 constexpr std::size_t MinInvitationCode = 16;
+// The longest wait for an answer or a press a message may name.
+constexpr std::int64_t MaxDeadlineMs = 3600000;
 constexpr std::size_t MaxInvitationCode = 64;
 
 std::string InvitationText(const Invitation& invitation);

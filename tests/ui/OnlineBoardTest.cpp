@@ -76,7 +76,8 @@ protected:
     TempFolder joinFolder;
     std::unique_ptr<ui::BoardWindow> host;
     std::unique_ptr<ui::BoardWindow> joiner;
-    // The joiner's question as its own dialog showed it, and the host's then.
+    // The joiner's first question as its own dialog showed it, and as the
+    // host's board then showed the answer.
     QString joinerQuestion;
     QString hostQuestion;
     QStringList boxes; // the texts of message boxes shown
@@ -103,6 +104,9 @@ protected:
             boxes.push_back(box->text());
         if (!joiner)
             return 1;
+        if (host && &dialog == host->Windows().questionDialog.get() && !joinerQuestion.isEmpty() &&
+            hostQuestion.isEmpty())
+            hostQuestion = host->questionDialog().Line(1)->text() + host->questionDialog().Line(2)->text();
         const auto& windows = joiner->Windows();
         if (onJoinersDialog && (&dialog == windows.questionDialog.get() || &dialog == windows.streetDialog.get() ||
                                 &dialog == windows.noticeDialog.get()))
@@ -111,10 +115,8 @@ protected:
         if (!question && &dialog != windows.streetDialog.get())
             return 1;
         auto& asked = static_cast<ui::MessageDialog&>(dialog);
-        if (question && joinerQuestion.isEmpty()) {
+        if (question && joinerQuestion.isEmpty())
             joinerQuestion = asked.Line(1)->text() + asked.Line(2)->text();
-            hostQuestion = host->questionDialog().Line(1)->text() + host->questionDialog().Line(2)->text();
-        }
         if (asked.ButtonAt(1)->isEnabled())
             return static_cast<int>(ModalResult::Yes);
         return static_cast<int>(question ? ModalResult::No : ModalResult::Cancel);
@@ -216,12 +218,13 @@ TEST_F(OnlineBoardTest, AHostAndAPlayerElsewherePlayAGameToItsWinner)
     QTest::qWait(200); // the last steps
     EXPECT_EQ(Picture(*joiner), Picture(*host));
     EXPECT_EQ(joiner->History().Lines(), host->History().Lines());
-    EXPECT_TRUE(BannerText(*joiner).endsWith(QStringLiteral(" heeft het spel gewonnen.")));
+    EXPECT_TRUE(BannerText(*host).endsWith(QStringLiteral(" heeft gewonnen!")));
+    EXPECT_EQ(BannerText(*joiner), BannerText(*host)) << "one end on both boards";
     EXPECT_FALSE(joiner->DiceButton()->isEnabled());
     EXPECT_FALSE(joiner->NextButton()->isEnabled());
     EXPECT_TRUE(MarkShown(*joiner, 1, "ComputerMark"));
     EXPECT_FALSE(MarkShown(*joiner, 2, "RemoteMark")) << "Bram plays here";
-    EXPECT_FALSE(host->Waiting()->isVisible());
+    EXPECT_FALSE(host->Waiting()->Waiting());
 }
 
 // The computer takes the seat when its player goes, and when a turn of
@@ -243,7 +246,7 @@ TEST_F(OnlineBoardTest, TheComputerTakesTheSeatOfAPlayerWhoIsNoLongerThere)
         ASSERT_TRUE(QTest::qWaitFor([&] { return Hosting(*host)->Kind(2) == net::SeatKind::TakenOver; }, Patience));
         EXPECT_TRUE(MarkShown(*host, 2, "ComputerMark", "De computer speelt voor deze speler (Sterk)."));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Over(); }, GameMs));
-        EXPECT_FALSE(host->Waiting()->isVisible());
+        EXPECT_FALSE(host->Waiting()->Waiting());
         if (joiner) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return Joined(*joiner)->Over(); }, Patience));
             EXPECT_TRUE(MarkShown(*joiner, 2, "ComputerMark", "De computer speelt voor deze speler."));

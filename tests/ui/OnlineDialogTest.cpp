@@ -39,8 +39,8 @@ protected:
 
     ui::OnlineActions Actions()
     {
-        return {.host = [this](const net::HostOptions& o) { hosted = o; return starts; },
-                .join = [this](const net::JoinOptions& o) { joined = o; return starts; },
+        return {.host = [this](const net::HostOptions& o, std::string&) { hosted = o; return starts; },
+                .join = [this](const net::JoinOptions& o, std::string&) { joined = o; return starts; },
                 .hosting = [] { return nullptr; }};
     }
     // keyringFolder: where the keyring's module is looked for instead of beside the program.
