@@ -22,7 +22,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 bool HostedTable::Pressable(TurnButton button, bool enabled) const
 {
     // A player elsewhere makes this move; the buttons here would do nothing.
-    return LocalTable::Pressable(button, enabled) && !RemoteActs();
+    // A won game's Next is the host's, whoever went out last.
+    return LocalTable::Pressable(button, enabled) && (!RemoteActs() || game_.state.Phase == TurnPhase::GameWon);
 }
 
 net::SeatKind HostedTable::ShownKind(int player) const
