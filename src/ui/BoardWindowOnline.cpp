@@ -55,7 +55,7 @@ bool BoardWindow::PlayOnline(std::unique_ptr<Table> online, std::string why, std
             return true;
         table_ = std::move(before);
         EnableGameActions(true);
-        ReadSeatKinds();
+        table_->ReadSeatKinds();
     }
     if (reason)
         *reason = why;
@@ -73,7 +73,7 @@ void BoardWindow::LeaveOnline()
     ReplaceGame([this] {
         if (std::unique_ptr<Table> next = table_->Leave()) {
             table_ = std::move(next);
-            ReadSeatKinds();
+            table_->ReadSeatKinds();
         }
         waitingLabel_->Stop();
     });
@@ -100,7 +100,7 @@ void BoardWindow::OwnGame()
     table_ = std::move(own);
     ForgetPictures();
     EnableGameActions(true);
-    ReadSeatKinds();
+    table_->ReadSeatKinds();
     const int players = ReadPlayerCount(settings_);
     StartNewGame(game_, players, SettingsNames(players));
     table_->NewGameStarted();

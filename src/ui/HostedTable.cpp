@@ -142,7 +142,7 @@ void HostedTable::Begin()
         StartNewGame(game_, players, SettingsNames(players));
         NewGameStarted();
     }
-    board_.ReadSeatKinds();
+    ReadSeatKinds();
     for (int p = 1; p <= players; ++p)
         session_->SetKind(p, ShownKind(p));
     lobbyTimer_.start(LobbyTime);

@@ -241,7 +241,7 @@ TEST_F(OnlineEventsTest, ASeatMadeRemoteWhileHostingTakesAPlayer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->game().state.CurrentPlayer != 0; }, Patience));
     // Preferences stored seat 3 as played elsewhere.
     hostFolder.Write("preferences.ini", computers + "[Online]\nRemote3=1\n");
-    host->ReadSeatKinds();
+    host->CurrentTable().ReadSeatKinds();
     EXPECT_EQ(Hosting(*host)->Kind(3), net::SeatKind::TakenOver) << "the computer plays it until its player comes";
     net::JoinOptions cees = BramJoining();
     cees.link = Account("seat3");
