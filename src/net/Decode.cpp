@@ -184,10 +184,10 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
     // the kind's keys, and the first bad key is the one reported.
     switch (type) {
     case MessageType::Hello:
-        return Hello{in.Number(0, MaxStep), in.Code(), in.Text(), static_cast<int>(in.Number(0, MaxPlayers))};
+        return Hello{in.Number(0, MaxStep), in.Code(), in.Text(), static_cast<int>(in.Number(0, MaxPlayers)), in.Text()};
     case MessageType::Welcome:
-        return Welcome{static_cast<int>(in.Number(1, MaxPlayers)), in.Number(0, MaxStep),
-                       std::string(payload)};
+        return Welcome{static_cast<int>(in.Number(1, MaxPlayers)), in.Number(0, MaxStep), std::string(payload),
+                       in.Text()};
     case MessageType::Refuse:
         return Refuse{in.Word<RefuseReason>(wire::RefuseWords), in.Text()};
     case MessageType::Step:

@@ -111,8 +111,8 @@ std::optional<ModalResult> HostSession::Ask(const net::Ask& ask)
     net::Ask sent = ask;
     sent.game = gameText_ ? gameText_() : std::string();
     sent.deadline = options_.answerDeadline.count();
-    ask_ = OpenAsk{ask.id, ask.step, ask.seat, std::nullopt};
-    link_->SendPrivate(seats_[Index(ask.seat)].address, Encode(sent));
+    ask_ = OpenAsk{ask.id, ask.step, ask.seat, Encode(sent), std::nullopt};
+    link_->SendPrivate(seats_[Index(ask.seat)].address, ask_->body);
     WaitUntil(ask.seat, options_.answerDeadline, [this] { return ask_->answer.has_value(); });
     const std::optional<ModalResult> answer = ask_->answer;
     ask_.reset();

@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr std::string_view HostNick = "host";
 // A player's name as the host takes it, in characters; longer ones are cut.
 constexpr std::size_t MaxPlayerName = 32;
+// A hello's window name, as kept and echoed in welcomes.
+constexpr std::size_t MaxWindowName = 32;
 // A seat gets the whole game again at most this often.
 constexpr auto ResyncInterval = std::chrono::seconds(3);
 
@@ -126,6 +128,7 @@ private:
     struct RemotePlace {
         std::string address; // bare; empty until a player takes the seat
         std::string name;
+        std::string window; // the copy whose hello was welcomed last
         bool present = false;
         Clock::time_point welcomed{};  // the last whole game sent
         bool resyncDue = false;        // asked again too soon: sent when the interval has passed
@@ -136,6 +139,7 @@ private:
         std::uint64_t id = 0;
         std::int64_t step = 0;
         int seat = 0;
+        std::string body; // as sent, for a player who greets again meanwhile
         std::optional<ModalResult> answer;
     };
     struct OpenTurn {

@@ -102,6 +102,8 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
     }
     place.helloDue.reset();
     place.name = CutName(hello.name, MaxPlayerName);
+    // The latest window of the account plays the seat; its welcome tells the others.
+    place.window = CutName(hello.window, MaxWindowName);
     place.present = true;
     LogLine("seat " + std::to_string(seat) + ": " + from + (back ? " came back" : " joined"));
     Welcome(seat);
@@ -112,6 +114,8 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
     if (seatsChanged)
         seatsChanged();
     // A question or turn open for the seat goes to the player again.
+    if (ask_ && ask_->seat == seat && !ask_->answer)
+        link_->SendPrivate(from, ask_->body);
     if (turn_ && turn_->seat == seat && !turn_->pressed)
         link_->SendPrivate(from, Encode(Turn{turn_->step, seat, turn_->button, options_.turnDeadline.count()}));
 }
@@ -177,7 +181,7 @@ void HostSession::Welcome(int seat)
     place.welcomed = Clock::now();
     place.resyncDue = false;
     link_->SendPrivate(seats_[Index(seat)].address,
-                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string()}));
+                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string(), place.window}));
 }
 
 void HostSession::Refuse(const std::string& to, RefuseReason reason)

@@ -30,6 +30,7 @@ std::string Lower(std::string address)
 
 JoinSession::JoinSession(JoinOptions options)
     : options_(std::move(options))
+    , window_(RandomWord(16))
     , room_(options_.invitation.room + "@" + options_.invitation.service)
     , hostAddress_(Lower(options_.invitation.host))
 {
@@ -75,7 +76,7 @@ bool JoinSession::Back()
 {
     if (seat_ == 0 || ended_ != JoinEnd::None)
         return false;
-    link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, seat_}));
+    link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, seat_, window_}));
     return true;
 }
 
@@ -148,7 +149,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostHere_ = true;
     if (!helloSent_) {
         helloSent_ = true;
-        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.seat}));
+        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.seat, window_}));
     }
 }
 
@@ -173,6 +174,13 @@ void JoinSession::HandleMessage(const LinkEvent& event)
     }
     NetMessage& message = *decoded.message;
     if (auto* welcome = std::get_if<net::Welcome>(&message)) {
+        // The host's messages reach every window of the account: one that
+        // names another window gives the seat to that one.
+        if (!welcome->window.empty() && welcome->window != window_) {
+            End(JoinEnd::Elsewhere, "Je speelt nu verder in een ander venster.");
+            link_->Disconnect();
+            return;
+        }
         seat_ = welcome->seat;
         lastStep_ = welcome->step;
         welcomeStep_ = welcome->step;

@@ -29,6 +29,7 @@ enum class JoinEnd {
     LinkDown, // the link failed or went down: the link error says why
     HostGone, // the host left the room
     Version,  // the host speaks another protocol
+    Elsewhere, // another window of the same account plays the seat now
 };
 
 // A player's side of a game hosted on another computer: it enters the
@@ -88,6 +89,7 @@ private:
     void HostNickTaken(const LinkEvent& event);
 
     JoinOptions options_;
+    const std::string window_; // names this copy in its hellos
     std::unique_ptr<XmppLink> link_;
     std::string room_;
     // The host's bare address: the invitation's, or for an older one what

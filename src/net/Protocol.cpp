@@ -50,12 +50,14 @@ void Write(BodyWriter& out, const Hello& m)
     out.Raw(m.code);
     out.Text(m.name);
     out.Number(m.seat);
+    out.Text(m.window);
 }
 
 void Write(BodyWriter& out, const Welcome& m)
 {
     out.Number(m.seat);
     out.Number(m.step);
+    out.Text(m.window);
     out.Payload(m.game);
 }
 

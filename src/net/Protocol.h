@@ -17,7 +17,7 @@ namespace vakora::net {
 // a first line "vakora-straatrijk <protocol> <kind>", then "key value" lines
 // and, for a welcome, the saved game after a "payload" line.
 constexpr std::string_view ProtocolMagic = "vakora-straatrijk";
-constexpr std::int64_t ProtocolVersion = 3;
+constexpr std::int64_t ProtocolVersion = 2;
 // Larger bodies are refused before anything else is looked at.
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 
@@ -42,6 +42,9 @@ struct Hello {
     std::string code;        // the invitation's one-time code
     std::string name;        // the player's name as shown
     int seat = 0;            // the seat asked for; 0: any free one
+    // Names the copy that greets, so that of two windows of one account
+    // only the latest plays the seat.
+    std::string window{};
 
     friend bool operator==(const Hello&, const Hello&) = default;
 };
@@ -51,6 +54,7 @@ struct Welcome {
     int seat = 1;
     std::int64_t step = 0;
     std::string game; // the saved-game text
+    std::string window{}; // the hello's: the copy that plays the seat now
 
     friend bool operator==(const Welcome&, const Welcome&) = default;
 };

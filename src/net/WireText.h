@@ -25,8 +25,8 @@ struct KindRule {
 // keys in this order and the reader reads the fields in it, so that each
 // key is spelled here alone.
 inline constexpr std::array<KindRule, 11> KindRules = {{
-    {"hello", {"format", "code", "name", "seat"}},
-    {"welcome", {"seat", "step"}, true},
+    {"hello", {"format", "code", "name", "seat", "window"}},
+    {"welcome", {"seat", "step", "window"}, true},
     {"refuse", {"reason", "text"}},
     {"step", {"n", "fact"}},
     {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money", "deadline"}, true},

@@ -216,13 +216,18 @@ void JoinedTable::AnswerHost(const net::Ask& ask)
 
 void JoinedTable::CloseExpired()
 {
+    CloseQuestion();
+    TellNews(std::string(ExpiredText));
+}
+
+void JoinedTable::CloseQuestion()
+{
     expired_ = true;
     const GameWindows& windows = board_.Windows();
     for (QDialog* dialog : {static_cast<QDialog*>(windows.questionDialog.get()), static_cast<QDialog*>(windows.streetDialog.get())}) {
         if (dialog && dialog->isVisible())
             dialog->done(GameDialog::CloseBoxResult);
     }
-    TellNews(std::string(ExpiredText));
 }
 
 void JoinedTable::TellNews(const std::string& news) { board_.Waiting()->Tell(Q(news)); }
@@ -299,6 +304,9 @@ void JoinedTable::JoinEnded()
     if (!session_ || session_->Ended() == net::JoinEnd::None)
         return;
     DropTurn();
+    // Nobody waits for its answer any more.
+    answerTimer_.stop();
+    CloseQuestion();
     // The board stays as the host left it; a new game or an opened one
     // takes its place.
     EnableGameActions(true);

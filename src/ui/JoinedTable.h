@@ -91,6 +91,8 @@ private:
     void OfferSeatBack();
     // The question open here, which the host no longer waits for.
     void CloseExpired();
+    // The question open here, unanswered: it closes, and its answer stays here.
+    void CloseQuestion();
 
     net::JoinOptions options_;
     QObject context_; // for reactions that wait for the session's pump to be done

@@ -10,15 +10,16 @@ namespace vakora::net {
 namespace {
 
 const std::string Code = "Ab3dEf6hIj9kLm0p";
-const std::string Head = "vakora-straatrijk 3 ";
+const std::string Head = "vakora-straatrijk 2 ";
 
 TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
 {
     const std::vector<NetMessage> messages = {
         Hello{1, Code, "Anne-Marie \\ \"de Vries\"\nuit Zwolle, Düsseldorp"},
-        Hello{1, Code, "Bram", 4},
+        Hello{1, Code, "Bram", 4, "k3bq9xw2"},
+        Hello{1, Code, "Cees", 0, "Bram's \\ tweede\nvenster"},
         Welcome{4, 0, "[game]\r\nversion=1\r\npayload\n\\n\xC3\xAB\n"},
-        Welcome{1, 9223372036854775807, ""},
+        Welcome{1, 9223372036854775807, "", "k3bq9xw2"},
         Refuse{RefuseReason::Started, "Het spel is al begonnen."},
         Refuse{RefuseReason::Version, ""},
         Step{1, FactCall{"street", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
@@ -52,10 +53,10 @@ TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
                   "mortgage 100\nmoney -20\ndeadline 60000\npayload\n[game]\n");
     EXPECT_EQ(Encode(Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}}),
               Head + "seats\nkinds here remote taken none");
-    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\npayload\n[game]\n");
+    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\nwindow \npayload\n[game]\n");
     EXPECT_EQ(Encode(Step{3, FactCall{"name", {"1", "Jan de\\Wit", ""}}}),
               Head + "step\nn 3\nfact name 1 Jan\\sde\\\\Wit ");
-    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb\nseat 0");
+    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb\nseat 0\nwindow ");
     EXPECT_EQ(Encode(Turn{4, 2, PressedButton::Next, 90000}), Head + "turn\nstep 4\nseat 2\nbutton next\ndeadline 90000");
 }
 
@@ -75,7 +76,7 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
 {
     const std::string press = Head + "press\nstep 3\nbutton dice";
     const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
-    const std::string welcome = Head + "welcome\nseat 1\nstep 0\npayload\n";
+    const std::string welcome = Head + "welcome\nseat 1\nstep 0\nwindow w\npayload\n";
     const std::string step = Head + "step\nn 1\nfact ";
     const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\ndeadline 0\npayload\n";
     const std::string seats = Head + "seats\nkinds ";
@@ -90,9 +91,9 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {"vakora-straatrijk", DecodeFault::BadHeader},
         {"vakora-straatrijk one resync", DecodeFault::BadHeader},
         {"vakora-straatrijk 01 resync", DecodeFault::BadHeader},
-        {"vakora-straatrijk 3", DecodeFault::BadHeader},
+        {"vakora-straatrijk 2", DecodeFault::BadHeader},
         {"vakora-straatrijk 1 hello\nwhatever comes next", DecodeFault::VersionMismatch},
-        {"vakora-straatrijk 2 hello\nwhatever comes next", DecodeFault::VersionMismatch},
+        {"vakora-straatrijk 3 hello\nwhatever comes next", DecodeFault::VersionMismatch},
         {"vakora-straatrijk 0", DecodeFault::VersionMismatch},
         {Head + "goodbye", DecodeFault::UnknownKind},
         {Head + "Resync", DecodeFault::UnknownKind},
@@ -111,8 +112,8 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {Head + "press\nstep 9223372036854775808\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep \nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep -1\nbutton dice", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 5\nstep 0\npayload\n", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 0\nstep 0\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 5\nstep 0\nwindow w\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 0\nstep 0\nwindow w\npayload\n", DecodeFault::OutOfRange},
         {Head + "answer\nid 000000000000002a\nstep 4\nresult 8", DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2" + askTail, DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail, DecodeFault::BadValue},
@@ -125,8 +126,9 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 8\nhouses 0\namount 1\n"
                 "mortgage 0\nmoney 0\ndeadline 3600001\npayload\n",
          DecodeFault::OutOfRange},
-        {hello + "Jan\nseat 5", DecodeFault::OutOfRange},
+        {hello + "Jan\nseat 5\nwindow w", DecodeFault::OutOfRange},
         {hello + "Jan", DecodeFault::MissingKey},
+        {hello + "Jan\nseat 0", DecodeFault::MissingKey},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 8\nhouses 0\namount 1\n"
                 "mortgage 0\nmoney 2147483648\ndeadline 0\npayload\n",
          DecodeFault::OutOfRange},
@@ -137,15 +139,15 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {seats + "here here  here here", DecodeFault::BadValue},
         {seats + "here here here here ", DecodeFault::BadValue},
         {seats + "here here here Here", DecodeFault::BadValue},
-        {Head + "hello\nformat 1\ncode short\nname Jan\nseat 0", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode short\nname Jan\nseat 0\nwindow w", DecodeFault::BadValue},
         {step, DecodeFault::BadValue},
         {step + "Set2", DecodeFault::BadValue},
         {step + "Show 1 2 3 4 5 6 7 8 9", DecodeFault::BadValue},
         {step + "Show " + std::string(MaxCallArgBytes + 1, 'x'), DecodeFault::BadValue},
         {step + "Show a\\tb", DecodeFault::BadEscape},
-        {hello + "a\\sb\nseat 0", DecodeFault::BadEscape},
-        {hello + "Jan\\\nseat 0", DecodeFault::BadEscape},
-        {hello + "Jan\tJansen\nseat 0", DecodeFault::ControlCharacter},
+        {hello + "a\\sb\nseat 0\nwindow w", DecodeFault::BadEscape},
+        {hello + "Jan\\\nseat 0\nwindow w", DecodeFault::BadEscape},
+        {hello + "Jan\tJansen\nseat 0\nwindow w", DecodeFault::ControlCharacter},
         {press + "\r", DecodeFault::ControlCharacter},
         {Head + "resync\x7F", DecodeFault::ControlCharacter},
         {Head + "refuse\nreason full\ntext Vol.\npayload\n", DecodeFault::PayloadNotAllowed},

@@ -157,6 +157,34 @@ TEST_F(OnlineEventsTest, APlayerWhoLeavesComesBackByJoiningAgain)
     EXPECT_EQ(Hosting(*host)->Kind(2), net::SeatKind::Remote) << "the seat is Bram's again";
 }
 
+// Bram opens the game in a second window of his account: that one plays the
+// seat from then on, the first is told and lets go, and closing it costs
+// him nothing.
+TEST_F(OnlineEventsTest, ASecondWindowOfTheAccountTakesTheSeatOver)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PressWhenAsked(); }, Patience)) << "Bram's turn came";
+    TempFolder secondFolder;
+    std::unique_ptr<ui::BoardWindow> second = Board(secondFolder, "[Computer]\npace=0\n");
+    boxes.clear();
+    ASSERT_TRUE(second->JoinOnline(BramJoining()));
+    EXPECT_EQ(Joined(*second)->Seat(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(QStringLiteral("Je speelt nu verder in een ander venster.")); },
+                                Patience));
+    EXPECT_EQ(Joined(*joiner)->Ended(), net::JoinEnd::Elsewhere);
+    EXPECT_FALSE(joiner->DiceButton()->isEnabled());
+    EXPECT_FALSE(joiner->NextButton()->isEnabled());
+    EXPECT_FALSE(joiner->questionDialog().isVisible());
+    // The first window goes; the second plays on to the end.
+    std::unique_ptr<ui::BoardWindow> first = std::exchange(joiner, std::move(second));
+    first.reset();
+    QTest::qWait(500);
+    EXPECT_EQ(Hosting(*host)->Kind(2), net::SeatKind::Remote) << "Bram is still there";
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    EXPECT_EQ(Picture(*joiner), Picture(*host));
+    EXPECT_EQ(Hosting(*host)->Kind(2), net::SeatKind::Remote) << "Bram played it all himself";
+}
+
 // Bram lets a question or a turn pass: the question closes with a word of
 // why, every board says the computer plays for him, and he takes the seat
 // back when asked, without starting again.
