@@ -5,7 +5,11 @@
 #include "PictureButton.h"
 #include "WholeGame.h"
 
+#include "OnlineDialog.h"
+
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTcpServer>
 
 #include <algorithm>
 
@@ -342,6 +346,71 @@ TEST_F(OnlineEventsTest, PlayersChooseTheirSeatsAndTheHostsNamesWin)
         Patience));
     EXPECT_EQ(host->PlayerName(2), "Bram B.") << "the host named seat 2";
     EXPECT_EQ(host->PlayerName(4), "Els");
+}
+
+// Closing the dialog while it connects gives the attempt up: no word of the
+// server comes later, and the board stays its own.
+TEST_F(OnlineEventsTest, ClosingTheDialogGivesUpTheConnection)
+{
+    QTcpServer silent; // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    joiner = Board(joinFolder, "[Computer]\npace=0\n");
+    QElapsedTimer connecting;
+    qint64 tookMs = -1;
+    QString status;
+    answerFirst = [&](QDialog& dialog) -> std::optional<int> {
+        auto* online = qobject_cast<ui::OnlineDialog*>(&dialog);
+        if (!online)
+            return std::nullopt;
+        online->Tabs()->setCurrentIndex(1);
+        const ui::AccountFields& fields = online->JoinFields();
+        fields.address->setText(QStringLiteral("seat2@localhost"));
+        fields.password->setText(QString::fromStdString(Account("seat2").password));
+        fields.server->setText(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+        online->ReceivedInvitation()->setText(QString::fromStdString(net::InvitationText(
+            {.room = "straat-7", .service = "conference.localhost", .code = "abcdef0123456789XYZ"})));
+        dialog.show();
+        QTimer::singleShot(500, online, [online, &status] {
+            status = online->JoinFields().status->text();
+            online->CloseButton()->click();
+        });
+        connecting.start();
+        online->JoinButton()->click();
+        tookMs = connecting.elapsed();
+        return dialog.result();
+    };
+    const bool startable = joiner->NextButton()->isEnabled();
+    joiner->findChild<QAction*>(QStringLiteral("Online1"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tookMs >= 0; }, Patience));
+    EXPECT_EQ(status, QStringLiteral("Verbinden met de server\u2026"));
+    EXPECT_LT(tookMs, 5000) << "the attempt ended with the dialog";
+    boxes.clear();
+    QTest::qWait(2000);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(joiner->CurrentTable().Online());
+    EXPECT_EQ(joiner->NextButton()->isEnabled(), startable) << "the board's own game goes on";
+    EXPECT_TRUE(joiner->findChild<QAction*>(QStringLiteral("Restart1"))->isEnabled());
+}
+
+// Quitting during a game across computers asks first; no keeps it going.
+TEST_F(OnlineEventsTest, QuittingDuringAnOnlineGameAsksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    int asked = 0;
+    answerFirst = [&](QDialog& dialog) -> std::optional<int> {
+        if (dialog.objectName() != QLatin1String("QuitOnlineQuestion"))
+            return std::nullopt;
+        ++asked;
+        return QMessageBox::No;
+    };
+    host->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(host->CurrentTable().Online());
+    joiner->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    EXPECT_EQ(asked, 2) << "the player is asked too";
+    EXPECT_TRUE(joiner->CurrentTable().Online());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    EXPECT_EQ(BannerText(*joiner), BannerText(*host)) << "the game went on to its end";
 }
 
 } // namespace
