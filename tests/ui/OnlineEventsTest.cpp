@@ -194,8 +194,12 @@ TEST_F(OnlineEventsTest, ASecondWindowOfTheAccountTakesTheSeatOver)
 // back when asked, without starting again.
 TEST_F(OnlineEventsTest, AMissedDeadlineClosesTheQuestionAndTheSeatComesBack)
 {
-    for (const bool question : {true, false}) {
-        SCOPED_TRACE(question ? "a question" : "a turn");
+    struct Case {
+        bool question; // else a turn passes
+        bool byJoining; // Meedoen again rather than yes to the offer
+    };
+    for (const auto [question, byJoining] : {Case{true, false}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(question ? "a question" : byJoining ? "a turn, then Meedoen again" : "a turn");
         hosting.answerDeadline = 2s;
         hosting.turnDeadline = 2s;
         bool missing = true; // Bram does nothing until the computer took over
@@ -204,7 +208,7 @@ TEST_F(OnlineEventsTest, AMissedDeadlineClosesTheQuestionAndTheSeatComesBack)
         answerFirst = [&](QDialog& dialog) -> std::optional<int> {
             if (dialog.objectName() == QLatin1String("SeatBackQuestion")) {
                 offered = true;
-                return QMessageBox::Yes;
+                return byJoining ? QMessageBox::No : QMessageBox::Yes;
             }
             const bool asked = joiner && (&dialog == joiner->Windows().questionDialog.get() ||
                                           &dialog == joiner->Windows().streetDialog.get());
@@ -243,6 +247,12 @@ TEST_F(OnlineEventsTest, AMissedDeadlineClosesTheQuestionAndTheSeatComesBack)
         }
         EXPECT_FALSE(joiner->DiceButton()->isEnabled());
         EXPECT_FALSE(joiner->NextButton()->isEnabled());
+        if (byJoining) {
+            EXPECT_EQ(Hosting(*host)->Kind(2), net::SeatKind::TakenOver) << "no to the offer keeps the computer there";
+            boxes.clear();
+            EXPECT_TRUE(joiner->JoinOnline(BramJoining())) << "the same invitation again, without starting anew";
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        }
         bool pressedAgain = false;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -411,6 +421,93 @@ TEST_F(OnlineEventsTest, QuittingDuringAnOnlineGameAsksFirst)
     EXPECT_TRUE(joiner->CurrentTable().Online());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     EXPECT_EQ(BannerText(*joiner), BannerText(*host)) << "the game went on to its end";
+}
+
+// Three copies as three people: Bram and Cees at their own windows. Cees
+// lets his first turns pass and takes his seat back; the game has its
+// winner on every board, the host's next game comes whole to both and has
+// its winner too, and when the host quits both are told.
+TEST_F(OnlineEventsTest, ThreePeoplePlayTwoGamesAndAreToldWhenTheHostQuits)
+{
+    host = Board(hostFolder, "[Players]\nPlayers=3\n[Computer]\nplayer1=1\npace=0\n");
+    hosting.players = 3;
+    hosting.remote = {false, true, true, false};
+    ASSERT_TRUE(host->HostOnline(hosting));
+    joiner = Board(joinFolder, "[Computer]\npace=0\n");
+    TempFolder ceesFolder;
+    std::unique_ptr<ui::BoardWindow> cees = Board(ceesFolder, "[Computer]\npace=0\n");
+    bool ceesAway = true; // until the computer took his seat
+    bool offered = false;
+    answerFirst = [&](QDialog& dialog) -> std::optional<int> {
+        if (dialog.objectName() == QLatin1String("SeatBackQuestion")) {
+            offered = true;
+            return QMessageBox::Yes;
+        }
+        if (!cees || (&dialog != cees->Windows().questionDialog.get() && &dialog != cees->Windows().streetDialog.get()))
+            return std::nullopt;
+        auto& asked = static_cast<ui::MessageDialog&>(dialog);
+        if (asked.ButtonAt(1)->isEnabled())
+            return static_cast<int>(ModalResult::Yes);
+        return static_cast<int>(&dialog == cees->Windows().questionDialog.get() ? ModalResult::No : ModalResult::Cancel);
+    };
+    ASSERT_TRUE(joiner->JoinOnline(BramJoining()));
+    net::JoinOptions ceesJoining = BramJoining();
+    ceesJoining.link = Account("seat3");
+    ceesJoining.name = "Cees";
+    ASSERT_TRUE(cees->JoinOnline(ceesJoining));
+    EXPECT_EQ(Joined(*joiner)->Seat(), 2);
+    EXPECT_EQ(Joined(*cees)->Seat(), 3);
+
+    bool ceesBack = false;
+    const auto playToTheEnd = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                PressWhenAsked();
+                if (Hosting(*host)->Kind(3) == net::SeatKind::TakenOver)
+                    ceesAway = false;
+                ceesBack = ceesBack || (!ceesAway && offered && Hosting(*host)->Kind(3) == net::SeatKind::Remote);
+                if (!ceesAway) {
+                    for (ui::PictureButton* button : {cees->DiceButton(), cees->NextButton()}) {
+                        if (button->isEnabled())
+                            button->click();
+                    }
+                }
+                return Over() && Joined(*joiner)->Over() && Joined(*cees)->Over();
+            },
+            GameMs);
+    };
+    const auto sameEverywhere = [&] {
+        QTest::qWait(300); // the last steps
+        EXPECT_EQ(Picture(*joiner), Picture(*host));
+        EXPECT_EQ(Picture(*cees), Picture(*host));
+        EXPECT_EQ(BannerText(*joiner), BannerText(*host));
+        EXPECT_EQ(BannerText(*cees), BannerText(*host));
+        EXPECT_TRUE(BannerText(*host).endsWith(QStringLiteral(" heeft gewonnen!"))) << BannerText(*host).toStdString();
+    };
+    ASSERT_TRUE(playToTheEnd()) << "the first game has its winner";
+    sameEverywhere();
+    EXPECT_TRUE(offered) << "Cees was offered his seat back";
+    EXPECT_TRUE(ceesBack) << "Cees played his seat again without starting anew";
+
+    const QString won = BannerText(*host);
+    ASSERT_TRUE(host->NextButton()->isEnabled());
+    host->NextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !Joined(*joiner)->Over() && !Joined(*cees)->Over() && BannerText(*cees) != won &&
+                   Picture(*joiner) == Picture(*host) && Picture(*cees) == Picture(*host);
+        },
+        Patience))
+        << "the new game came whole to both";
+    ASSERT_TRUE(playToTheEnd()) << "the second game has its winner";
+    sameEverywhere();
+
+    boxes.clear();
+    host.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count(HostLeft) == 2; }, Patience)) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Joined(*joiner)->Ended(), net::JoinEnd::HostGone);
+    EXPECT_EQ(Joined(*cees)->Ended(), net::JoinEnd::HostGone);
+    cees.reset();
 }
 
 } // namespace
