@@ -51,9 +51,13 @@ JoinedTable::JoinedTable(BoardWindow& board, const net::JoinOptions& options)
     // What happens to the others is news here; only this seat's own notices show as dialogs.
     net::MirroredBoard::News news;
     news.others = [this](int seat) { return session_ && seat >= 1 && seat <= MaxPlayers && !Mine(seat); };
-    news.notice = [this](const Notice& notice) {
-        const int owner = notice.owner >= 1 && notice.owner <= MaxPlayers ? notice.owner : 0;
-        const int player = notice.player >= 1 && notice.player <= MaxPlayers ? notice.player : 0;
+    news.notice = [this](const Notice& shown) {
+        const int owner = shown.owner >= 1 && shown.owner <= MaxPlayers ? shown.owner : 0;
+        const int player = shown.player >= 1 && shown.player <= MaxPlayers ? shown.player : 0;
+        // Some notices name their street only by its square.
+        Notice notice = shown;
+        if (notice.street.empty() && notice.square >= 1 && notice.square <= SquareCount)
+            notice.street = board_.game().state.StreetNames[notice.square];
         TellNews(NoticeNewsText(notice, player ? names()[player] : std::string(), owner ? names()[owner] : std::string()));
     };
     news.question = [this](const QuestionFacts& question, std::optional<ModalResult> answer) {

@@ -106,8 +106,13 @@ TEST_F(OnlineEventsTest, OthersTurnsAreNewsOnThePlayersBoard)
     EXPECT_TRUE(std::any_of(joinerNews.begin(), joinerNews.end(), [&](const QString& news) {
         return news.startsWith(hostsName + QLatin1Char(' '));
     })) << joinerNews.join(QLatin1Char('\n')).toStdString();
-    for (const QString& news : joinerNews)
+    for (const QString& news : joinerNews) {
         EXPECT_FALSE(news.startsWith(QStringLiteral("Je "))) << news.toStdString();
+        // Every name and street in its place.
+        EXPECT_FALSE(news.contains(QStringLiteral("  ")) || news.contains(QStringLiteral(" .")) ||
+                     news.startsWith(QLatin1Char(' ')))
+            << news.toStdString();
+    }
     EXPECT_FALSE(joinerQuestion.isEmpty()) << "Bram's own questions came as dialogs";
 }
 
