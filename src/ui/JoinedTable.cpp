@@ -134,6 +134,7 @@ bool JoinedTable::JoinAgain(const net::JoinOptions& options)
 {
     if (!session_ || !session_->Joins(options.invitation) || !session_->Back())
         return false;
+    backAsked_ = true;
     board_.Waiting()->Tell(QStringLiteral("Je speelt weer mee vanaf je volgende zet."));
     return true;
 }
@@ -279,7 +280,13 @@ void JoinedTable::ShowSeats(const net::Seats& seats)
     }
     if (!news.empty())
         TellNews(news);
-    if (Mine(session_->Seat()) && hostKinds_[session_->Seat()] == net::SeatKind::TakenOver) {
+    const int mine = session_->Seat(); // 0 until welcomed
+    if (mine < 1 || mine > MaxPlayers)
+        return;
+    // The seat given back ends the wait for it; until then it is not offered again.
+    if (hostKinds_[mine] != net::SeatKind::TakenOver) {
+        backAsked_ = false;
+    } else {
         DropTurn();
         // Once the host's steps are done with: the player may take the seat back.
         QTimer::singleShot(0, &context_, [this] { OfferSeatBack(); });
@@ -288,7 +295,7 @@ void JoinedTable::ShowSeats(const net::Seats& seats)
 
 void JoinedTable::OfferSeatBack()
 {
-    if (offering_ || !session_ || session_->Ended() != net::JoinEnd::None || session_->Over() ||
+    if (offering_ || backAsked_ || !session_ || session_->Ended() != net::JoinEnd::None || session_->Over() ||
         hostKinds_[session_->Seat()] != net::SeatKind::TakenOver)
         return;
     offering_ = true;
@@ -299,8 +306,10 @@ void JoinedTable::OfferSeatBack()
     offer.setDefaultButton(QMessageBox::Yes);
     const bool back = RunModal(offer) == QMessageBox::Yes;
     offering_ = false;
-    if (back && session_ && session_->Back())
+    if (back && session_ && session_->Back()) {
+        backAsked_ = true;
         TellNews("Je speelt weer mee vanaf je volgende zet.");
+    }
 }
 
 void JoinedTable::JoinEnded()

@@ -106,6 +106,7 @@ private:
     bool expired_ = false;
     bool cancelled_ = false;
     bool offering_ = false; // the offer to take the seat back shows
+    bool backAsked_ = false; // the player took the seat back; the host gives it at its next move
 };
 
 } // namespace vakora::ui

@@ -210,9 +210,11 @@ TEST_F(OnlineEventsTest, AMissedDeadlineClosesTheQuestionAndTheSeatComesBack)
         bool missing = true; // Bram does nothing until the computer took over
         bool missed = false;
         bool offered = false;
+        int offers = 0;
         answerFirst = [&](QDialog& dialog) -> std::optional<int> {
             if (dialog.objectName() == QLatin1String("SeatBackQuestion")) {
                 offered = true;
+                ++offers;
                 return byJoining ? QMessageBox::No : QMessageBox::Yes;
             }
             const bool asked = joiner && (&dialog == joiner->Windows().questionDialog.get() ||
@@ -267,6 +269,7 @@ TEST_F(OnlineEventsTest, AMissedDeadlineClosesTheQuestionAndTheSeatComesBack)
             },
             GameMs));
         EXPECT_TRUE(pressedAgain) << "Bram plays his seat again";
+        EXPECT_EQ(offers, 1) << "taken back once, the seat is not offered again";
         EXPECT_TRUE(hostNews.contains(QStringLiteral("Bram speelt weer zelf.")));
         joiner.reset();
         host.reset();
