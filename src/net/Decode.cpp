@@ -184,10 +184,10 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
     // the kind's keys, and the first bad key is the one reported.
     switch (type) {
     case MessageType::Hello:
-        return Hello{in.Number(0, MaxStep), in.Code(), in.Text()};
+        return Hello{in.Number(0, MaxStep), in.Code(), in.Text(), static_cast<int>(in.Number(0, MaxPlayers)), in.Text()};
     case MessageType::Welcome:
-        return Welcome{static_cast<int>(in.Number(1, MaxPlayers)), in.Number(0, MaxStep),
-                       std::string(payload)};
+        return Welcome{static_cast<int>(in.Number(1, MaxPlayers)), in.Number(0, MaxStep), std::string(payload),
+                       in.Text()};
     case MessageType::Refuse:
         return Refuse{in.Word<RefuseReason>(wire::RefuseWords), in.Text()};
     case MessageType::Step:
@@ -203,6 +203,7 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
                    in.Number(MinMoney, MaxMoney),
                    in.Number(MinMoney, MaxMoney),
                    in.Number(MinMoney, MaxMoney),
+                   in.Number(0, MaxDeadlineMs),
                    std::string(payload)};
     case MessageType::Answer:
         return Answer{in.Id(), in.Number(0, MaxStep),
@@ -213,7 +214,7 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
         break;
     case MessageType::Turn:
         return Turn{in.Number(0, MaxStep), static_cast<int>(in.Number(1, MaxPlayers)),
-                    in.Word<PressedButton>(wire::ButtonWords)};
+                    in.Word<PressedButton>(wire::ButtonWords), in.Number(0, MaxDeadlineMs)};
     case MessageType::Seats:
         return Seats{in.Kinds()};
     case MessageType::Over:

@@ -110,8 +110,9 @@ std::optional<ModalResult> HostSession::Ask(const net::Ask& ask)
         return std::nullopt;
     net::Ask sent = ask;
     sent.game = gameText_ ? gameText_() : std::string();
-    ask_ = OpenAsk{ask.id, ask.step, ask.seat, std::nullopt};
-    link_->SendPrivate(seats_[Index(ask.seat)].address, Encode(sent));
+    sent.deadline = options_.answerDeadline.count();
+    ask_ = OpenAsk{ask.id, ask.step, ask.seat, Encode(sent), std::nullopt};
+    link_->SendPrivate(seats_[Index(ask.seat)].address, ask_->body);
     WaitUntil(ask.seat, options_.answerDeadline, [this] { return ask_->answer.has_value(); });
     const std::optional<ModalResult> answer = ask_->answer;
     ask_.reset();
@@ -122,7 +123,7 @@ void HostSession::Prompt(int seat, PressedButton button)
 {
     turn_ = OpenTurn{step_, seat, button, false};
     if (Present(seat))
-        link_->SendPrivate(seats_[Index(seat)].address, Encode(Turn{step_, seat, button}));
+        link_->SendPrivate(seats_[Index(seat)].address, Encode(Turn{step_, seat, button, options_.turnDeadline.count()}));
 }
 
 bool HostSession::AwaitPress(int seat, PressedButton button)

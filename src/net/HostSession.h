@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr std::string_view HostNick = "host";
 // A player's name as the host takes it, in characters; longer ones are cut.
 constexpr std::size_t MaxPlayerName = 32;
+// A hello's window name, as kept and echoed in welcomes.
+constexpr std::size_t MaxWindowName = 32;
 // A seat gets the whole game again at most this often.
 constexpr auto ResyncInterval = std::chrono::seconds(3);
 
@@ -86,6 +88,12 @@ public:
     void SetKind(int seat, SeatKind kind);
     // From now on no new player gets a seat; those who had one may come back.
     void CloseLobby() { lobbyClosed_ = true; }
+    // A new game took the old one's place: every player here gets it whole.
+    void NewGame();
+    // The seat is played from elsewhere from now on, or no longer; a seat
+    // added after the lobby closed still takes a new player.
+    void SetRemote(int seat, bool remote);
+    bool Remote(int seat) const;
 
     // --- The game
     // One step of the board, numbered, to the room.
@@ -120,15 +128,18 @@ private:
     struct RemotePlace {
         std::string address; // bare; empty until a player takes the seat
         std::string name;
+        std::string window; // the copy whose hello was welcomed last
         bool present = false;
         Clock::time_point welcomed{};  // the last whole game sent
         bool resyncDue = false;        // asked again too soon: sent when the interval has passed
         std::optional<Hello> helloDue; // a hello that came too soon, taken when the interval has passed
+        bool late = false;             // made remote after the lobby closed
     };
     struct OpenAsk {
         std::uint64_t id = 0;
         std::int64_t step = 0;
         int seat = 0;
+        std::string body; // as sent, for a player who greets again meanwhile
         std::optional<ModalResult> answer;
     };
     struct OpenTurn {

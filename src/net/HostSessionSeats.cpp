@@ -20,6 +20,8 @@ std::string_view RefuseText(RefuseReason reason)
         return "Alle plaatsen in dit spel zijn bezet.";
     case RefuseReason::Started:
         return "Het spel is al begonnen.";
+    case RefuseReason::Taken:
+        return "Die plaats is niet vrij.";
     }
     return {};
 }
@@ -69,12 +71,23 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
     int seat = SeatOf(from);
     const bool back = seat != 0;
     if (!back) {
+        const auto free = [this](int s) {
+            return s >= 1 && s <= options_.players && options_.remote[Index(s)] && seats_[Index(s)].address.empty() &&
+                   (!lobbyClosed_ || seats_[Index(s)].late);
+        };
+        // The seat the player chose, or the first one free.
+        if (hello.seat != 0 && !free(hello.seat)) {
+            Refuse(from, RefuseReason::Taken);
+            return;
+        }
+        seat = hello.seat;
         for (int s = 1; s <= options_.players && seat == 0; ++s) {
-            if (options_.remote[Index(s)] && seats_[Index(s)].address.empty())
+            if (free(s))
                 seat = s;
         }
-        if (seat == 0 || lobbyClosed_) {
-            Refuse(from, seat == 0 ? RefuseReason::Full : RefuseReason::Started);
+        if (seat == 0) {
+            const bool anyFree = !AllSeated();
+            Refuse(from, lobbyClosed_ && anyFree ? RefuseReason::Started : RefuseReason::Full);
             return;
         }
         seats_[Index(seat)].address = from;
@@ -89,17 +102,22 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
     }
     place.helloDue.reset();
     place.name = CutName(hello.name, MaxPlayerName);
+    // The latest window of the account plays the seat; its welcome tells the others.
+    place.window = CutName(hello.window, MaxWindowName);
     place.present = true;
     LogLine("seat " + std::to_string(seat) + ": " + from + (back ? " came back" : " joined"));
     Welcome(seat);
     SendSeats(from);
-    if (back && cameBack)
+    // A seat the computer played meanwhile is its player's again.
+    if ((back || lobbyClosed_) && cameBack)
         cameBack(seat);
     if (seatsChanged)
         seatsChanged();
     // A question or turn open for the seat goes to the player again.
+    if (ask_ && ask_->seat == seat && !ask_->answer)
+        link_->SendPrivate(from, ask_->body);
     if (turn_ && turn_->seat == seat && !turn_->pressed)
-        link_->SendPrivate(from, Encode(Turn{turn_->step, seat, turn_->button}));
+        link_->SendPrivate(from, Encode(Turn{turn_->step, seat, turn_->button, options_.turnDeadline.count()}));
 }
 
 void HostSession::ResyncSeat(int seat)
@@ -130,13 +148,40 @@ void HostSession::SendDueResyncs()
     }
 }
 
+void HostSession::SetRemote(int seat, bool remote)
+{
+    if (seat < 1 || seat > options_.players || options_.remote[Index(seat)] == remote)
+        return;
+    // A seat that has had its player stays theirs.
+    if (!remote && !seats_[Index(seat)].address.empty())
+        return;
+    options_.remote[Index(seat)] = remote;
+    seats_[Index(seat)].late = remote && lobbyClosed_;
+    SetKind(seat, remote ? SeatKind::Remote : SeatKind::Here);
+}
+
+bool HostSession::Remote(int seat) const
+{
+    return seat >= 1 && seat <= options_.players && options_.remote[Index(seat)];
+}
+
+void HostSession::NewGame()
+{
+    ask_.reset();
+    turn_.reset();
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        if (seats_[Index(seat)].present)
+            Welcome(seat);
+    }
+}
+
 void HostSession::Welcome(int seat)
 {
     RemotePlace& place = seats_[Index(seat)];
     place.welcomed = Clock::now();
     place.resyncDue = false;
     link_->SendPrivate(seats_[Index(seat)].address,
-                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string()}));
+                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string(), place.window}));
 }
 
 void HostSession::Refuse(const std::string& to, RefuseReason reason)

@@ -32,6 +32,7 @@ std::string Lower(std::string address)
 
 JoinSession::JoinSession(JoinOptions options)
     : options_(std::move(options))
+    , window_(RandomWord(16))
     , room_(options_.invitation.room + "@" + options_.invitation.service)
     , hostAddress_(Lower(options_.invitation.host))
 {
@@ -75,9 +76,24 @@ bool JoinSession::Press()
 
 void JoinSession::Leave() { link_->Disconnect(); }
 
+bool JoinSession::Back()
+{
+    if (seat_ == 0 || ended_ != JoinEnd::None)
+        return false;
+    link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, seat_, window_}));
+    return true;
+}
+
+bool JoinSession::Joins(const Invitation& invitation) const
+{
+    return invitation.room == options_.invitation.room && invitation.service == options_.invitation.service &&
+           invitation.code == options_.invitation.code;
+}
+
 void JoinSession::End(JoinEnd how, const std::string& text)
 {
-    if (ended_ != JoinEnd::None || over_)
+    // Also after the end of a game: the host may start another, or go.
+    if (ended_ != JoinEnd::None)
         return;
     ended_ = how;
     endText_ = text;
@@ -137,7 +153,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostHere_ = true;
     if (!helloSent_) {
         helloSent_ = Clock::now();
-        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
+        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.seat, window_}));
     }
 }
 
@@ -164,10 +180,19 @@ void JoinSession::HandleMessage(const LinkEvent& event)
     if (!event.isPrivate && !TakeFromTheRoom(message))
         return;
     if (auto* welcome = std::get_if<net::Welcome>(&message)) {
+        // The host's messages reach every window of the account: one that
+        // names another window gives the seat to that one.
+        if (!welcome->window.empty() && welcome->window != window_) {
+            End(JoinEnd::Elsewhere, "Je speelt nu verder in een ander venster.");
+            link_->Disconnect();
+            return;
+        }
         seat_ = welcome->seat;
         lastStep_ = welcome->step;
         welcomeStep_ = welcome->step;
         resyncing_ = false;
+        // A new game may take the place of one that was over.
+        over_.reset();
         if (welcomed)
             welcomed(*welcome);
         Catch();

@@ -19,6 +19,7 @@ struct JoinOptions {
     LinkOptions link;
     Invitation invitation;
     std::string name; // the player's name as the host shows it
+    int seat = 0;     // the seat asked for; 0: any free one
     // A host answers a hello at once; without a welcome or a refusal by
     // then, whoever holds the room is not the host.
     std::chrono::milliseconds welcomeWait = std::chrono::seconds(30);
@@ -31,6 +32,7 @@ enum class JoinEnd {
     LinkDown, // the link failed or went down: the link error says why
     HostGone, // the host left the room
     Version,  // the host speaks another protocol
+    Elsewhere, // another window of the same account plays the seat now
 };
 
 // A player's side of a game hosted on another computer: it enters the
@@ -66,6 +68,11 @@ public:
     bool Press();
     // Leaves the room and logs out.
     void Leave();
+    // Greets the host again, as a player back at the seat: the host gives
+    // it back from its next move. False before the seat was given.
+    bool Back();
+    // The game of this invitation.
+    bool Joins(const Invitation& invitation) const;
 
     // --- What the host sends, in order; each may be left empty
     std::function<void(const net::Welcome&)> welcomed; // the whole game: draw it anew
@@ -88,6 +95,7 @@ private:
     void HostNickTaken(const LinkEvent& event);
 
     JoinOptions options_;
+    const std::string window_; // names this copy in its hellos
     std::unique_ptr<XmppLink> link_;
     std::string room_;
     // The host's bare address: the invitation's, or for an older one what

@@ -182,6 +182,7 @@ int RunJoinCommand(const std::vector<std::string>& args, std::ostream& out, std:
     case JoinEnd::LinkDown:
         return ConnectionExit(session.Error(), session.EndText(), err);
     case JoinEnd::HostGone:
+    case JoinEnd::Elsewhere:
     case JoinEnd::None:
         break;
     }

@@ -49,12 +49,15 @@ void Write(BodyWriter& out, const Hello& m)
     out.Number(m.format);
     out.Raw(m.code);
     out.Text(m.name);
+    out.Number(m.seat);
+    out.Text(m.window);
 }
 
 void Write(BodyWriter& out, const Welcome& m)
 {
     out.Number(m.seat);
     out.Number(m.step);
+    out.Text(m.window);
     out.Payload(m.game);
 }
 
@@ -82,6 +85,7 @@ void Write(BodyWriter& out, const Ask& m)
     out.Number(m.amount);
     out.Number(m.mortgage);
     out.Number(m.money);
+    out.Number(m.deadline);
     out.Payload(m.game);
 }
 
@@ -105,6 +109,7 @@ void Write(BodyWriter& out, const Turn& m)
     out.Number(m.step);
     out.Number(m.seat);
     out.Raw(WordOf(m.button, wire::ButtonWords));
+    out.Number(m.deadline);
 }
 
 void Write(BodyWriter& out, const Seats& m)

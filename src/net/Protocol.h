@@ -41,6 +41,10 @@ struct Hello {
     std::int64_t format = 0; // the joiner's SavedGameVersion
     std::string code;        // the invitation's one-time code
     std::string name;        // the player's name as shown
+    int seat = 0;            // the seat asked for; 0: any free one
+    // Names the copy that greets, so that of two windows of one account
+    // only the latest plays the seat.
+    std::string window{};
 
     friend bool operator==(const Hello&, const Hello&) = default;
 };
@@ -50,11 +54,12 @@ struct Welcome {
     int seat = 1;
     std::int64_t step = 0;
     std::string game; // the saved-game text
+    std::string window{}; // the hello's: the copy that plays the seat now
 
     friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 
-enum class RefuseReason { Version, Code, Full, Started };
+enum class RefuseReason { Version, Code, Full, Started, Taken };
 
 // Host to joiner: no seat, and why.
 struct Refuse {
@@ -88,6 +93,7 @@ struct Ask {
     std::int64_t amount = 0;
     std::int64_t mortgage = 0; // what a mortgage brings in
     std::int64_t money = 0;    // the player's money
+    std::int64_t deadline = 0; // milliseconds the host waits for the answer
     std::string game;          // the saved-game text as the question is put
 
     friend bool operator==(const Ask&, const Ask&) = default;
@@ -120,6 +126,7 @@ struct Turn {
     std::int64_t step = 0;
     int seat = 1;
     PressedButton button = PressedButton::Dice;
+    std::int64_t deadline = 0; // milliseconds the host waits for the press
 
     friend bool operator==(const Turn&, const Turn&) = default;
 };
@@ -201,6 +208,8 @@ struct Invitation {
     friend bool operator==(const Invitation&, const Invitation&) = default;
 };
 constexpr std::size_t MinInvitationCode = 16;
+// The longest wait for an answer or a press a message may name.
+constexpr std::int64_t MaxDeadlineMs = 3600000;
 constexpr std::size_t MaxInvitationCode = 64;
 
 std::string InvitationText(const Invitation& invitation);

@@ -182,16 +182,27 @@ bool MirroredBoard::Apply(const FactCall& call)
     case FactKind::Banner:
         view_.ShowBanner(static_cast<BannerKind>(n(0)), n(1));
         break;
-    case FactKind::Notice:
-        view_.ShowTold({static_cast<NoticeKind>(n(0)), n(1), n(2), n(3), v[4].number, v[5].text});
+    case FactKind::Notice: {
+        const Notice notice{static_cast<NoticeKind>(n(0)), n(1), n(2), n(3), v[4].number, v[5].text};
+        if (IsNews(notice.player) && news_.notice)
+            news_.notice(notice);
+        else
+            view_.ShowTold(notice);
         break;
+    }
     case FactKind::Asked:
         // A question to a player at the host: shown here for a moment;
         // questions to this seat come as asks instead.
-        view_.ShowDecided(question(), ModalResult::Ok);
+        if (IsNews(n(1)) && news_.question)
+            news_.question(question(), std::nullopt);
+        else
+            view_.ShowDecided(question(), ModalResult::Ok);
         break;
     case FactKind::Decided:
-        view_.ShowDecided(question(), static_cast<ModalResult>(n(6)));
+        if (IsNews(n(1)) && news_.question)
+            news_.question(question(), static_cast<ModalResult>(n(6)));
+        else
+            view_.ShowDecided(question(), static_cast<ModalResult>(n(6)));
         break;
     case FactKind::Picture: {
         std::string error;

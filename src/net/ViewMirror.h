@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace vakora::net {
@@ -54,13 +55,26 @@ private:
 // show for the players to see and close by themselves.
 class MirroredBoard {
 public:
+    // Where the other seats' notices and questions go instead of the
+    // dialogs, as the board's news; each may be left empty.
+    struct News {
+        std::function<bool(int seat)> others; // the seat is not this board's own
+        std::function<void(const Notice&)> notice;
+        // The answer; none while the question is still open.
+        std::function<void(const QuestionFacts&, std::optional<ModalResult>)> question;
+    };
+
     explicit MirroredBoard(View& view) : view_(view) {}
     bool Apply(const FactCall& call);
+    void SetNews(News news) { news_ = std::move(news); }
     // A fresh board from a welcome: the old pictures are gone.
     void ForgetPictures() { pictures_.clear(); }
 
 private:
+    bool IsNews(int seat) const { return news_.others && news_.others(seat); }
+
     View& view_;
+    News news_;
     std::map<PictureHandle, PictureHandle> pictures_;
 };
 

@@ -13,7 +13,7 @@
 namespace vakora::net::wire {
 
 constexpr std::string_view PayloadLine = "payload";
-constexpr std::size_t MaxKeys = 10;
+constexpr std::size_t MaxKeys = 11;
 
 struct KindRule {
     std::string_view name;
@@ -25,22 +25,22 @@ struct KindRule {
 // keys in this order and the reader reads the fields in it, so that each
 // key is spelled here alone.
 inline constexpr std::array<KindRule, 11> KindRules = {{
-    {"hello", {"format", "code", "name"}},
-    {"welcome", {"seat", "step"}, true},
+    {"hello", {"format", "code", "name", "seat", "window"}},
+    {"welcome", {"seat", "step", "window"}, true},
     {"refuse", {"reason", "text"}},
     {"step", {"n", "fact"}},
-    {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money"}, true},
+    {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money", "deadline"}, true},
     {"answer", {"id", "step", "result"}},
     {"press", {"step", "button"}},
     {"resync", {}},
-    {"turn", {"step", "seat", "button"}},
+    {"turn", {"step", "seat", "button", "deadline"}},
     {"seats", {"kinds"}},
     {"over", {"winner", "text"}},
 }};
 static_assert(KindRules.size() == std::variant_size_v<NetMessage>);
 
 // Each in the order of its enum.
-inline constexpr std::array<std::string_view, 4> RefuseWords = {"version", "code", "full", "started"};
+inline constexpr std::array<std::string_view, 5> RefuseWords = {"version", "code", "full", "started", "taken"};
 inline constexpr std::array<std::string_view, 4> QuestionWords = {"buy", "street", "repay", "jail"};
 inline constexpr std::array<std::string_view, 3> ButtonWords = {"dice", "next", "tick"};
 inline constexpr std::array<std::string_view, 5> SeatWords = {"none", "here", "computer", "remote", "taken"};

@@ -258,6 +258,11 @@ void BoardWindow::CreateMenu()
     add(file, "Restart1", "&Restart", &BoardWindow::Restart);
     add(file, "Preferences1", "&Preferences", &BoardWindow::OpenPreferences);
     add(file, "Online1", "On&line spelen…", &BoardWindow::OpenOnline);
+    QAction* leave = add(file, "LeaveOnline1", "Online spel &verlaten", &BoardWindow::LeaveOnline);
+    // Only while a game across computers is going on: the menu of a game
+    // at this window stays as it always was.
+    leave->setVisible(false);
+    connect(file, &QMenu::aboutToShow, leave, [this, leave] { leave->setVisible(table_->Online()); });
     add(file, "Exit1", "E&xit", &BoardWindow::ExitGame);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

@@ -158,9 +158,10 @@ SplashScreen& BoardWindow::splashScreen()
 OnlineDialog& BoardWindow::onlineDialog()
 {
     if (!windows_.onlineDialog) {
-        OnlineActions actions{.host = [this](const net::HostOptions& o) { return HostOnline(o); },
-                              .join = [this](const net::JoinOptions& o) { return JoinOnline(o); },
-                              .hosting = [this] { return table_->Hosting(); }};
+        OnlineActions actions{.host = [this](const net::HostOptions& o, std::string& why) { return HostOnline(o, &why); },
+                              .join = [this](const net::JoinOptions& o, std::string& why) { return JoinOnline(o, &why); },
+                              .hosting = [this] { return table_->Hosting(); },
+                              .cancel = [this] { CancelOnline(); }};
         windows_.onlineDialog = std::make_unique<OnlineDialog>(settings_, std::move(actions),
                                                                QString::fromLatin1(PasswordStore::GameService));
         windows_.onlineDialog->StandBy([this] { return PlaceOnScreen(); });

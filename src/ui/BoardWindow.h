@@ -101,12 +101,16 @@ public:
     // --- Play across computers
     // A new game for options.players players, hosted in a room of the chat
     // server; the seats options.remote names are played from other
-    // computers. False, with the reason shown, when no room could be opened.
-    bool HostOnline(const net::HostOptions& options);
+    // computers. False, with the reason shown or put in reason, when no
+    // room could be opened.
+    bool HostOnline(const net::HostOptions& options, std::string* reason = nullptr);
     // Takes a seat in a game hosted elsewhere: this board then only shows
     // the host's game, and its buttons and dialogs are this seat's.
-    // False, with the reason shown, when no seat was given.
-    bool JoinOnline(const net::JoinOptions& options);
+    // False, with the reason shown or put in reason, when no seat was given.
+    // The same game joined again takes the seat back.
+    bool JoinOnline(const net::JoinOptions& options, std::string* reason = nullptr);
+    // A connection in progress is given up.
+    void CancelOnline();
     // The game as it is played now: here, hosted here, or joined elsewhere.
     Table& CurrentTable() { return *table_; }
     // The game on the board as the room's players are sent it: the newest
@@ -183,6 +187,8 @@ public slots:
     void Restart();
     void OpenPreferences();
     void OpenOnline();
+    // Leaves a game across computers; this board's own game plays on.
+    void LeaveOnline();
     void ExitGame();
     void ToggleFullScreen();
     void ToggleFullScreenScaled();
@@ -276,6 +282,10 @@ private:
     // A game of this window's own takes the board's place, also of a game
     // joined elsewhere.
     void OwnGame();
+    // The table of a game across computers takes the board's place, if it connects.
+    bool PlayOnline(std::unique_ptr<Table> online, std::string why, std::string* reason);
+    // Quitting in a game across computers asks first.
+    bool MayQuit();
     // Every house and hotel goes from the board.
     void ForgetPictures();
 

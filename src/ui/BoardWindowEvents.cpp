@@ -108,7 +108,11 @@ void BoardWindow::OpenPreferences()
     });
 }
 
-void BoardWindow::ExitGame() { EndProgram(); }
+void BoardWindow::ExitGame()
+{
+    if (MayQuit())
+        EndProgram();
+}
 
 void BoardWindow::EndProgram()
 {

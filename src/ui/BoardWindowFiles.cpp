@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -154,6 +155,10 @@ void BoardWindow::StartFromFiles()
 // decision in progress too, and other windows still open with it.
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
+    if (!MayQuit()) {
+        event->ignore();
+        return;
+    }
     EndProgram();
     QMainWindow::closeEvent(event);
 }

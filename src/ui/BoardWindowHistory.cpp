@@ -73,6 +73,13 @@ std::string BoardWindow::GameTextForRoom() const
 {
     SavedGame game = CurrentGame();
     game.history = history_.Newest(RoomHistoryBytes);
+    // In the middle of a throw that reaches the start square, as while its
+    // notice shows, a pawn counts on past the last square until it is paid.
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        int& position = game.state.PlayerState[p].Position;
+        if (position > SquareCount)
+            position -= SquareCount;
+    }
     return SavedGameText(game);
 }
 

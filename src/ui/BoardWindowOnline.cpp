@@ -11,6 +11,8 @@
 #include "WaitingLabel.h"
 #include "Widgets.h"
 
+#include <QMessageBox>
+
 #include <utility>
 
 namespace vakora::ui {
@@ -24,63 +26,70 @@ void BoardWindow::MakeOnlineControls()
     SetReadableTextColour(waitingLabel_, BoardColor);
 }
 
-bool BoardWindow::HostOnline(const net::HostOptions& options)
+bool BoardWindow::HostOnline(const net::HostOptions& options, std::string* reason)
 {
-    if (table_->Online()) {
-        ShowError("Er loopt al een spel met andere computers.");
-        return false;
-    }
-    if (!setupError_.empty()) {
-        ShowError(setupError_ + ".");
-        return false;
-    }
-    if (options.players < 2 || options.players > MaxPlayers) {
-        ShowError("Een spel heeft 2 tot 4 spelers.");
-        return false;
-    }
-    bool anyRemote = false;
-    for (int p = 1; p <= options.players; ++p)
-        anyRemote = anyRemote || options.remote[p - 1];
-    if (!anyRemote) {
-        ShowError("Kies ten minste één speler op een andere computer.");
-        return false;
-    }
-    OwnGame();
-    table_->StopComputer();
-    auto hosted = std::make_unique<HostedTable>(*this, table_->Played());
-    HostedTable& table = *hosted;
-    // The room opens with the new table in place; the old one comes back
-    // when it does not.
-    std::unique_ptr<Table> before = std::exchange(table_, std::move(hosted));
-    if (!table.Connect(options)) {
-        table_ = std::move(before);
-        return false;
-    }
-    // The old table's seats play until the new one's take their place.
-    table.Begin(options);
-    return true;
+    std::string why;
+    return PlayOnline(HostedTable::Open(*this, *table_, options, why), why, reason);
 }
 
-bool BoardWindow::JoinOnline(const net::JoinOptions& options)
+bool BoardWindow::JoinOnline(const net::JoinOptions& options, std::string* reason)
 {
-    if (table_->Online()) {
-        ShowError("Er loopt al een spel met andere computers.");
-        return false;
-    }
-    OwnGame();
-    table_->StopComputer();
-    diceTimer_.stop();
-    auto joined = std::make_unique<JoinedTable>(*this);
-    JoinedTable& table = *joined;
-    std::unique_ptr<Table> before = std::exchange(table_, std::move(joined));
-    const std::string failed = table.Connect(options);
-    if (failed.empty())
+    if (table_->JoinAgain(options))
         return true;
-    table_ = std::move(before);
-    EnableGameActions(true);
-    table_->ReadSeatKinds();
-    ShowError(failed);
+    std::string why;
+    return PlayOnline(JoinedTable::Open(*table_, *this, options, why), why, reason);
+}
+
+bool BoardWindow::PlayOnline(std::unique_ptr<Table> online, std::string why, std::string* reason)
+{
+    if (online) {
+        OwnGame();
+        table_->StopComputer();
+        diceTimer_.stop();
+        // The new table connects in the board's place; the old one comes
+        // back when it does not.
+        Table& table = *online;
+        std::unique_ptr<Table> before = std::exchange(table_, std::move(online));
+        why = table.Connect();
+        if (why.empty())
+            return true;
+        table_ = std::move(before);
+        EnableGameActions(true);
+        table_->ReadSeatKinds();
+    }
+    if (reason)
+        *reason = why;
+    else
+        ShowError(why);
     return false;
+}
+
+void BoardWindow::CancelOnline() { table_->Cancel(); }
+
+void BoardWindow::LeaveOnline()
+{
+    if (!table_->Online())
+        return;
+    ReplaceGame([this] {
+        if (std::unique_ptr<Table> next = table_->Leave()) {
+            table_ = std::move(next);
+            table_->ReadSeatKinds();
+        }
+        waitingLabel_->Stop();
+    });
+}
+
+bool BoardWindow::MayQuit()
+{
+    if (!table_->Online() || decisions_.Closed())
+        return true;
+    QMessageBox question(QMessageBox::Question, QString::fromLatin1(GameTitle),
+                         QStringLiteral("Het spel met andere computers stopt dan. Toch afsluiten?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("QuitOnlineQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    // Only a clear no keeps the program going.
+    return RunModal(question) != QMessageBox::No;
 }
 
 void BoardWindow::OwnGame()

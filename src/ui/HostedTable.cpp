@@ -18,13 +18,12 @@ constexpr std::chrono::milliseconds LobbyTime = std::chrono::seconds(120);
 // Beyond the link's own time to connect, for the room to open.
 constexpr std::chrono::milliseconds StartMargin = std::chrono::seconds(10);
 constexpr std::chrono::milliseconds StartPoll{100};
-// A press that came while the board was busy is tried again after this.
-constexpr int PressRetryMs = 50;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 } // namespace
 
-HostedTable::HostedTable(BoardWindow& board, bool played) : LocalTable(board, played)
+HostedTable::HostedTable(BoardWindow& board, bool played, const net::HostOptions& options)
+    : LocalTable(board, played), options_(options)
 {
     turnTimer_.setObjectName(QStringLiteral("TurnTimer"));
     turnTimer_.setSingleShot(true);
@@ -39,10 +38,29 @@ HostedTable::HostedTable(BoardWindow& board, bool played) : LocalTable(board, pl
 
 HostedTable::~HostedTable() = default;
 
-bool HostedTable::Connect(const net::HostOptions& options)
+std::unique_ptr<HostedTable> HostedTable::Open(BoardWindow& board, const Table& current,
+                                               const net::HostOptions& options, std::string& reason)
+{
+    bool anyRemote = false;
+    for (int p = 1; p <= options.players && p <= MaxPlayers; ++p)
+        anyRemote = anyRemote || options.remote[p - 1];
+    if (current.Online())
+        reason = "Er loopt al een spel met andere computers.";
+    else if (!board.SetupError().empty())
+        reason = board.SetupError() + ".";
+    else if (options.players < 2 || options.players > MaxPlayers)
+        reason = "Een spel heeft 2 tot 4 spelers.";
+    else if (!anyRemote)
+        reason = "Kies ten minste één speler op een andere computer.";
+    if (!reason.empty())
+        return nullptr;
+    return std::make_unique<HostedTable>(board, current.Played(), options);
+}
+
+std::string HostedTable::Connect()
 {
     pump_ = std::make_unique<SessionPump>([this] { PumpSession(); });
-    net::HostOptions hosting = options;
+    net::HostOptions hosting = options_;
     hosting.link.eventQueued = pump_->Waker();
     // Until the room is open, a failure is told here rather than by the pump.
     failed_ = true;
@@ -79,27 +97,38 @@ bool HostedTable::Connect(const net::HostOptions& options)
         EnableGameActions(false);
     };
 
-    const auto until = Clock::now() + options.link.connectTimeout + StartMargin;
-    while (!session_->Open() && !session_->Failed() && Clock::now() < until && pump_->Wait(StartPoll))
+    const auto until = Clock::now() + options_.link.connectTimeout + StartMargin;
+    while (!session_->Open() && !session_->Failed() && !cancelled_ && Clock::now() < until &&
+           pump_->Wait(StartPoll))
         session_->Pump();
-    if (!session_->Open()) {
+    if (!session_->Open() || cancelled_) {
         std::string text = session_->Failed() ? session_->ErrorText() : std::string();
         session_.reset();
         pump_.release()->Retire();
-        board_.ShowError(text.empty() ? "De spelkamer ging niet open." : text);
-        return false;
+        if (cancelled_)
+            return "Verbinden is afgebroken.";
+        return text.empty() ? "De spelkamer ging niet open." : text;
     }
     failed_ = false;
-    return true;
+    Begin();
+    return {};
 }
 
-void HostedTable::Begin(const net::HostOptions& options)
+void HostedTable::Cancel()
 {
-    turnDeadline_ = options.turnDeadline;
-    const int players = options.players;
+    cancelled_ = true;
+    if (pump_)
+        pump_->Interrupt();
+}
+
+void HostedTable::Begin()
+{
+    turnDeadline_ = options_.turnDeadline;
+    const int players = options_.players;
     for (int p = 1; p <= MaxPlayers; ++p) {
+        settingsRemote_[p] = SeatIsRemote(p);
         remoteSeats_[p].reset();
-        if (p <= players && options.remote[p - 1])
+        if (p <= players && options_.remote[p - 1])
             remoteSeats_[p] = std::make_unique<net::RemoteSeat>(
                 mirror(), *session_, p, computerPlayer(p), [this] { return session_->NewId(); },
                 [this] { return session_->StepNumber(); });
@@ -118,6 +147,22 @@ void HostedTable::Begin(const net::HostOptions& options)
         session_->SetKind(p, ShownKind(p));
     lobbyTimer_.start(LobbyTime);
     board_.Waiting()->WaitFor(QStringLiteral("spelers"), Clock::now() + LobbyTime);
+}
+
+std::unique_ptr<Table> HostedTable::Leave()
+{
+    // The game goes on here, the computer playing for those who were elsewhere.
+    auto local = std::make_unique<LocalTable>(board_, Played());
+    LocalTable::Close();
+    prompt_.reset();
+    turnTimer_.stop();
+    lobbyTimer_.stop();
+    StopWaiting();
+    // The room sees the host go; the seats become the settings' again.
+    session_.reset();
+    if (pump_)
+        pump_.release()->Retire();
+    return local;
 }
 
 void HostedTable::PumpSession()
@@ -145,52 +190,6 @@ void HostedTable::PressNext()
         LocalTable::PressNext();
 }
 
-net::SeatKind HostedTable::ShownKind(int player) const
-{
-    if (IsRemote(player))
-        return remoteSeats_[player]->TakenOver() ? net::SeatKind::TakenOver : net::SeatKind::Remote;
-    return LocalTable::ShownKind(player);
-}
-
-void HostedTable::AssignSeat(int player)
-{
-    // A seat played elsewhere is the computer's only when it takes it over.
-    if (!IsRemote(player)) {
-        LocalTable::AssignSeat(player);
-        return;
-    }
-    computerSeats()[player] = false;
-    seats().Assign(player, *remoteSeats_[player]);
-}
-
-SeatKind HostedTable::PlayedBy(int player) const
-{
-    return IsRemote(player) ? SeatKind::Remote : LocalTable::PlayedBy(player);
-}
-
-std::string HostedTable::SeatName(int player, const std::string& fromSettings) const
-{
-    // A seat played elsewhere keeps its player's name.
-    const bool named = IsRemote(player) && !session_->PlayerName(player).empty();
-    return named ? session_->PlayerName(player) : fromSettings;
-}
-
-bool HostedTable::ComputerActs() const
-{
-    if (LocalTable::ComputerActs())
-        return true;
-    const int acting = board_.ActingPlayer();
-    return acting >= 1 && acting <= MaxPlayers && IsRemote(acting) && remoteSeats_[acting]->TakenOver();
-}
-
-bool HostedTable::HeldFromHere() const { return ComputerActs() || (RemoteActs() && !remotePress_); }
-
-bool HostedTable::RemoteActs() const
-{
-    const int acting = board_.ActingPlayer();
-    return acting >= 1 && acting <= MaxPlayers && IsRemote(acting) && !remoteSeats_[acting]->TakenOver();
-}
-
 void HostedTable::Schedule()
 {
     UpdateRemoteKinds();
@@ -210,139 +209,9 @@ void HostedTable::NewGameStarted()
     // A hosted game starts once its players are there.
     if (lobbyOpen_)
         board_.EnableButton(TurnButton::Next, false);
-}
-
-void HostedTable::UpdateRemoteKinds()
-{
-    // A seat given back is its player's again from its next move.
-    const int acting = board_.ActingPlayer();
-    if (!decisions().Running() && acting >= 1 && acting <= MaxPlayers && IsRemote(acting))
-        remoteSeats_[acting]->PlayedRemotely();
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        if (!IsRemote(p))
-            continue;
-        const net::SeatKind kind = ShownKind(p);
-        if (session_->Kind(p) != kind) {
-            session_->SetKind(p, kind);
-            ShowName(p);
-        }
-    }
-}
-
-void HostedTable::PromptRemote()
-{
-    if (lobbyOpen_ || ended_)
-        return;
-    if (!RemoteActs()) {
-        if (prompt_) {
-            prompt_.reset();
-            turnTimer_.stop();
-            StopWaiting();
-        }
-        return;
-    }
-    const int seat = board_.ActingPlayer();
-    net::PressedButton button = net::PressedButton::Dice;
-    if (DicePressable(game_.state.Phase))
-        button = net::PressedButton::Dice;
-    else if (NextPressable(game_.state.Phase))
-        button = net::PressedButton::Next;
-    else
-        return;
-    if (prompt_ && prompt_->seat == seat && prompt_->button == button)
-        return;
-    prompt_ = RemotePress{seat, button};
-    session_->Prompt(seat, button);
-    turnTimer_.start(turnDeadline_);
-    board_.Waiting()->WaitFor(Q(names()[seat]), Clock::now() + turnDeadline_);
-}
-
-void HostedTable::TakeRemotePress()
-{
-    // As a computer waits for the board to be free, so does a player elsewhere.
-    decisions().AfterDecision([this] { PlayRemotePress(); });
-}
-
-void HostedTable::PlayRemotePress()
-{
-    if (!press_)
-        return;
-    if (MenuWindowOpen()) {
-        QTimer::singleShot(PressRetryMs, &context_, [this] { TakeRemotePress(); });
-        return;
-    }
-    const RemotePress press = *press_;
-    press_.reset();
-    if (!prompt_ || prompt_->seat != press.seat || prompt_->button != press.button || !RemoteActs() ||
-        board_.ActingPlayer() != press.seat)
-        return;
-    prompt_.reset();
-    turnTimer_.stop();
-    StopWaiting();
-    const TurnPhase phase = game_.state.Phase;
-    if (press.button == net::PressedButton::Dice ? DicePressable(phase) : NextPressable(phase)) {
-        remotePress_ = true;
-        (press.button == net::PressedButton::Dice ? board_.DiceButton() : board_.NextButton())->click();
-        remotePress_ = false;
-    }
-    Schedule();
-}
-
-void HostedTable::TakeOverSeat(int seat)
-{
-    if (seat < 1 || seat > MaxPlayers || !IsRemote(seat))
-        return;
-    remoteSeats_[seat]->TakeOver();
-    if (prompt_ && prompt_->seat == seat) {
-        prompt_.reset();
-        turnTimer_.stop();
-        StopWaiting();
-    }
-    Schedule();
-}
-
-void HostedTable::RemotePlayersChanged()
-{
-    // A name changes between decisions, never in the middle of one.
-    decisions().AfterDecision([this] { TakeRemotePlayers(); });
-}
-
-void HostedTable::TakeRemotePlayers()
-{
-    // A remote seat carries its player's name.
-    PlayerNames named = names();
-    bool renamed = false;
-    for (int p = 1; p <= game_.state.PlayerCount; ++p) {
-        if (IsRemote(p) && !session_->PlayerName(p).empty() && named[p] != session_->PlayerName(p)) {
-            named[p] = session_->PlayerName(p);
-            renamed = true;
-        }
-    }
-    if (renamed)
-        RenamePlayers(game_, named);
-    if (lobbyOpen_ && session_->AllSeated())
-        CloseLobby();
-    else
-        Schedule();
-    emit board_.OnlineSeatsChanged();
-}
-
-void HostedTable::CloseLobby()
-{
-    if (!lobbyOpen_)
-        return;
-    lobbyOpen_ = false;
-    lobbyTimer_.stop();
-    StopWaiting();
-    session_->CloseLobby();
-    // Nobody came for these: the computer plays them.
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        if (IsRemote(p) && session_->PlayerName(p).empty())
-            remoteSeats_[p]->TakeOver();
-    }
-    if (game_.state.Phase == TurnPhase::NewGameToStart && !GameOver())
-        board_.EnableButton(TurnButton::Next, true);
-    Schedule();
+    // The players here get the new game whole: nothing of the old one stays on their boards.
+    if (session_)
+        session_->NewGame();
 }
 
 void HostedTable::EndHostedGame()
@@ -354,7 +223,8 @@ void HostedTable::EndHostedGame()
     turnTimer_.stop();
     StopWaiting();
     const int winner = Winner(game_.state);
-    session_->End(winner, winner != 0 ? names()[winner] + " heeft het spel gewonnen." : "Het spel is voorbij.");
+    // As the host's own banner says it.
+    session_->End(winner, winner != 0 ? WinnerBannerText(board_.PlayerName(winner)) : "Het spel is voorbij.");
 }
 
 void HostedTable::HostFailed()

@@ -20,16 +20,21 @@ class SessionPump;
 // room, and the remote seats' players are prompted for their presses.
 class HostedTable final : public LocalTable {
 public:
-    HostedTable(BoardWindow& board, bool played);
+    HostedTable(BoardWindow& board, bool played, const net::HostOptions& options);
     ~HostedTable() override;
 
-    // Opens the room; false, with the reason shown, when it did not open.
-    bool Connect(const net::HostOptions& options);
-    // Once the board plays at this table: the seats, and the game the
-    // players come to.
-    void Begin(const net::HostOptions& options);
+    // The table for hosting from the board's current one; none, with why
+    // in reason, when the board cannot host now.
+    static std::unique_ptr<HostedTable> Open(BoardWindow& board, const Table& current,
+                                             const net::HostOptions& options, std::string& reason);
+
+    // Opens the room, then seats its players: empty, or why it did not open.
+    std::string Connect() override;
+    void Cancel() override;
+    std::unique_ptr<Table> Leave() override;
 
     void PressNext() override;
+    bool Pressable(TurnButton button, bool enabled) const override;
     bool HoldsStart() const override { return lobbyOpen_; }
     net::SeatKind ShownKind(int player) const override;
     void AssignSeat(int player) override;
@@ -40,7 +45,7 @@ public:
     void NoticeShown() override { EndHostedGame(); }
     void NewGameStarted() override;
     void Publish(const net::FactCall& call) override { session_->Publish(call); }
-    bool Online() const override { return true; }
+    bool Online() const override { return !failed_; }
     void Close() override;
     const net::HostSession* Hosting() const override { return session_.get(); }
 
@@ -50,6 +55,9 @@ private:
         net::PressedButton button = net::PressedButton::Dice;
     };
 
+    // Once the board plays at this table: the seats, and the game the
+    // players come to.
+    void Begin();
     bool ComputerActs() const override;
     bool HeldFromHere() const override;
     bool IsRemote(int player) const { return remoteSeats_[player] != nullptr; }
@@ -62,6 +70,8 @@ private:
     void TakeOverSeat(int seat);
     void RemotePlayersChanged();
     void TakeRemotePlayers();
+    // A seat the settings now have played elsewhere, or no longer.
+    void FollowSettings(int player);
     void CloseLobby();
     // The session learns who plays each remote seat now.
     void UpdateRemoteKinds();
@@ -70,6 +80,7 @@ private:
     void StopWaiting();
     void PumpSession();
 
+    net::HostOptions options_;
     QObject context_; // for reactions that wait for the session's pump to be done
     // The pump outlives the session, whose link posts to it, and the
     // session outlives the seats that ask through it.
@@ -85,6 +96,8 @@ private:
     bool lobbyOpen_ = false;
     bool ended_ = false;
     bool failed_ = false;
+    bool cancelled_ = false;
+    Indexed<bool, 1, MaxPlayers> settingsRemote_{}; // as the settings had it when hosting began
 };
 
 } // namespace vakora::ui

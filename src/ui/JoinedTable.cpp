@@ -5,9 +5,13 @@
 #include "BoardWindow.h"
 #include "LocalTable.h"
 #include "Modal.h"
+#include "QuestionDialog.h"
+#include "StreetDialog.h"
+#include "News.h"
 #include "PictureButton.h"
 #include "SavedGame.h"
 #include "SessionPump.h"
+#include "WaitingLabel.h"
 #include "WholeGame.h"
 #include "Widgets.h"
 
@@ -39,12 +43,45 @@ QuestionTopic TopicOf(net::Question question)
 }
 } // namespace
 
-JoinedTable::JoinedTable(BoardWindow& board) : Table(board), mirrored_(board) {}
+JoinedTable::JoinedTable(BoardWindow& board, const net::JoinOptions& options)
+    : Table(board), options_(options), mirrored_(board)
+{
+    answerTimer_.setSingleShot(true);
+    QObject::connect(&answerTimer_, &QTimer::timeout, &context_, [this] { CloseExpired(); });
+    // What happens to the others is news here; only this seat's own notices show as dialogs.
+    net::MirroredBoard::News news;
+    news.others = [this](int seat) { return session_ && seat >= 1 && seat <= MaxPlayers && !Mine(seat); };
+    news.notice = [this](const Notice& shown) {
+        const int owner = shown.owner >= 1 && shown.owner <= MaxPlayers ? shown.owner : 0;
+        const int player = shown.player >= 1 && shown.player <= MaxPlayers ? shown.player : 0;
+        // Some notices name their street only by its square.
+        Notice notice = shown;
+        if (notice.street.empty() && notice.square >= 1 && notice.square <= SquareCount)
+            notice.street = board_.game().state.StreetNames[notice.square];
+        TellNews(NoticeNewsText(notice, player ? names()[player] : std::string(), owner ? names()[owner] : std::string()));
+    };
+    news.question = [this](const QuestionFacts& question, std::optional<ModalResult> answer) {
+        const std::string& name = names()[question.player];
+        TellNews(answer ? DecidedNewsText(question, *answer, name) : AskedNewsText(question, name));
+    };
+    mirrored_.SetNews(std::move(news));
+}
 
 JoinedTable::~JoinedTable() = default;
 
-std::string JoinedTable::Connect(const net::JoinOptions& options)
+std::unique_ptr<JoinedTable> JoinedTable::Open(const Table& current, BoardWindow& board,
+                                               const net::JoinOptions& options, std::string& reason)
 {
+    if (current.Online()) {
+        reason = "Er loopt al een spel met andere computers.";
+        return nullptr;
+    }
+    return std::make_unique<JoinedTable>(board, options);
+}
+
+std::string JoinedTable::Connect()
+{
+    const net::JoinOptions& options = options_;
     pump_ = std::make_unique<SessionPump>([this] { PumpSession(); });
     net::JoinOptions joining = options;
     joining.link.eventQueued = pump_->Waker();
@@ -64,18 +101,47 @@ std::string JoinedTable::Connect(const net::JoinOptions& options)
     session_->ended = [this] { QTimer::singleShot(0, &context_, [this] { JoinEnded(); }); };
 
     const auto until = Clock::now() + options.link.connectTimeout + WelcomeMargin;
-    while (session_->Seat() == 0 && session_->Ended() == net::JoinEnd::None && Clock::now() < until &&
-           pump_->Wait(WelcomePoll))
+    while (session_->Seat() == 0 && session_->Ended() == net::JoinEnd::None && !cancelled_ &&
+           Clock::now() < until && pump_->Wait(WelcomePoll))
         session_->Pump();
-    if (session_->Seat() != 0)
+    const bool cancelled = cancelled_;
+    if (session_->Seat() != 0 && !cancelled)
         return {};
     std::string text = session_->EndText().empty() ? "De gastheer gaf geen antwoord." : session_->EndText();
     Retire();
-    return text;
+    return cancelled ? "Verbinden is afgebroken." : text;
+}
+
+void JoinedTable::Cancel()
+{
+    cancelled_ = true;
+    if (pump_)
+        pump_->Interrupt();
+}
+
+std::unique_ptr<Table> JoinedTable::Leave()
+{
+    // The board stays as it was; a new game or an opened one takes its place.
+    answerTimer_.stop();
+    DropTurn();
+    Retire();
+    EnableGameActions(true);
+    saveAsAction()->setEnabled(false);
+    return nullptr;
+}
+
+bool JoinedTable::JoinAgain(const net::JoinOptions& options)
+{
+    if (!session_ || !session_->Joins(options.invitation) || !session_->Back())
+        return false;
+    backAsked_ = true;
+    board_.Waiting()->Tell(QStringLiteral("Je speelt weer mee vanaf je volgende zet."));
+    return true;
 }
 
 void JoinedTable::Retire()
 {
+    answerTimer_.stop();
     session_.reset();
     if (pump_)
         pump_.release()->Retire();
@@ -143,10 +209,33 @@ void JoinedTable::AnswerHost(const net::Ask& ask)
     const QuestionFacts question{TopicOf(ask.question), ask.seat,
                                  ask.square,            ask.amount,
                                  ask.may,               street ? std::string_view(board_.game().state.StreetNames[ask.square]) : std::string_view()};
+    // The host waits so long; then the question closes here too.
+    expired_ = false;
+    if (ask.deadline > 0)
+        answerTimer_.start(static_cast<int>(ask.deadline));
     const ModalResult result = board_.Ask(question);
-    if (session_)
+    answerTimer_.stop();
+    if (session_ && !std::exchange(expired_, false))
         session_->Answer(ask.id, result);
 }
+
+void JoinedTable::CloseExpired()
+{
+    CloseQuestion();
+    TellNews(std::string(ExpiredText));
+}
+
+void JoinedTable::CloseQuestion()
+{
+    expired_ = true;
+    const GameWindows& windows = board_.Windows();
+    for (QDialog* dialog : {static_cast<QDialog*>(windows.questionDialog.get()), static_cast<QDialog*>(windows.streetDialog.get())}) {
+        if (dialog && dialog->isVisible())
+            dialog->done(GameDialog::CloseBoxResult);
+    }
+}
+
+void JoinedTable::TellNews(const std::string& news) { board_.Waiting()->Tell(Q(news)); }
 
 void JoinedTable::TakeTurn(const net::Turn& turn)
 {
@@ -178,13 +267,49 @@ void JoinedTable::DropTurn()
 
 void JoinedTable::ShowSeats(const net::Seats& seats)
 {
+    std::string news;
     for (int p = 1; p <= MaxPlayers; ++p) {
+        const net::SeatKind was = hostKinds_[p];
         hostKinds_[p] = seats.kinds[static_cast<std::size_t>(p - 1)];
         ShowName(p);
+        // Every window says who plays a seat now.
+        const bool takenOver = hostKinds_[p] == net::SeatKind::TakenOver;
+        if (was != hostKinds_[p] && (takenOver || was == net::SeatKind::TakenOver) && was != net::SeatKind::None)
+            news = !Mine(p) ? SeatNewsText(names()[p], takenOver)
+                   : takenOver ? SeatNewsText("jou", true) : std::string("Je speelt weer zelf.");
     }
-    if (session_->Seat() >= 1 && session_->Seat() <= MaxPlayers &&
-        hostKinds_[session_->Seat()] == net::SeatKind::TakenOver)
+    if (!news.empty())
+        TellNews(news);
+    const int mine = session_->Seat(); // 0 until welcomed
+    if (mine < 1 || mine > MaxPlayers)
+        return;
+    // The seat given back ends the wait for it; until then it is not offered again.
+    if (hostKinds_[mine] != net::SeatKind::TakenOver) {
+        backAsked_ = false;
+    } else {
         DropTurn();
+        // Once the host's steps are done with: the player may take the seat back.
+        QTimer::singleShot(0, &context_, [this] { OfferSeatBack(); });
+    }
+}
+
+void JoinedTable::OfferSeatBack()
+{
+    if (offering_ || backAsked_ || !session_ || session_->Ended() != net::JoinEnd::None || session_->Over() ||
+        hostKinds_[session_->Seat()] != net::SeatKind::TakenOver)
+        return;
+    offering_ = true;
+    QMessageBox offer(QMessageBox::Question, QString::fromLatin1(GameTitle),
+                      QStringLiteral("De computer speelt nu voor jou. Wil je zelf verder spelen?"),
+                      QMessageBox::Yes | QMessageBox::No, &board_);
+    offer.setObjectName(QStringLiteral("SeatBackQuestion"));
+    offer.setDefaultButton(QMessageBox::Yes);
+    const bool back = RunModal(offer) == QMessageBox::Yes;
+    offering_ = false;
+    if (back && session_ && session_->Back()) {
+        backAsked_ = true;
+        TellNews("Je speelt weer mee vanaf je volgende zet.");
+    }
 }
 
 void JoinedTable::JoinEnded()
@@ -192,12 +317,14 @@ void JoinedTable::JoinEnded()
     if (!session_ || session_->Ended() == net::JoinEnd::None)
         return;
     DropTurn();
+    // Nobody waits for its answer any more.
+    answerTimer_.stop();
+    CloseQuestion();
     // The board stays as the host left it; a new game or an opened one
     // takes its place.
     EnableGameActions(true);
     saveAsAction()->setEnabled(false);
-    if (session_->Over())
-        return;
+    // Also after the end of a game: another will not come.
     const QString text = session_->EndText().empty() ? QStringLiteral("De gastheer heeft het spel verlaten.")
                                                      : Q(session_->EndText());
     QMessageBox notice(QMessageBox::Information, QString::fromLatin1(GameTitle), text, QMessageBox::Ok, &board_);

@@ -4,6 +4,7 @@
 #include "Table.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -18,11 +19,21 @@ class SessionPump;
 // no computer plays here, and the game is the host's to keep.
 class JoinedTable final : public Table {
 public:
-    explicit JoinedTable(BoardWindow& board);
+    JoinedTable(BoardWindow& board, const net::JoinOptions& options);
     ~JoinedTable() override;
 
+    // The table for joining from the board's current one; none, with why
+    // in reason, when the board cannot join now.
+    static std::unique_ptr<JoinedTable> Open(const Table& current, BoardWindow& board,
+                                             const net::JoinOptions& options, std::string& reason);
+
     // Takes the seat: empty, or why none was given.
-    std::string Connect(const net::JoinOptions& options);
+    std::string Connect() override;
+    void Cancel() override;
+    std::unique_ptr<Table> Leave() override;
+    // The same game joined again, as after the computer took the seat: the
+    // seat is this window's again from its next move.
+    bool JoinAgain(const net::JoinOptions& options) override;
 
     void PressDice() override { PressForHost(net::PressedButton::Dice); }
     void PressNext() override { PressForHost(net::PressedButton::Next); }
@@ -73,7 +84,17 @@ private:
     void ShowSeats(const net::Seats& seats);
     void JoinEnded();
     void DropTurn();
+    bool Mine(int seat) const { return session_ && seat == session_->Seat(); }
+    // The other seats' notices and questions, as news.
+    void TellNews(const std::string& news);
+    // The seat is the computer's now: the player may take it back.
+    void OfferSeatBack();
+    // The question open here, which the host no longer waits for.
+    void CloseExpired();
+    // The question open here, unanswered: it closes, and its answer stays here.
+    void CloseQuestion();
 
+    net::JoinOptions options_;
     QObject context_; // for reactions that wait for the session's pump to be done
     // The pump outlives the session, whose link posts to it.
     std::unique_ptr<SessionPump> pump_;
@@ -81,6 +102,11 @@ private:
     net::MirroredBoard mirrored_;
     Indexed<net::SeatKind, 1, MaxPlayers> hostKinds_{}; // as the host says
     std::optional<net::PressedButton> hostTurn_;        // asked of this window by the host
+    QTimer answerTimer_; // the host's wait for this seat's answer
+    bool expired_ = false;
+    bool cancelled_ = false;
+    bool offering_ = false; // the offer to take the seat back shows
+    bool backAsked_ = false; // the player took the seat back; the host gives it at its next move
 };
 
 } // namespace vakora::ui

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,10 +40,12 @@ PictureButton* MakeAction(QWidget* parent, const QString& name, const QString& c
     return button;
 }
 
-// The name the host shows for this player: the first seat's name when it was
-// given one, else the name part of the address.
-std::string JoinerName(const SettingsLocation& settings, const QString& address)
+// The name the host shows for this player: the one typed, else the first
+// seat's name when it was given one, else the name part of the address.
+std::string JoinerName(const SettingsLocation& settings, const QString& typed, const QString& address)
 {
+    if (!typed.trimmed().isEmpty())
+        return typed.trimmed().toStdString();
     const std::string name = ReadPlayerName(settings, 1);
     if (!name.empty() && name != DefaultPlayerName(1))
         return name;
@@ -78,6 +81,11 @@ OnlineDialog::OnlineDialog(const SettingsLocation& settings, OnlineActions actio
     follow_.setInterval(FollowMs);
     connect(&follow_, &QTimer::timeout, this, &OnlineDialog::ShowHosting);
     connect(this, &QDialog::finished, &follow_, &QTimer::stop);
+    // Closing the dialog gives up a connection it started.
+    connect(this, &QDialog::finished, this, [this] {
+        if (connecting_ && actions_.cancel)
+            actions_.cancel();
+    });
 }
 
 AccountFields OnlineDialog::MakeAccount(QWidget* tab, const QString& prefix)
@@ -138,8 +146,28 @@ QWidget* OnlineDialog::MakeJoinTab()
                              StandardGlyph(QStyle::SP_DialogOkButton));
     connect(joinButton_, &QPushButton::clicked, this, &OnlineDialog::StartJoining);
 
+    joinName_ = new QLineEdit(tab);
+    joinName_->setObjectName(QStringLiteral("JoinName"));
+    joinName_->setMaxLength(static_cast<int>(net::MaxPlayerName));
+    joinName_->setPlaceholderText(QStringLiteral("de naam van je account"));
+    joinSeat_ = new QComboBox(tab);
+    joinSeat_->setObjectName(QStringLiteral("JoinSeat"));
+    joinSeat_->addItem(QStringLiteral("een vrije plaats"), 0);
+    for (int seat = 2; seat <= MaxPlayers; ++seat)
+        joinSeat_->addItem(QStringLiteral("plaats %1").arg(seat), seat);
+
     QFormLayout* form = join_.Form();
     form->insertRow(3, QStringLiteral("U&itnodiging:"), received_);
+    form->insertRow(4, QStringLiteral("Je &naam:"), joinName_);
+    form->insertRow(5, QStringLiteral("&Plaats:"), joinSeat_);
+    // The fields in the order they show, the invitation too.
+    QWidget::setTabOrder(join_.address, join_.password);
+    QWidget::setTabOrder(join_.password, join_.server);
+    QWidget::setTabOrder(join_.server, received_);
+    QWidget::setTabOrder(received_, joinName_);
+    QWidget::setTabOrder(joinName_, joinSeat_);
+    QWidget::setTabOrder(joinSeat_, join_.remember);
+    QWidget::setTabOrder(join_.remember, joinButton_);
 
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(form);
@@ -237,8 +265,15 @@ void OnlineDialog::StartHosting()
         return;
     }
     host_.ShowStatus(QStringLiteral("Verbinden met de server…"));
-    if (!actions_.host || !actions_.host(options)) {
-        host_.ShowStatus(QStringLiteral("Het spel kon niet worden geopend."), true);
+    // Every reason shows here, in the dialog, not in a box over it.
+    std::string reason;
+    connecting_ = true;
+    const bool hosting = actions_.host && actions_.host(options, reason);
+    connecting_ = false;
+    if (!hosting) {
+        host_.ShowStatus(reason.empty() ? QStringLiteral("Het spel kon niet worden geopend.")
+                                        : QString::fromStdString(reason),
+                         true);
         return;
     }
     Remember(host_, OnlineRole::Host);
@@ -322,10 +357,16 @@ void OnlineDialog::StartJoining()
     net::JoinOptions options;
     options.link = join_.Link();
     options.invitation = *invitation;
-    options.name = JoinerName(settings_, join_.Address());
+    options.name = JoinerName(settings_, joinName_->text(), join_.Address());
+    options.seat = joinSeat_->currentData().toInt();
     join_.ShowStatus(QStringLiteral("Verbinden met de server…"));
-    if (!actions_.join || !actions_.join(options)) {
-        join_.ShowStatus(QStringLiteral("Meedoen is niet gelukt."), true);
+    std::string reason;
+    connecting_ = true;
+    const bool joined = actions_.join && actions_.join(options, reason);
+    connecting_ = false;
+    if (!joined) {
+        join_.ShowStatus(reason.empty() ? QStringLiteral("Meedoen is niet gelukt.") : QString::fromStdString(reason),
+                         true);
         return;
     }
     Remember(join_, OnlineRole::Join);

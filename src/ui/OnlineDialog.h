@@ -12,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -27,12 +28,15 @@ namespace vakora::ui {
 class PasswordStore;
 class PictureButton;
 
-// What the dialog asks of the board; each returns whether the game started.
+// What the dialog asks of the board; each returns whether the game
+// started, and else puts why in reason.
 struct OnlineActions {
-    std::function<bool(const net::HostOptions&)> host;
-    std::function<bool(const net::JoinOptions&)> join;
+    std::function<bool(const net::HostOptions&, std::string& reason)> host;
+    std::function<bool(const net::JoinOptions&, std::string& reason)> join;
     // The game this copy hosts, once it does.
     std::function<const net::HostSession*()> hosting;
+    // The connection in progress is given up, as the dialog closes.
+    std::function<void()> cancel = {};
 };
 
 // The way into a game across computers: invite friends to a game hosted
@@ -57,6 +61,8 @@ public:
     QLineEdit* InvitationField() const { return invitation_; }
     PictureButton* CopyButton() const { return copyButton_; }
     QLineEdit* ReceivedInvitation() const { return received_; }
+    QLineEdit* JoinName() const { return joinName_; }
+    QComboBox* JoinSeat() const { return joinSeat_; }
     PictureButton* JoinButton() const { return joinButton_; }
     PictureButton* CloseButton() const { return closeButton_; }
 
@@ -91,6 +97,9 @@ private:
     QLineEdit* invitation_ = nullptr;
     PictureButton* copyButton_ = nullptr;
     QLineEdit* received_ = nullptr;
+    QLineEdit* joinName_ = nullptr;
+    QComboBox* joinSeat_ = nullptr;
+    bool connecting_ = false; // a host or join action is under way
     PictureButton* joinButton_ = nullptr;
     PictureButton* closeButton_ = nullptr;
     // The addresses whose password the keyring holds, as far as we know.

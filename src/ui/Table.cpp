@@ -48,6 +48,7 @@ const std::string& Table::autosavePath() const { return board_.autosavePath_; }
 bool Table::MenuWindowOpen() const { return board_.menuWindowOpen_; }
 QAction* Table::saveAsAction() const { return board_.saveAsAction_; }
 bool Table::GameOver() const { return board_.GameOver(); }
+bool Table::SeatIsRemote(int player) const { return ReadSeatIsRemote(board_.settings_, player); }
 void Table::Guard(const std::function<void()>& handler) const { board_.Guard(handler); }
 void Table::EnableGameActions(bool enabled) const { board_.EnableGameActions(enabled); }
 void Table::PressNewGame() const { board_.PressNewGame(); }

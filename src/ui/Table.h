@@ -18,6 +18,7 @@ class QString;
 namespace vakora::net {
 class HostSession;
 class JoinSession;
+struct JoinOptions;
 } // namespace vakora::net
 
 namespace vakora::ui {
@@ -110,6 +111,17 @@ public:
     virtual std::unique_ptr<Table> ForOwnGame() = 0;
     // The program ends: every wait ends.
     virtual void Close() = 0;
+    // Once in the board's place, a game across computers connects: empty
+    // when it is under way, else why not.
+    virtual std::string Connect() { return {}; }
+    // The player gives up the connection in progress.
+    virtual void Cancel() {}
+    // The player leaves the game across computers: the table that plays on
+    // at this window, or none when this one stays, its game over.
+    virtual std::unique_ptr<Table> Leave() { return nullptr; }
+    // The player joins the game this table plays again: false when it is
+    // another, or this table joins none.
+    virtual bool JoinAgain(const net::JoinOptions&) { return false; }
     // nullptr when not hosting.
     virtual const net::HostSession* Hosting() const { return nullptr; }
     // nullptr when not in a game hosted elsewhere.
@@ -132,6 +144,8 @@ protected:
     bool MenuWindowOpen() const;
     QAction* saveAsAction() const;
     bool GameOver() const;
+    // Whether the settings have the seat played from another computer.
+    bool SeatIsRemote(int player) const;
     void Guard(const std::function<void()>& handler) const;
     void EnableGameActions(bool enabled) const;
     void PressNewGame() const;

@@ -7,6 +7,8 @@ namespace vakora::ui {
 namespace {
 // Often enough that no second is skipped on the way down.
 constexpr int TickMs = 250;
+// Long enough to read a line twice.
+constexpr int NewsMs = 6000;
 } // namespace
 
 WaitingLabel::WaitingLabel(QWidget* parent) : QLabel(parent)
@@ -16,6 +18,23 @@ WaitingLabel::WaitingLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     hide();
     connect(&tick_, &QTimer::timeout, this, &WaitingLabel::Show);
+    newsTimer_.setSingleShot(true);
+    connect(&newsTimer_, &QTimer::timeout, this, [this] {
+        news_.clear();
+        if (!Waiting())
+            hide();
+    });
+}
+
+void WaitingLabel::Tell(const QString& news)
+{
+    news_ = news;
+    newsTimer_.start(NewsMs);
+    if (Waiting())
+        return;
+    setText(news_);
+    show();
+    raise();
 }
 
 void WaitingLabel::WaitFor(const QString& who, Clock::time_point until)
@@ -31,7 +50,11 @@ void WaitingLabel::WaitFor(const QString& who, Clock::time_point until)
 void WaitingLabel::Stop()
 {
     tick_.stop();
-    hide();
+    if (news_.isEmpty()) {
+        hide();
+        return;
+    }
+    setText(news_);
 }
 
 void WaitingLabel::Show()

@@ -8,7 +8,8 @@
 namespace vakora::ui {
 
 // "Wachten op Bram… 87 s": whom the board waits for and how long it still
-// waits, counting down each second; hidden while it waits for nobody.
+// waits, counting down each second. Between waits it tells the news of a
+// game across computers for a while; hidden when there is none.
 class WaitingLabel : public QLabel {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
     void WaitFor(const QString& who, Clock::time_point until);
     void Stop();
     bool Waiting() const { return tick_.isActive(); }
+    // A line of news, such as who plays a seat now; a wait shows over it.
+    void Tell(const QString& news);
+    const QString& News() const { return news_; }
 
 private:
     void Show();
@@ -26,6 +30,8 @@ private:
     QString who_;
     Clock::time_point until_;
     QTimer tick_;
+    QString news_;
+    QTimer newsTimer_; // the news is gone after a while
 };
 
 } // namespace vakora::ui

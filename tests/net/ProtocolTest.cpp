@@ -16,19 +16,22 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
 {
     const std::vector<NetMessage> messages = {
         Hello{1, Code, "Anne-Marie \\ \"de Vries\"\nuit Zwolle, Düsseldorp"},
+        Hello{1, Code, "Bram", 4, "k3bq9xw2"},
+        Hello{1, Code, "Cees", 0, "Bram's \\ tweede\nvenster"},
         Welcome{4, 0, "[game]\r\nversion=1\r\npayload\n\\n\xC3\xAB\n"},
-        Welcome{1, 9223372036854775807, ""},
+        Welcome{1, 9223372036854775807, "", "k3bq9xw2"},
         Refuse{RefuseReason::Started, "Het spel is al begonnen."},
         Refuse{RefuseReason::Version, ""},
         Step{1, FactCall{"street", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
         Step{0, FactCall{"phase", {}}},
         Step{7, FactCall{"notice", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},
-        Ask{0xFFFFFFFFFFFFFFFFULL, 12, 3, Question::Jail, true, 0, 0, 50, 0, -2147483648LL, "[game]\r\n"},
-        Ask{0, 0, 1, Question::Street, false, 40, 5, 2147483647LL, 100, 0, ""},
+        Ask{0xFFFFFFFFFFFFFFFFULL, 12, 3, Question::Jail, true, 0, 0, 50, 0, -2147483648LL, 60000, "[game]\r\n"},
+        Ask{0, 0, 1, Question::Street, false, 40, 5, 2147483647LL, 100, 0, MaxDeadlineMs, ""},
         Answer{0x0123456789ABCDEFULL, 12, ModalResult::Retry},
         Press{5, PressedButton::Tick},
         Resync{},
-        Turn{9, 4, PressedButton::Next},
+        Turn{9, 4, PressedButton::Next, 90000},
+        Turn{1, 1, PressedButton::Dice, 0},
         Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}},
         Seats{{SeatKind::Computer, SeatKind::Computer, SeatKind::Computer, SeatKind::Computer}},
         Over{2, "Jan heeft gewonnen."},
@@ -44,16 +47,17 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
 
 TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
 {
-    EXPECT_EQ(Encode(Ask{0xDEADBEEF, 12, 2, Question::Street, true, 8, 1, 50, 100, -20, "[game]\n"}),
+    EXPECT_EQ(Encode(Ask{0xDEADBEEF, 12, 2, Question::Street, true, 8, 1, 50, 100, -20, 60000, "[game]\n"}),
               Head +
                   "ask\nid 00000000deadbeef\nstep 12\nseat 2\nquestion street\nmay 1\nsquare 8\nhouses 1\namount 50\n"
-                  "mortgage 100\nmoney -20\npayload\n[game]\n");
+                  "mortgage 100\nmoney -20\ndeadline 60000\npayload\n[game]\n");
     EXPECT_EQ(Encode(Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}}),
               Head + "seats\nkinds here remote taken none");
-    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\npayload\n[game]\n");
+    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\nwindow \npayload\n[game]\n");
     EXPECT_EQ(Encode(Step{3, FactCall{"name", {"1", "Jan de\\Wit", ""}}}),
               Head + "step\nn 3\nfact name 1 Jan\\sde\\\\Wit ");
-    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb");
+    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb\nseat 0\nwindow ");
+    EXPECT_EQ(Encode(Turn{4, 2, PressedButton::Next, 90000}), Head + "turn\nstep 4\nseat 2\nbutton next\ndeadline 90000");
 }
 
 TEST(ProtocolTest, KeysMayComeInAnyOrder)
@@ -72,9 +76,9 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
 {
     const std::string press = Head + "press\nstep 3\nbutton dice";
     const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
-    const std::string welcome = Head + "welcome\nseat 1\nstep 0\npayload\n";
+    const std::string welcome = Head + "welcome\nseat 1\nstep 0\nwindow w\npayload\n";
     const std::string step = Head + "step\nn 1\nfact ";
-    const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\npayload\n";
+    const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\ndeadline 0\npayload\n";
     const std::string seats = Head + "seats\nkinds ";
     const std::vector<RefusedBody> cases = {
         {welcome + std::string(MaxBodyBytes, 'x'), DecodeFault::TooBig},
@@ -108,8 +112,8 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {Head + "press\nstep 9223372036854775808\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep \nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep -1\nbutton dice", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 5\nstep 0\npayload\n", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 0\nstep 0\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 5\nstep 0\nwindow w\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 0\nstep 0\nwindow w\npayload\n", DecodeFault::OutOfRange},
         {Head + "answer\nid 000000000000002a\nstep 4\nresult 8", DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2" + askTail, DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail, DecodeFault::BadValue},
@@ -117,10 +121,16 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion maybe\nmay 1" + askTail, DecodeFault::BadValue},
         {Head + "press\nstep 3\nbutton Dice", DecodeFault::BadValue},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 41\nhouses 0\namount 1\n"
-                "mortgage 0\nmoney 0\npayload\n",
+                "mortgage 0\nmoney 0\ndeadline 0\npayload\n",
          DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 8\nhouses 0\namount 1\n"
-                "mortgage 0\nmoney 2147483648\npayload\n",
+                "mortgage 0\nmoney 0\ndeadline 3600001\npayload\n",
+         DecodeFault::OutOfRange},
+        {hello + "Jan\nseat 5\nwindow w", DecodeFault::OutOfRange},
+        {hello + "Jan", DecodeFault::MissingKey},
+        {hello + "Jan\nseat 0", DecodeFault::MissingKey},
+        {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1\nsquare 8\nhouses 0\namount 1\n"
+                "mortgage 0\nmoney 2147483648\ndeadline 0\npayload\n",
          DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail.substr(0, askTail.size() - 9),
          DecodeFault::MissingKey},
@@ -129,15 +139,15 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {seats + "here here  here here", DecodeFault::BadValue},
         {seats + "here here here here ", DecodeFault::BadValue},
         {seats + "here here here Here", DecodeFault::BadValue},
-        {Head + "hello\nformat 1\ncode short\nname Jan", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode short\nname Jan\nseat 0\nwindow w", DecodeFault::BadValue},
         {step, DecodeFault::BadValue},
         {step + "Set2", DecodeFault::BadValue},
         {step + "Show 1 2 3 4 5 6 7 8 9", DecodeFault::BadValue},
         {step + "Show " + std::string(MaxCallArgBytes + 1, 'x'), DecodeFault::BadValue},
         {step + "Show a\\tb", DecodeFault::BadEscape},
-        {hello + "a\\sb", DecodeFault::BadEscape},
-        {hello + "Jan\\", DecodeFault::BadEscape},
-        {hello + "Jan\tJansen", DecodeFault::ControlCharacter},
+        {hello + "a\\sb\nseat 0\nwindow w", DecodeFault::BadEscape},
+        {hello + "Jan\\\nseat 0\nwindow w", DecodeFault::BadEscape},
+        {hello + "Jan\tJansen\nseat 0\nwindow w", DecodeFault::ControlCharacter},
         {press + "\r", DecodeFault::ControlCharacter},
         {Head + "resync\x7F", DecodeFault::ControlCharacter},
         {Head + "refuse\nreason full\ntext Vol.\npayload\n", DecodeFault::PayloadNotAllowed},

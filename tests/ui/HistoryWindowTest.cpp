@@ -1,4 +1,5 @@
 #include "HistoryWindow.h"
+#include "SavedGame.h"
 #include "UiFixture.h"
 
 #include <QAction>
@@ -69,6 +70,17 @@ TEST_F(BoardTest, TheHistoryWindowFollowsTheGameAndCopiesPlainLines)
     EXPECT_TRUE(form.History().Lines().empty());
     EXPECT_EQ(S(window.Text()->toPlainText()), "");
     window.close();
+}
+
+// The game a player elsewhere gets is a saved game that reads back, also in
+// the middle of a throw that reaches the start square, when the pawn counts
+// on past the last square until the start pays.
+TEST_F(BoardTest, TheGameForTheRoomReadsBackInTheMiddleOfAThrow)
+{
+    form.game().state.PlayerState[1].Position = SquareCount + 5;
+    SavedGame read;
+    ASSERT_NO_THROW(read = ParseSavedGame(form.GameTextForRoom(), "de kamer"));
+    EXPECT_EQ(read.state.PlayerState[1].Position, 5);
 }
 
 } // namespace

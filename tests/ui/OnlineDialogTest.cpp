@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -36,11 +37,12 @@ protected:
     std::optional<net::HostOptions> hosted;
     std::optional<net::JoinOptions> joined;
     bool starts = true; // what the board answers
+    std::string refusal; // and why not, when it does not start
 
     ui::OnlineActions Actions()
     {
-        return {.host = [this](const net::HostOptions& o) { hosted = o; return starts; },
-                .join = [this](const net::JoinOptions& o) { joined = o; return starts; },
+        return {.host = [this](const net::HostOptions& o, std::string& why) { hosted = o; why = refusal; return starts; },
+                .join = [this](const net::JoinOptions& o, std::string& why) { joined = o; why = refusal; return starts; },
                 .hosting = [] { return nullptr; }};
     }
     // keyringFolder: where the keyring's module is looked for instead of beside the program.
@@ -121,6 +123,38 @@ TEST_F(OnlineDialogTest, FaultsAreShownInTheDialogAndNothingStarts)
     dialog->HostButton()->click();
     EXPECT_TRUE(dialog->HostFields().status->text().contains(QStringLiteral("Geen speler op afstand")));
     EXPECT_FALSE(hosted);
+}
+
+// The board's reason for not starting shows in the dialog, which stays;
+// and Tab walks the join tab in the order its fields show.
+TEST_F(OnlineDialogTest, TheBoardsReasonShowsInTheDialogAndTabFollowsTheFields)
+{
+    Store("[Players]\nPlayers=2\n[Online]\nRemote2=1\n");
+    starts = false;
+    refusal = "Er loopt al een spel met andere computers.";
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "hosting" : "joining");
+        auto dialog = MakeDialog();
+        const auto& fields = host ? dialog->HostFields() : dialog->JoinFields();
+        Fill(fields, QStringLiteral("anna@voorbeeld.nl"), QStringLiteral("pw"), {});
+        dialog->ReceivedInvitation()->setText(QString::fromStdString(ValidInvitation()));
+        (host ? dialog->HostButton() : dialog->JoinButton())->click();
+        EXPECT_EQ(fields.status->text(), QString::fromStdString(refusal));
+        EXPECT_TRUE(dialog->isVisible());
+    }
+
+    auto dialog = MakeDialog();
+    dialog->Tabs()->setCurrentIndex(1);
+    const ui::AccountFields& join = dialog->JoinFields();
+    const std::vector<QWidget*> order = {join.address,         join.password,        join.server,
+                                         dialog->ReceivedInvitation(), dialog->JoinName(), dialog->JoinSeat(),
+                                         join.remember,        dialog->JoinButton()};
+    QApplication::setActiveWindow(dialog.get());
+    join.address->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "field " << i;
+    }
 }
 
 TEST_F(OnlineDialogTest, HostingTakesTheSeatsFromPreferencesAndKeepsThePasswordOutOfFiles)

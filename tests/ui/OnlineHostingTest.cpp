@@ -35,7 +35,7 @@ TEST(OnlineHostingTest, TheInvitationShownTakesAPlayerToTheRemoteSeat)
     std::ofstream(folder + PreferencesFileName) << "[Players]\nPlayers=2\n[Online]\nRemote2=1\n";
     std::unique_ptr<net::HostSession> session;
     ui::OnlineActions actions{.host =
-                                  [&](const net::HostOptions& options) {
+                                  [&](const net::HostOptions& options, std::string&) {
                                       session = std::make_unique<net::HostSession>(options, [] { return std::string(); });
                                       return true;
                                   },
