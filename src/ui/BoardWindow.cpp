@@ -71,6 +71,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     CreateControls();
     CreateMenu();
     MakeOnlineControls();
+    MakeSpokenControls();
     // Fitted around the board, and no bigger: there is nothing to show beyond it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -15,6 +15,8 @@ constexpr Colour LineColour = 0x00FFFF;
 constexpr QSize BaseSize(342, 173);
 // Room kept right of the widest line: the smallest left margin of a line.
 constexpr int LineMargin = 16;
+// Under the lowest line and above the buttons of every message window.
+constexpr QPoint NotePosition{LineMargin, 120};
 } // namespace
 
 MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
@@ -35,6 +37,10 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
         SetReadableTextColour(label, DialogColour, LineColour);
         lines_[i] = label;
     }
+    note_ = MakeLabel(this, QStringLiteral("NoteLine"), NotePosition, QString(),
+                      GameFont(QString::fromLatin1(layout.lineFont), 12));
+    SetReadableTextColour(note_, DialogColour, LineColour);
+    note_->hide();
     int n = 1;
     for (const auto& b : buttons) {
         PictureButton* button = AddButton(QStringLiteral("BitBtn%1").arg(n++), b.bounds,
@@ -66,6 +72,17 @@ void MessageDialog::SetLine(int line, const QString& text)
     DescribeButtons();
 }
 
+void MessageDialog::SetNote(const QString& text)
+{
+    if (text == note_->text())
+        return;
+    note_->setText(text);
+    note_->adjustSize();
+    note_->setVisible(!text.isEmpty());
+    FitLines();
+    DescribeButtons();
+}
+
 void MessageDialog::DescribeButtons()
 {
     QStringList lines;
@@ -73,6 +90,8 @@ void MessageDialog::DescribeButtons()
         if (!label->text().isEmpty())
             lines << label->text();
     }
+    if (!note_->text().isEmpty())
+        lines << note_->text();
     const QString message = lines.join(QLatin1Char(' '));
     for (PictureButton* button : buttons_)
         button->setAccessibleDescription(message);
@@ -83,6 +102,8 @@ void MessageDialog::FitLines()
     int right = 0;
     for (const QLabel* label : lines_)
         right = std::max(right, label->x() + label->width());
+    if (!note_->text().isEmpty())
+        right = std::max(right, note_->x() + note_->width());
     // Equal growth on both sides keeps the window and its row of buttons
     // centred where they were laid out; the lines keep their left margins.
     const int grow = std::max(0, right + LineMargin - BaseSize.width() + 1) / 2;

@@ -37,6 +37,10 @@ public:
 
     void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
     void SetLine(int line, const QString& text);
+    // A small line under the others that names the street a message is
+    // about; hidden when empty.
+    void SetNote(const QString& text);
+    QLabel* Note() const { return note_; }
     QLabel* Line(int line) const { return lines_.at(line - 1); }
     // The row's n-th button, counted from 1 at the left.
     PictureButton* ButtonAt(int n) const { return buttons_.at(n - 1); }
@@ -54,6 +58,7 @@ private:
 
     QPoint screenPosition_;
     std::array<QLabel*, LineCount> lines_{};
+    QLabel* note_ = nullptr;
     std::vector<PictureButton*> buttons_;
     std::vector<QPoint> buttonPositions_;
     PictureButton* cancel_ = nullptr;

@@ -50,7 +50,7 @@ TEST_F(ScreenReaderTest, DiceAndTurnButtonsSayWhatTheyShowAndDo)
         << "the question names the street: " << asked;
 
     EXPECT_EQ(Said(form.MoneyFieldOf(1)), "Speler 1: 28600 euro");
-    EXPECT_EQ(Described(form.Square(4)), "Van Speler 1");
+    EXPECT_EQ(Described(form.Square(4)), "Van Speler 1. Hier staat Speler 1.");
 
     form.Restart();
     EXPECT_EQ(Said(form.NextButton()), "Start");

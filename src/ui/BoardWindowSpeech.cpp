@@ -1,0 +1,59 @@
+// What the board tells a screen reader as the game goes on, without the
+// focus moving: each throw and what followed, whose turn it is, the money
+// of the players here, and on a key where everyone stands.
+#include "BoardWindow.h"
+
+#include "Announcer.h"
+#include "BevelPanel.h"
+#include "MoneyField.h"
+
+#include <QLabel>
+#include <QShortcut>
+
+namespace vakora::ui {
+
+void BoardWindow::MakeSpokenControls()
+{
+    announcer_ = new Announcer(board_);
+    announceTimer_.setSingleShot(true);
+    announceTimer_.setInterval(0);
+    connect(&announceTimer_, &QTimer::timeout, this, &BoardWindow::Announce);
+    auto* standings = new QShortcut(QKeySequence(Qt::Key_W), this);
+    standings->setAutoRepeat(false);
+    connect(standings, &QShortcut::activated, this, &BoardWindow::TellWhereEveryoneStands);
+}
+
+bool BoardWindow::PlaysHere(int player) const { return ShownKind(player) == net::SeatKind::Here; }
+
+void BoardWindow::AnnounceSoon()
+{
+    if (!announcements_.Empty())
+        announceTimer_.start();
+}
+
+void BoardWindow::Announce()
+{
+    announceTimer_.stop();
+    announcer_->Say(QString::fromStdString(announcements_.Take()));
+}
+
+void BoardWindow::TellWhereEveryoneStands()
+{
+    std::vector<Standing> seats;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (!MoneyFieldOf(p)->isVisibleTo(this))
+            continue;
+        const int square = SquareOf(Pawn(p)->parentWidget());
+        const bool out = MoneyFieldOf(p)->text() == QString::fromStdString(MoneyFieldText(0, false));
+        seats.push_back({names_[p], square ? Square(square)->Caption().toStdString() : std::string(),
+                         MoneyFieldOf(p)->text().toInt(), !out});
+    }
+    announcer_->Say(QString::fromStdString(StandingsText(seats)));
+}
+
+void BoardWindow::DescribePawn(int player)
+{
+    Pawn(player)->setAccessibleName(QStringLiteral("Pion van %1").arg(QString::fromStdString(names_[player])));
+}
+
+} // namespace vakora::ui
