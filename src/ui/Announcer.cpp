@@ -43,6 +43,9 @@ void Announcer::Say(const QString& text)
     if (text.isEmpty())
         return;
     text_ = text;
+    // A board not shown yet says it as it comes into view.
+    if (!window()->isVisible())
+        return;
     // Hidden and shown again, so that the same words are spoken twice too.
     hide();
     QAccessibleEvent renamed(this, QAccessible::NameChanged);

@@ -191,6 +191,8 @@ public slots:
     void ShowRules();
     void ShowAbout();
     void ShowHistory();
+    // Key W: each player's square and money, for a screen reader.
+    void TellWhereEveryoneStands();
     void ChooseGameToOpen();
     void SaveGameAs();
 
@@ -248,7 +250,6 @@ private:
     // once before a dialog, which is read next.
     void AnnounceSoon();
     void Announce();
-    void TellWhereEveryoneStands();
     // Who plays a seat as this window shows it: here, a computer, or elsewhere.
     net::SeatKind ShownKind(int player) const;
     // The names the settings give seats 1..players; the other seats keep theirs.

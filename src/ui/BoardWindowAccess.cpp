@@ -109,18 +109,17 @@ void BoardWindow::DescribeDiceButton(bool rolling)
 
 void BoardWindow::DescribeNextButton()
 {
+    // Named as its caption reads, for those who say what they see.
     switch (nextState_) {
     case NextButtonState::Start:
-        nextButton_->setAccessibleName(QStringLiteral("Start"));
         nextButton_->setAccessibleDescription(QStringLiteral("Begin het spel (toets N)."));
         break;
     case NextButtonState::NewGame:
-        nextButton_->setAccessibleName(QStringLiteral("Nieuw spel"));
         nextButton_->setAccessibleDescription(QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N)."));
         break;
     case NextButtonState::Next:
-        nextButton_->setAccessibleName(QStringLiteral("Volgende"));
-        nextButton_->setAccessibleDescription(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+        nextButton_->setAccessibleDescription(
+            QStringLiteral("Volgende: geef de beurt aan de volgende speler (toets N)."));
         break;
     }
 }

@@ -21,6 +21,13 @@ void BoardWindow::MakeSpokenControls()
     auto* standings = new QShortcut(QKeySequence(Qt::Key_W), this);
     standings->setAutoRepeat(false);
     connect(standings, &QShortcut::activated, this, &BoardWindow::TellWhereEveryoneStands);
+    // The frames around the dice and the buttons.
+    const std::pair<const char*, const char*> frames[] = {
+        {"Bevel1", "Worp"}, {"Bevel2", "Rand van de dobbelstenen"}, {"Bevel3", "Rand van de beurtknop"}};
+    for (const auto& [name, said] : frames) {
+        if (auto* frame = board_->findChild<QWidget*>(QString::fromLatin1(name)))
+            frame->setAccessibleName(QString::fromUtf8(said));
+    }
 }
 
 bool BoardWindow::PlaysHere(int player) const { return ShownKind(player) == net::SeatKind::Here; }
