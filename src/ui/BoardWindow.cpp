@@ -66,7 +66,6 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     setWindowTitle(QString::fromLatin1(GameTitle));
     setFont(WindowFont());
     move(144, 37);
-    MakeComputerSeats();
     table_ = std::make_unique<LocalTable>(*this);
     CreateControls();
     CreateMenu();
@@ -109,7 +108,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BoardWindow::SetUpGame()
 {
-    ReadSeatKinds();
+    table_->ReadSeatKinds();
     BoardData data;
     try {
         data = ReadBoardData(folder_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ComputerLevel.h"
-#include "ComputerPlayer.h"
 #include "Decisions.h"
 #include "Dice.h"
 #include "GameDialog.h"
@@ -85,18 +84,6 @@ public:
     // kinds change nothing.
     void InsertMessage(const std::string& line1, const std::string& line2, const std::string& line3);
 
-    // Who plays each seat and at what pace, as the settings say now. Takes
-    // effect from each seat's next action.
-    void ReadSeatKinds();
-    bool IsComputer(int player) const { return computer_[player]; }
-    // How well the computer plays the seat, when it does or takes it over.
-    ComputerLevel Level(int player) const { return computers_[player]->Level(); }
-    // The policy that decides for the computer at the seat now.
-    Seat& ComputerPolicy(int player) { return computers_[player]->Policy(); }
-    // Runs a computer's thinking on a thread of its own, the window going on
-    // meanwhile; a new game, or the board's closing, stops it.
-    void Think(const LookaheadSeat::Work& work);
-    int Pace() const { return pace_; }
     // The seat whose action the buttons wait for: the player whose turn it
     // is, or the one Start gives the first turn to.
     int ActingPlayer() const;
@@ -254,18 +241,11 @@ private:
     net::SeatKind ShownKind(int player) const;
     // The names the settings give seats 1..players; the other seats keep theirs.
     PlayerNames SettingsNames(int players) const;
-    void MakeComputerSeats();
     // Once the opening picture is gone: the file named at start, or the
     // question whether to go on with the last session's game.
     void StartFromFiles();
     bool StartFilesPending() const;
     bool GameOver() const;
-    // Who plays each seat: a computer where kinds says so, else a person.
-    void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
-    // The game learns who plays each seat here.
-    void MarkSeatKinds();
-    // Never while a decision is running: the policies are made anew.
-    void SetLevels(const Indexed<ComputerLevel, 1, MaxPlayers>& levels);
     // A file picked in the file dialog, the computer waiting meanwhile.
     QString ChooseGameFile(FileChoice choice);
     // The history window shows the change, when it is made.
@@ -297,16 +277,12 @@ private:
     PersonSeat person_{mirror_};
     Seats seats_{person_};
     Game game_;
-    // Computer players: a policy for each seat, at the seat's level.
-    Indexed<std::unique_ptr<ComputerPlayer>, 1, MaxPlayers> computers_;
-    Indexed<bool, 1, MaxPlayers> computer_;
     Indexed<std::string, 1, MaxPlayers> names_;
-    int pace_ = 0;
     Decisions decisions_;
     bool menuWindowOpen_ = false;
 
-    // The game as it is played now: here, hosted here, or joined. Its seats
-    // ask through the computers above.
+    // The game as it is played now: here, hosted here, or joined, with its
+    // computers.
     std::unique_ptr<Table> table_;
     friend class Table;
     WaitingLabel* waitingLabel_ = nullptr;

@@ -90,7 +90,7 @@ void BoardWindow::OpenPreferences()
             decisions_.AfterDecision([this] {
                 Guard([this] {
                     RenamePlayers(game_, SettingsNames(game_.state.PlayerCount));
-                    ReadSeatKinds();
+                    table_->ReadSeatKinds();
                 });
             });
         } else if (result == PreferencesDialog::CountChangedResult) {
@@ -100,7 +100,7 @@ void BoardWindow::OpenPreferences()
                     const int players = ReadPlayerCount(settings_);
                     StartNewGame(game_, players, SettingsNames(players));
                     table_->NewGameStarted();
-                    ReadSeatKinds();
+                    table_->ReadSeatKinds();
                 });
             });
         }

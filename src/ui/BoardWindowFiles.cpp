@@ -26,7 +26,7 @@ SavedGame BoardWindow::CurrentGame() const
     SavedGame saved;
     saved.state = game_.state;
     for (int p = 1; p <= MaxPlayers; ++p)
-        saved.levels[p] = Level(p);
+        saved.levels[p] = table_->Computers().Level(p);
     saved.history.assign(history_.Lines().begin(), history_.Lines().end());
     return saved;
 }
@@ -39,13 +39,13 @@ void BoardWindow::ShowSavedGame(const SavedGame& saved)
     Indexed<bool, 1, MaxPlayers> computer;
     for (int p = 1; p <= MaxPlayers; ++p) {
         computer[p] = saved.state.SeatKinds[p] == SeatKind::Computer;
-        levels[p] = computer[p] ? saved.levels[p] : Level(p);
+        levels[p] = computer[p] ? saved.levels[p] : table_->Computers().Level(p);
     }
-    SetLevels(levels);
-    SetSeatKinds(computer);
+    table_->Computers().SetLevels(levels);
+    table_->SetSeatKinds(computer);
     OpenGame(game_, saved.state);
     // The file's seats as this window plays them, a hosted game's too.
-    MarkSeatKinds();
+    table_->MarkSeatKinds();
     SetHistory(saved.history);
     table_->Opened();
     ScheduleComputer();

@@ -78,7 +78,7 @@ bool BoardWindow::JoinOnline(const net::JoinOptions& options)
         return true;
     table_ = std::move(before);
     EnableGameActions(true);
-    ReadSeatKinds();
+    table_->ReadSeatKinds();
     ShowError(failed);
     return false;
 }
@@ -91,7 +91,7 @@ void BoardWindow::OwnGame()
     table_ = std::move(own);
     ForgetPictures();
     EnableGameActions(true);
-    ReadSeatKinds();
+    table_->ReadSeatKinds();
     const int players = ReadPlayerCount(settings_);
     StartNewGame(game_, players, SettingsNames(players));
     table_->NewGameStarted();

@@ -246,7 +246,7 @@ ModalResult BoardWindow::ShowModal(DialogId dialog)
     const auto end = [&window] { window.done(GameDialog::CloseBoxResult); };
     if (dialog == DialogId::Notice && table_->OthersAct() && !GameOver())
         return static_cast<ModalResult>(
-            decisions_.During([&] { return ShowFor(window, pace_, static_cast<int>(ModalResult::Ok)); }, end));
+            decisions_.During([&] { return ShowFor(window, table_->Computers().Pace(), static_cast<int>(ModalResult::Ok)); }, end));
     return static_cast<ModalResult>(decisions_.During([&] { return RunModal(window); }, end));
 }
 
@@ -254,7 +254,7 @@ void BoardWindow::ShowAnswer(DialogId dialog, ModalResult answer)
 {
     MessageDialog& window = Dialog(dialog);
     window.FocusAtNextShowing(window.ButtonFor(static_cast<int>(answer)));
-    decisions_.During([&] { ShowFor(window, pace_, static_cast<int>(answer)); },
+    decisions_.During([&] { ShowFor(window, table_->Computers().Pace(), static_cast<int>(answer)); },
                       [&window] { window.done(GameDialog::CloseBoxResult); });
 }
 

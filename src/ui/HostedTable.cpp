@@ -113,7 +113,7 @@ void HostedTable::Begin(const net::HostOptions& options)
         StartNewGame(game_, players, SettingsNames(players));
         NewGameStarted();
     }
-    board_.ReadSeatKinds();
+    ReadSeatKinds();
     for (int p = 1; p <= players; ++p)
         session_->SetKind(p, ShownKind(p));
     lobbyTimer_.start(LobbyTime);

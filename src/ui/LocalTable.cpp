@@ -71,24 +71,24 @@ bool LocalTable::Decide(const std::function<void()>& rules, const std::function<
 
 net::SeatKind LocalTable::ShownKind(int player) const
 {
-    return computerSeats()[player] ? net::SeatKind::Computer : net::SeatKind::Here;
+    return ComputerPlays(player) ? net::SeatKind::Computer : net::SeatKind::Here;
 }
 
 void LocalTable::AssignSeat(int player)
 {
-    seats().Assign(player, computerSeats()[player] ? static_cast<Seat&>(*shownSeats_[player])
+    seats().Assign(player, ComputerPlays(player) ? static_cast<Seat&>(*shownSeats_[player])
                                                    : static_cast<Seat&>(person()));
 }
 
 SeatKind LocalTable::PlayedBy(int player) const
 {
-    return computerSeats()[player] ? SeatKind::Computer : SeatKind::Person;
+    return ComputerPlays(player) ? SeatKind::Computer : SeatKind::Person;
 }
 
 bool LocalTable::ComputerActs() const
 {
     const int acting = board_.ActingPlayer();
-    return acting >= 1 && acting <= MaxPlayers && computerSeats()[acting];
+    return acting >= 1 && acting <= MaxPlayers && ComputerPlays(acting);
 }
 
 bool LocalTable::ComputerToAct() const
@@ -105,7 +105,7 @@ void LocalTable::Schedule()
     if (!ComputerToAct())
         computerTimer_.stop();
     else if (!computerTimer_.isActive())
-        computerTimer_.start(board_.Pace());
+        computerTimer_.start(Computers().Pace());
 }
 
 void LocalTable::StopComputer()
@@ -126,8 +126,8 @@ void LocalTable::ComputerStep()
     const bool splash = board.SplashTimer()->isActive() ||
                         (board.Windows().splashScreen && board.Windows().splashScreen->isVisible());
     if (MenuWindowOpen() || splash || StartFilesPending() || !board.isVisible() ||
-        QApplication::activeModalWidget()) {
-        computerTimer_.start(std::max(board_.Pace(), RetryAtLeastMs));
+        OpenModal()) {
+        computerTimer_.start(std::max(Computers().Pace(), RetryAtLeastMs));
         return;
     }
     TurnAction done = TurnAction::None;

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 namespace vakora::ui {
 
 namespace {
@@ -41,6 +43,94 @@ QPointer<QWidget> KeyboardOwner(const QDialog& dialog)
     return owner;
 }
 
+// The windows RunModal waits for, innermost last.
+std::vector<QPointer<QDialog>>& OpenModals()
+{
+    static std::vector<QPointer<QDialog>> open;
+    return open;
+}
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Qt drops the window system's close request for a window that a modal one
+// blocks, so the dialog is shown as an ordinary one, and this keeps the
+// input of every window but it and what it opens, as modality would.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QDialog& dialog) : dialog_(dialog)
+    {
+        OpenModals().emplace_back(&dialog);
+        qApp->installEventFilter(this);
+    }
+    ~InputHold() override
+    {
+        qApp->removeEventFilter(this);
+        OpenModals().pop_back();
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Windows pass input on to their widgets, which are looked at then.
+        // The innermost window waited for holds the rest, as with modal ones.
+        if (!IsInput(event->type()) || watched->isWindowType() || OpenModals().back() != &dialog_)
+            return false;
+        for (const QObject* o = watched; o; o = o->parent()) {
+            if (o == &dialog_)
+                return false;
+        }
+        // A press elsewhere brings the dialog back to the front.
+        if (event->type() == QEvent::MouseButtonPress && dialog_.isVisible()) {
+            dialog_.raise();
+            dialog_.activateWindow();
+        }
+        return true;
+    }
+
+private:
+    QDialog& dialog_;
+};
+
+int WaitForAnswer(QDialog& dialog)
+{
+    InputHold hold(dialog);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.setResult(0);
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    // The program ended under it: the window goes with the rest.
+    if (dialog.isVisible())
+        dialog.hide();
+    return dialog.result();
+}
+
 void GiveKeyboardBack(const QPointer<QWidget>& owner)
 {
     if (owner && owner->isVisible())
@@ -54,7 +144,7 @@ int RunModal(QDialog& dialog)
     if (Runner())
         return Runner()(dialog);
     const QPointer<QWidget> owner = KeyboardOwner(dialog);
-    const int result = dialog.exec();
+    const int result = WaitForAnswer(dialog);
     GiveKeyboardBack(owner);
     return result;
 }
@@ -77,6 +167,15 @@ int ShowFor(QDialog& dialog, int ms, int result)
     loop.exec(QEventLoop::DialogExec);
     GiveKeyboardBack(owner);
     return dialog.result();
+}
+
+QDialog* OpenModal()
+{
+    for (auto it = OpenModals().rbegin(); it != OpenModals().rend(); ++it) {
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
 }
 
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }

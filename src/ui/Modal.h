@@ -11,7 +11,12 @@ namespace vakora::ui {
 // answer a dialog without a running modal loop.
 using ModalRunner = std::function<int(QDialog&)>;
 
+// Waits for the dialog's answer. It holds the input of every other window
+// of the game, as a modal window does, but not the window system's close
+// requests: the board's close box ends the program while it waits.
 int RunModal(QDialog& dialog);
+// The innermost window RunModal waits for; none when it waits for none.
+QDialog* OpenModal();
 // Shows a window that ends by itself with result after ms, unless someone
 // ends it sooner, and waits for its end. It only shows what was decided, so
 // it holds no other window: the rest of the game stays open to the player,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerSeats.h"
 #include "PersonSeat.h"
 #include "SavedGame.h"
 #include "View.h"
@@ -32,7 +33,7 @@ class Decisions;
 // whether the game is kept. Another kind of game is another table.
 class Table {
 public:
-    explicit Table(BoardWindow& board) : board_(board) {}
+    explicit Table(BoardWindow& board);
     virtual ~Table() = default;
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -57,6 +58,16 @@ public:
     virtual std::string SeatName(int player, const std::string& fromSettings) const = 0;
     // Whether the board knows the levels the computer plays at.
     virtual bool KnowsLevels() const = 0;
+    // The table's computers, at the levels and pace they play.
+    ComputerSeats& Computers() { return computers_; }
+    const ComputerSeats& Computers() const { return computers_; }
+    // Who plays each seat and at what level and pace, as the settings say
+    // now. Takes effect from each seat's next action.
+    void ReadSeatKinds();
+    // A computer plays where kinds says so; the table assigns the others.
+    void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds);
+    // The game learns who plays each seat here.
+    void MarkSeatKinds();
     // After each change that may give a computer or a player elsewhere the move.
     virtual void Schedule() = 0;
     // Any new game: the computer's turn in progress is dropped.
@@ -110,9 +121,10 @@ protected:
     Decisions& decisions() const;
     Seats& seats() const;
     PersonSeat& person() const;
-    ComputerPlayer& computerPlayer(int player) const;
+    ComputerPlayer& computerPlayer(int player) { return computers_.Player(player); }
     // Where the settings have a computer play.
-    Indexed<bool, 1, MaxPlayers>& computerSeats() const;
+    Indexed<bool, 1, MaxPlayers>& computerSeats() { return computers_.Seats(); }
+    bool ComputerPlays(int player) const { return computers_.Plays(player); }
     const PlayerNames& names() const;
     // Every change made here passes it, and reaches the room of a hosted game.
     View& mirror() const;
@@ -125,7 +137,6 @@ protected:
     void PressNewGame() const;
     void ShowName(int player) const;
     PlayerNames SettingsNames(int players) const;
-    void SetSeatKinds(const Indexed<bool, 1, MaxPlayers>& kinds) const;
     bool StartFilesPending() const;
     void SetBanner(const QString& text, const BannerColours& colours) const;
     void SetHistory(const std::vector<std::string>& lines) const;
@@ -134,6 +145,9 @@ protected:
     void ForgetOwners() const;
 
     BoardWindow& board_;
+
+private:
+    ComputerSeats computers_;
 };
 
 } // namespace vakora::ui

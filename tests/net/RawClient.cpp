@@ -85,15 +85,8 @@ std::string RawClient::ReadFor(std::chrono::milliseconds during)
 {
     const auto until = std::chrono::steady_clock::now() + during;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        pollfd fd{fd_, POLLIN, 0};
-        if (poll(&fd, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0)
+        if (!ReadMoreUntil(until))
             break;
-        char buffer[65536];
-        const auto n = recv(fd_, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            break;
-        received_.append(buffer, static_cast<std::size_t>(n));
     }
     return std::exchange(received_, std::string());
 }
@@ -110,15 +103,8 @@ int RawClient::Count(const std::string& marker, std::chrono::milliseconds during
         // Keep a tail that may be the start of the next marker.
         if (received_.size() > marker.size())
             received_.erase(0, received_.size() - marker.size());
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        pollfd fd{fd_, POLLIN, 0};
-        if (poll(&fd, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0)
+        if (!ReadMoreUntil(until))
             return count;
-        char buffer[65536];
-        const auto n = recv(fd_, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            return count;
-        received_.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
@@ -139,12 +125,26 @@ bool RawClient::Expect(const std::string& marker)
             received_.erase(0, found + marker.size());
             return true;
         }
-        char buffer[4096];
-        const auto n = recv(fd_, buffer, sizeof buffer, 0);
-        if (n <= 0)
+        if (!ReadMore())
             return false;
-        received_.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+bool RawClient::ReadMoreUntil(std::chrono::steady_clock::time_point until)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd fd{fd_, POLLIN, 0};
+    return poll(&fd, 1, static_cast<int>(std::max<long>(left.count(), 0))) > 0 && ReadMore();
+}
+
+bool RawClient::ReadMore()
+{
+    char buffer[65536];
+    const auto n = recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0)
+        return false;
+    received_.append(buffer, static_cast<std::size_t>(n));
+    return true;
 }
 
 } // namespace vakora::net

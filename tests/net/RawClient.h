@@ -28,6 +28,10 @@ public:
     bool Enter(const std::string& occupant, const std::string& password);
 
 private:
+    // What the server sent next, waiting for it; false once the stream ended.
+    bool ReadMore();
+    // ... waiting until then at the most.
+    bool ReadMoreUntil(std::chrono::steady_clock::time_point until);
 
     int fd_ = -1;
     bool loggedIn_ = false;

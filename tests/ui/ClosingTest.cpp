@@ -3,6 +3,9 @@
 // decision, and the game is kept as it stood after its last whole step.
 #include "../setup/TempFolder.h"
 #include "HistoryWindow.h"
+#include "Modal.h"
+#include "PreferencesDialog.h"
+#include "QuestionDialog.h"
 #include "SavedGame.h"
 #include "SplashScreen.h"
 #include "UiFixture.h"
@@ -76,6 +79,34 @@ protected:
         const int code = QApplication::exec();
         return !timedOut && code == 0;
     }
+
+    // What the board was like when the close came.
+    struct Closed {
+        bool shown = false;   // the window looked for showed
+        bool blocked = true;  // the board was blocked by a modal window
+    };
+    // Once shows is true, runs atClose and closes the board through the
+    // window system's interface, as its close request comes; the program
+    // runs until it ends.
+    static Closed CloseOnceShown(ui::BoardWindow& form, const std::function<bool()>& shows,
+                                 const std::function<void()>& atClose = {})
+    {
+        BlockWatcher board(form.windowHandle());
+        Closed closed;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (closed.shown || !shows())
+                return;
+            closed.shown = true;
+            closed.blocked = board.blocked;
+            if (atClose)
+                atClose();
+            form.windowHandle()->close();
+        });
+        look.start(5);
+        EXPECT_TRUE(RunUntilTheProgramEnds()) << "the close ended the event loop";
+        return closed;
+    }
 };
 
 // With four computers one of their dialogs is up most of the time. Each
@@ -98,24 +129,9 @@ TEST_F(ClosingTest, TheCloseBoxEndsTheGameWhileAComputersDialogShows)
         SCOPED_TRACE(c.name);
         auto form = Board("[Players]\nPlayers=4\n[Computer]\nplayer1=1\nplayer2=1\nplayer3=1\nplayer4=1\npace=100\n",
                           std::make_unique<SeededDice>(11u), true);
-        BlockWatcher board(form->windowHandle());
-        bool shown = false;
-        bool blockedWhileShown = true;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            if (shown || !c.shows(form->Windows()))
-                return;
-            shown = true;
-            blockedWhileShown = board.blocked;
-            // Through the window system's interface, as its close request comes.
-            form->windowHandle()->close();
-        });
-        look.start(5);
-        ASSERT_TRUE(RunUntilTheProgramEnds()) << "the close ended the event loop";
-        look.stop();
-
-        ASSERT_TRUE(shown);
-        EXPECT_FALSE(blockedWhileShown) << "the board's close box worked";
+        const Closed closed = CloseOnceShown(*form, [&] { return c.shows(form->Windows()); });
+        ASSERT_TRUE(closed.shown);
+        EXPECT_FALSE(closed.blocked) << "the board's close box worked";
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(c.shows(form->Windows())) << "the dialog went with the board";
         const std::string ended = SavedGameText(form->CurrentGame());
@@ -137,6 +153,58 @@ TEST_F(ClosingTest, ClosingTheBoardEndsTheProgramWithTheHistoryOpen)
     EXPECT_TRUE(RunUntilTheProgramEnds());
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->historyWindow().isVisible());
+}
+
+// A person's own window waits for an answer and holds the board's buttons,
+// but not its close box: the close ends the program, the window goes with
+// the board, and the game is kept as before the step that opened it.
+TEST_F(ClosingTest, TheCloseBoxEndsTheProgramWhileAPersonsWindowWaits)
+{
+    const struct {
+        const char* name;
+        bool rolling; // the dice roll before; their stop opens the window
+        std::function<void(ui::BoardWindow&)> open;
+        std::function<QWidget*(ui::BoardWindow&)> window;
+    } cases[] = {
+        {"a question", true, [](ui::BoardWindow& form) { form.PressDice(); },
+         [](ui::BoardWindow& form) -> QWidget* { return form.Windows().questionDialog.get(); }},
+        {"the preferences", false, [](ui::BoardWindow& form) { form.OpenPreferences(); },
+         [](ui::BoardWindow& form) -> QWidget* { return form.Windows().preferencesDialog.get(); }},
+        {"the file dialog", false, [](ui::BoardWindow& form) { form.ChooseGameToOpen(); },
+         [](ui::BoardWindow&) -> QWidget* { return ui::OpenModal(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* dice = new ScriptedDice;
+        auto form = Board("[Players]\nPlayers=2\n", std::unique_ptr<DiceSource>(dice));
+        dice->Push(1, 2); // onto square 4, a street for sale
+        if (c.rolling)
+            form->PressDice();
+        const std::string before = SavedGameText(form->CurrentGame());
+        QTimer::singleShot(0, form.get(), [&] { c.open(*form); });
+        bool diceHeld = false;
+        const Closed closed = CloseOnceShown(
+            *form,
+            [&] {
+                QWidget* window = c.window(*form);
+                return window && window->isVisible() && ui::OpenModal() == window;
+            },
+            [&] {
+                // The board's buttons wait for the answer.
+                const bool rolling = form->DiceTimer()->isActive();
+                QTest::mouseClick(form->DiceButton(), Qt::LeftButton);
+                diceHeld = form->DiceTimer()->isActive() == rolling;
+            });
+        ASSERT_TRUE(closed.shown);
+        EXPECT_FALSE(closed.blocked) << "the board's close box worked";
+        EXPECT_TRUE(diceHeld) << "the board's buttons waited";
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(ui::OpenModal(), nullptr) << "the window went with the board";
+        if (std::filesystem::exists(autosave)) {
+            EXPECT_EQ(SavedGameText(ReadSavedGame(autosave)), before) << "nothing half-played is kept";
+            std::filesystem::remove(autosave);
+        }
+    }
 }
 
 // People at the board: player 1 throws onto square 4, a street for sale.

@@ -51,7 +51,7 @@ protected:
 
     static bool Strong(ui::BoardWindow& form, int player)
     {
-        return dynamic_cast<LookaheadSeat*>(&form.ComputerPolicy(player)) != nullptr;
+        return dynamic_cast<LookaheadSeat*>(&form.CurrentTable().Computers().Player(player).Policy()) != nullptr;
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(ComputerLevelTest, EachComputerPlaysAtItsLevelAndPreferencesChangeIt)
     EXPECT_FALSE(Strong(*form, 1));
     EXPECT_TRUE(Strong(*form, 2));
     EXPECT_FALSE(Strong(*form, 3));
-    EXPECT_EQ(form->Level(4), ComputerLevel::Strong) << "kept for when a computer takes the seat";
+    EXPECT_EQ(form->CurrentTable().Computers().Level(4), ComputerLevel::Strong) << "kept for when a computer takes the seat";
 
     WriteComputerLevel(SettingsIn(folder.Folder()), 1, ComputerLevel::Strong);
     WriteComputerLevel(SettingsIn(folder.Folder()), 2, ComputerLevel::Normal);
@@ -103,7 +103,7 @@ TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
     auto& s = form->game().state;
     // Dear enough that the computer would buy it too: its answer is clear.
     s.StreetInfo[4].Price = 4000;
-    auto* strong = dynamic_cast<LookaheadSeat*>(&form->ComputerPolicy(2));
+    auto* strong = dynamic_cast<LookaheadSeat*>(&form->CurrentTable().Computers().Player(2).Policy());
     ASSERT_NE(strong, nullptr);
 
     int thoughts = 0;
@@ -123,7 +123,7 @@ TEST_F(ComputerLevelTest, TheWindowGoesOnWhileTheComputerThinks)
             untouched = SavedGameText(form->CurrentGame()) == before;
             released = true;
         });
-        form->Think([&](std::stop_token stop) {
+        form->CurrentTable().Computers().Think([&](std::stop_token stop) {
             for (int i = 0; i < 500 && !released; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             work(stop);
@@ -165,7 +165,7 @@ TEST_F(ComputerLevelTest, ANewOrOpenedGameOrTheCloseBoxStopsTheThinking)
 
         bool stopped = false;
         std::size_t shownBefore = 0;
-        auto* strong = dynamic_cast<LookaheadSeat*>(&form->ComputerPolicy(2));
+        auto* strong = dynamic_cast<LookaheadSeat*>(&form->CurrentTable().Computers().Player(2).Policy());
         ASSERT_NE(strong, nullptr);
         strong->SetThinker([&](const LookaheadSeat::Work& work) {
             QTimer::singleShot(20, form.get(), [&] {
@@ -177,7 +177,7 @@ TEST_F(ComputerLevelTest, ANewOrOpenedGameOrTheCloseBoxStopsTheThinking)
                 else
                     form->close();
             });
-            form->Think([&](std::stop_token stop) {
+            form->CurrentTable().Computers().Think([&](std::stop_token stop) {
                 // However long it would think: until it is told to stop.
                 for (int i = 0; i < 1000 && !stop.stop_requested(); ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -208,9 +208,9 @@ TEST_F(ComputerTurnTest, UnreadableSettingsMeanPeopleAtTheDefaultPace)
                                  "player2=\npace=\n"}) {
         SCOPED_TRACE(computer);
         auto form = Board(computer);
-        EXPECT_FALSE(form->IsComputer(1));
-        EXPECT_FALSE(form->IsComputer(2));
-        EXPECT_EQ(form->Pace(), DefaultComputerPace);
+        EXPECT_FALSE(form->CurrentTable().Computers().Plays(1));
+        EXPECT_FALSE(form->CurrentTable().Computers().Plays(2));
+        EXPECT_EQ(form->CurrentTable().Computers().Pace(), DefaultComputerPace);
     }
 }
 

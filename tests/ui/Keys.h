@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Modal.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -53,7 +55,7 @@ public:
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* modal = ui::OpenModal();
             if (modal != open_) {
                 open_ = modal;
                 since_.start();
@@ -89,7 +91,7 @@ private:
         if (answers_.empty())
             return;
         QTimer::singleShot(10, &context_, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = ui::OpenModal();
             if (!modal || !modal->isVisible() || !modal->isActiveWindow()) {
                 Look();
                 return;

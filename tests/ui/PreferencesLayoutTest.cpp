@@ -111,7 +111,7 @@ TEST_F(PreferencesTest, TheBoardTakesTheNewPaceOnOk)
 {
     Store(PersonsOnly);
     ui::BoardWindow board(ExecutableFolder(), SettingsIn(folder));
-    ASSERT_EQ(board.Pace(), 700);
+    ASSERT_EQ(board.CurrentTable().Computers().Pace(), 700);
     modals.Answer([](QDialog& d) {
         auto& dialog = static_cast<ui::PreferencesDialog&>(d);
         dialog.open();
@@ -120,7 +120,7 @@ TEST_F(PreferencesTest, TheBoardTakesTheNewPaceOnOk)
         return dialog.result();
     });
     board.OpenPreferences();
-    EXPECT_EQ(board.Pace(), 0);
+    EXPECT_EQ(board.CurrentTable().Computers().Pace(), 0);
 }
 
 } // namespace

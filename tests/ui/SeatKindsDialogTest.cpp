@@ -171,8 +171,8 @@ TEST_F(SeatKindsDialogTest, ASeatIsPlayedByTheComputerOrFromElsewhereNotBoth)
 
     // Without a hosted game the computer plays a remote seat.
     ui::BoardWindow board(ExecutableFolder(), settings);
-    EXPECT_TRUE(board.IsComputer(3));
-    EXPECT_FALSE(board.IsComputer(4));
+    EXPECT_TRUE(board.CurrentTable().Computers().Plays(3));
+    EXPECT_FALSE(board.CurrentTable().Computers().Plays(4));
 }
 
 } // namespace
