@@ -273,10 +273,10 @@ std::string QuestionNote(const QuestionFacts& question, std::string_view street,
     const std::string name(street);
     switch (question.topic) {
     case QuestionTopic::OwnStreet:
-        return name + ": een huis kost " + std::to_string(question.amount) + " euro, een hypotheek brengt " +
+        return name + ": huis " + std::to_string(question.amount) + " euro, hypotheek " +
                std::to_string(MortgageAmount(info)) + " euro.";
     case QuestionTopic::RepayMortgage:
-        return name + ": terugbetalen kost " + std::to_string(question.amount) + " euro.";
+        return name + ": terugbetalen " + std::to_string(question.amount) + " euro.";
     case QuestionTopic::BuyStreet:
     case QuestionTopic::LeaveJail: break;
     }

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr QSize BaseSize(342, 173);
 constexpr int LineMargin = 16;
 // Under the lowest line and above the buttons of every message window.
 constexpr QPoint NotePosition{LineMargin, 120};
+constexpr int NoteFontSize = 12;
 } // namespace
 
 MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
@@ -38,7 +40,7 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
         lines_[i] = label;
     }
     note_ = MakeLabel(this, QStringLiteral("NoteLine"), NotePosition, QString(),
-                      GameFont(QString::fromLatin1(layout.lineFont), 12));
+                      GameFont(QString::fromLatin1(layout.lineFont), NoteFontSize));
     SetReadableTextColour(note_, DialogColour, LineColour);
     note_->hide();
     int n = 1;
@@ -74,13 +76,30 @@ void MessageDialog::SetLine(int line, const QString& text)
 
 void MessageDialog::SetNote(const QString& text)
 {
-    if (text == note_->text())
-        return;
-    note_->setText(text);
-    note_->adjustSize();
+    noteText_ = text;
+    FitNote();
     note_->setVisible(!text.isEmpty());
-    FitLines();
     DescribeButtons();
+}
+
+void MessageDialog::FitNote()
+{
+    // The note never widens the window nor moves a designed line or button:
+    // a long one gets a smaller letter and, failing that, is cut short. A
+    // screen reader hears it whole with the buttons.
+    const int room = width() - 2 * LineMargin;
+    QFont font = note_->font();
+    QString shown = noteText_;
+    for (int size = NoteFontSize; size >= NoteFontSize - 3; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(noteText_) <= room)
+            break;
+        if (size == NoteFontSize - 3)
+            shown = QFontMetrics(font).elidedText(noteText_, Qt::ElideRight, room);
+    }
+    note_->setFont(font);
+    note_->setText(shown);
+    note_->adjustSize();
 }
 
 void MessageDialog::DescribeButtons()
@@ -90,8 +109,8 @@ void MessageDialog::DescribeButtons()
         if (!label->text().isEmpty())
             lines << label->text();
     }
-    if (!note_->text().isEmpty())
-        lines << note_->text();
+    if (!noteText_.isEmpty())
+        lines << noteText_;
     const QString message = lines.join(QLatin1Char(' '));
     for (PictureButton* button : buttons_)
         button->setAccessibleDescription(message);
@@ -102,8 +121,6 @@ void MessageDialog::FitLines()
     int right = 0;
     for (const QLabel* label : lines_)
         right = std::max(right, label->x() + label->width());
-    if (!note_->text().isEmpty())
-        right = std::max(right, note_->x() + note_->width());
     // Equal growth on both sides keeps the window and its row of buttons
     // centred where they were laid out; the lines keep their left margins.
     const int grow = std::max(0, right + LineMargin - BaseSize.width() + 1) / 2;
@@ -115,6 +132,7 @@ void MessageDialog::FitLines()
     // name makes the window wider than that.
     SetDesignedPosition(screenPosition_ - QPoint(grow, 0));
     Place();
+    FitNote();
 }
 
 void MessageDialog::reject()

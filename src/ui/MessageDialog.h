@@ -40,6 +40,7 @@ public:
     // A small line under the others that names the street a message is
     // about; hidden when empty.
     void SetNote(const QString& text);
+    const QString& NoteText() const { return noteText_; }
     QLabel* Note() const { return note_; }
     QLabel* Line(int line) const { return lines_.at(line - 1); }
     // The row's n-th button, counted from 1 at the left.
@@ -53,12 +54,14 @@ public slots:
 
 private:
     void FitLines();
+    void FitNote();
     // A screen reader reads the message with the button that has the focus.
     void DescribeButtons();
 
     QPoint screenPosition_;
     std::array<QLabel*, LineCount> lines_{};
     QLabel* note_ = nullptr;
+    QString noteText_;
     std::vector<PictureButton*> buttons_;
     std::vector<QPoint> buttonPositions_;
     PictureButton* cancel_ = nullptr;

@@ -68,7 +68,7 @@ TEST_F(ScreenReaderTest, AQuestionOrNoticeAboutAStreetNamesItAndItsPricesUnderIt
     const Case cases[] = {
         {[&] { form.Ask({QuestionTopic::OwnStreet, 1, square, info.HousePrice, true, "Straat"}); },
          &static_cast<ui::MessageDialog&>(form.streetDialog()),
-         Caption(square) + ": een huis kost " + std::to_string(info.HousePrice) + " euro, een hypotheek brengt " +
+         Caption(square) + ": huis " + std::to_string(info.HousePrice) + " euro, hypotheek " +
              std::to_string(info.Price / 2) + " euro."},
         {[&] { form.Tell({.kind = NoticeKind::TooLittleMoney, .player = 1, .square = square}); },
          &static_cast<ui::MessageDialog&>(form.noticeDialog()),
@@ -82,7 +82,7 @@ TEST_F(ScreenReaderTest, AQuestionOrNoticeAboutAStreetNamesItAndItsPricesUnderIt
         bool noteShown = false;
         std::string heard;
         modals.Answer([&](QDialog&) {
-            note = c.dialog->Note()->text().toStdString();
+            note = c.dialog->NoteText().toStdString();
             noteShown = c.dialog->Note()->isVisibleTo(c.dialog);
             heard = Described(c.dialog->ButtonAt(1));
             return static_cast<int>(ModalResult::Cancel);
