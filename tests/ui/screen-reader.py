@@ -71,19 +71,20 @@ def press(obj):
     Atspi.Action.do_action(obj, 0)
 
 
-def key(keysym, alt=False):
+def key(keysym, alt=False, ctrl=False):
     # Keys go through the display, as a player's do. An action that opens a
     # modal window would not return until the window closes.
-    if alt:
-        Atspi.generate_keyboard_event(AltMask, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    mask = (AltMask if alt else 0) | (CtrlMask if ctrl else 0)
+    if mask:
+        Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.LOCKMODIFIERS)
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-    if alt:
-        Atspi.generate_keyboard_event(AltMask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+    if mask:
+        Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
     pump(0.2)
 
 
 Return, Escape, Down = 0xFF0D, 0xFF1B, 0xFF54
-AltMask = 1 << 3
+AltMask, CtrlMask = 1 << 3, 1 << 2
 
 
 def spoken_name(obj):
@@ -163,6 +164,18 @@ try:
     if len(squares) != 40:
         fail(f"{len(squares)} named squares, not 40")
 
+    # The about window says what it is, whatever its caption shows.
+    key(ord("v"), alt=True)
+    for _ in range(3):
+        key(Down)
+    key(Return)
+    about = wait_for(window("Over Vakora Straatrijk"), 5)
+    if about is None:
+        fail("the about window does not read as \"Over Vakora Straatrijk\"")
+    else:
+        key(Escape)
+        wait_for(lambda: not showing(about), 5)
+
     # Preferences: every control says which seat it is about.
     key(ord("f"), alt=True)
     for _ in range(3):
@@ -226,15 +239,18 @@ try:
     def dialog_shown():
         return next((w for w in children(app) if w.get_role() == Atspi.Role.DIALOG and showing(w)), None)
 
-    for _ in range(6):
-        dialog = wait_for(dialog_shown, 2)
-        if dialog is None:
-            break
-        buttons = [b for b in walk(dialog) if b.get_role() == Atspi.Role.PUSH_BUTTON]
-        print("A dialog reads:", [(b.get_name(), b.get_description()) for b in buttons])
-        # No to a question, OK to a notice.
-        key(Escape if len(buttons) > 1 else Return)
-        wait_for(lambda: not showing(dialog), 5)
+    def answer_dialogs():
+        for _ in range(6):
+            dialog = wait_for(dialog_shown, 2)
+            if dialog is None:
+                return
+            buttons = [b for b in walk(dialog) if b.get_role() == Atspi.Role.PUSH_BUTTON]
+            print("A dialog reads:", [(b.get_name(), b.get_description()) for b in buttons])
+            # No to a question, OK to a notice.
+            key(Escape if len(buttons) > 1 else Return)
+            wait_for(lambda: not showing(dialog), 5)
+
+    answer_dialogs()
     print("Announced:", announced)
     place = landed()
     if place is None:
@@ -267,6 +283,41 @@ try:
             fail(f"W does not tell speler 1's square {square!r}: {standings!r}")
         if "Speler 3: Af-veld, 30000 euro." not in standings or "Speler 4" in standings:
             fail(f"W does not tell the other seats as they are: {standings!r}")
+
+    # A double throws again, until Next hands the turn on.
+    next_button = find(board, Atspi.Role.PUSH_BUTTON, "Next")
+    for _ in range(3):
+        if next_button.get_state_set().contains(Atspi.StateType.ENABLED):
+            break
+        key(ord("r"))
+        pump(0.3)
+        key(ord("r"))
+        answer_dialogs()
+
+    # The computers' turns are told as they play them, until it is speler 1's again.
+    announced.clear()
+    key(ord("n"))
+    back = wait_for(announcement(lambda text: text.endswith("Speler 1 aan de beurt.")), 90)
+    print("The computers' turns:", announced)
+    for n in (2, 3):
+        if not any(text.startswith(f"Speler {n} aan de beurt.") for text in announced):
+            fail(f"speler {n}'s turn is not told")
+        if not any(f"Speler {n} gooit " in text for text in announced):
+            fail(f"speler {n}'s throw is not told")
+    if back is None:
+        fail("speler 1's next turn is not told")
+
+    # The history has a name and opens on its newest line.
+    key(ord("h"), ctrl=True)
+    history = wait_for(lambda: find(app, Atspi.Role.TEXT, "Verloop van het spel"), 5)
+    if history is None:
+        fail("the history has no text named \"Verloop van het spel\"")
+    else:
+        text = Atspi.Text.get_text(history, 0, -1)
+        caret = Atspi.Text.get_caret_offset(history)
+        newest = text.rstrip("\n").rfind("\n") + 1
+        if newest == 0 or caret != newest:
+            fail(f"the history opens at {caret}, not on its newest line at {newest}: {text!r}")
 finally:
     game.terminate()
     try:
