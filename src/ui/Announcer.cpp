@@ -36,6 +36,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Announcer"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
+    hide();
+    window()->installEventFilter(this);
+    // Once the window is in view, so that the showing counts.
+    shownTimer_.setSingleShot(true);
+    shownTimer_.setInterval(0);
+    connect(&shownTimer_, &QTimer::timeout, this, &Announcer::Emit);
 }
 
 void Announcer::Say(const QString& text)
@@ -43,14 +49,34 @@ void Announcer::Say(const QString& text)
     if (text.isEmpty())
         return;
     text_ = text;
-    // A board not shown yet says it as it comes into view.
-    if (!window()->isVisible())
-        return;
-    // Hidden and shown again, so that the same words are spoken twice too.
-    hide();
+    pending_ = !window()->isVisible();
+    if (!pending_) {
+        // Newer words than those the window would say as it came into view.
+        shownTimer_.stop();
+        Emit();
+    }
+}
+
+void Announcer::Emit()
+{
+    // Shown and hidden at once: the showing is the event a screen reader
+    // speaks, and the same words can be said twice in a row.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     show();
+    hide();
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::Show) {
+        if (!pending_)
+            text_ = onShow_;
+        pending_ = false;
+        if (!text_.isEmpty())
+            shownTimer_.start();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vakora::ui

@@ -2,6 +2,7 @@
 // texts from Texts.h.
 #include "BoardWindow.h"
 
+#include "Announcer.h"
 #include "DataFiles.h"
 #include "IoError.h"
 #include "MessageDialog.h"
@@ -165,6 +166,7 @@ void BoardWindow::ShowBanner(BannerKind kind, int seat)
     const std::string text =
         kind == BannerKind::Winner ? WinnerBannerText(PlayerName(seat)) : TurnBannerText(seat, names_[seat]);
     SetBanner(Q(text), BannerColoursOf(seat));
+    announcer_->SetOnShow(Q(text));
     if (kind == BannerKind::Turn) {
         announcements_.Turn(seat);
         AnnounceSoon();

@@ -154,9 +154,13 @@ try:
         if splash.get_child_count() != 0:
             fail(f"the opening picture has {splash.get_child_count()} parts to read one by one")
         pump(0.5)
+        announced.clear()
         key(Return)
         if not wait_for(lambda: not showing(splash)):
             fail("Enter does not leave the opening picture")
+        # The board, in view again, says whose turn it is.
+        if not wait_for(announcement(lambda text: text == "Speler 1 aan de beurt."), 5):
+            fail(f"the board does not say whose turn it is as it comes into view: {announced}")
 
     board = wait_for(lambda: find(app, Atspi.Role.FRAME, "Vakora Straatrijk"))
     squares = {s.get_name(): s for s in children(find(board, Atspi.Role.FILLER)) if s.get_role() == Atspi.Role.FILLER}
