@@ -56,6 +56,23 @@ TEST_F(ScreenReaderTest, AThrowIsToldWithItsSquareThenWhatFollowedAndWhoseTurnIt
     EXPECT_EQ(Described(form.Square(1)), "Hier staan Speler 2, Speler 3 en Speler 4.");
 }
 
+TEST_F(ScreenReaderTest, TheBoardShownAnewSaysWhoseTurnItIsNotTheLastNews)
+{
+    form.show();
+    QCoreApplication::processEvents();
+    form.TellWhereEveryoneStands();
+    EXPECT_TRUE(Told().starts_with("Speler 1: ")) << Told();
+    // As after the opening picture, or when full screen makes the window anew.
+    form.hide();
+    form.show();
+    EXPECT_EQ(Told(), "Speler 1 aan de beurt.");
+    form.TellWhereEveryoneStands();
+    form.hide();
+    form.TellWhereEveryoneStands();
+    form.show();
+    EXPECT_TRUE(Told().starts_with("Speler 1: ")) << "said out of view, said as it comes into view: " << Told();
+}
+
 TEST_F(ScreenReaderTest, AQuestionOrNoticeAboutAStreetNamesItAndItsPricesUnderItsLines)
 {
     const int square = 4;
