@@ -1,5 +1,6 @@
 #include "PreferencesDialog.h"
 
+#include "Announcer.h"
 #include "Fonts.h"
 #include "GameState.h"
 #include "IoError.h"
@@ -197,11 +198,22 @@ void PreferencesDialog::CreateControls()
             level->addItem(QString::fromUtf8(LevelLabel(each)));
         level->setToolTip(QStringLiteral("Hoe goed de computer speelt."));
         level->setAccessibleName(QStringLiteral("Niveau van speler %1").arg(n));
-        // Over AT-SPI a list box is named by its choice; its label says what it is.
+        // Over AT-SPI this Qt names a list box by its choice, whatever its
+        // name: a label says what the box is. Orca reads no choice from its
+        // list either: the description holds it, and a new one is said.
         auto* levelName = new QLabel(level->accessibleName(), levelPanel);
         levelName->setObjectName(QStringLiteral("LevelName%1").arg(n));
         levelName->setBuddy(level);
         levelName->hide();
+        if (!announcer_)
+            announcer_ = new Announcer(levelPanel);
+        level->setAccessibleDescription(level->currentText());
+        connect(level, &QComboBox::currentTextChanged, this, [this, level](const QString& text) {
+            level->setAccessibleDescription(text);
+            // A choice the player makes, not one read from the settings.
+            if (focusWidget() == level)
+                announcer_->Say(text);
+        });
         levelBoxes_.at(n - 1) = level;
         connect(computer, &QCheckBox::toggled, this, [this, n] { EnableLevel(n); });
         // The strip has no room for a caption: a globe stands for it. Seat 1
