@@ -237,36 +237,44 @@ TEST_F(BoardTest, TheStreetsLineLeavesTheDesignedPlacesAlone)
                                state.StreetInfo[s]);
          }},
     };
-    for (const Case& c : cases) {
-        ui::MessageDialog& d = *c.dialog;
-        d.Fill(c.lines[0], c.lines[1], c.lines[2], QStringLiteral("Kies!"));
-        d.SetNote(QString());
-        // The window on the screen, its lines and its buttons.
-        auto places = [&d] {
-            std::vector<QRect> rects{d.geometry()};
-            for (int line = 1; line <= 3; ++line)
-                rects.push_back(d.Line(line)->geometry());
-            for (const ui::PictureButton* button : d.findChildren<ui::PictureButton*>())
-                rects.push_back(button->geometry());
-            return rects;
-        };
-        const std::vector<QRect> designed = places();
-        for (int square = 1; square <= SquareCount; ++square) {
-            if (state.StreetInfo[square].Price <= 0)
-                continue;
-            const QString note = QString::fromStdString(c.note(square));
-            if (note.isEmpty())
-                continue;
-            SCOPED_TRACE(note.toStdString());
-            d.SetNote(note);
-            EXPECT_EQ(places(), designed);
-            EXPECT_EQ(d.Note()->text(), note) << "shown whole";
-            const QRect shown = d.Note()->geometry();
-            EXPECT_TRUE(d.rect().contains(shown)) << "the whole line shows";
-            for (const QRect& other : std::vector<QRect>(designed.begin() + 1, designed.end()))
-                EXPECT_FALSE(shown.intersects(other)) << "it covers nothing";
-            if (qEnvironmentVariableIsSet("GRAB"))
-                d.grab().save(QStringLiteral("/tmp/a30/%1-%2.png").arg(d.objectName()).arg(square));
+    // As laid out, and on a board drawn larger, whose dialogs grow with it.
+    form.SplashTimer()->stop();
+    form.show();
+    const QSize laidOut(780, 700);
+    for (const qreal scale : {1.0, 1.5}) {
+        form.resize(form.size() + laidOut * scale - form.centralWidget()->size());
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form.BoardScale(), scale);
+        for (const Case& c : cases) {
+            ui::MessageDialog& d = *c.dialog;
+            SCOPED_TRACE(scale);
+            d.Fill(c.lines[0], c.lines[1], c.lines[2], QStringLiteral("Kies!"));
+            d.SetNote(QString());
+            // The window on the screen, its lines and its buttons.
+            auto places = [&d] {
+                std::vector<QRect> rects{d.geometry()};
+                for (int line = 1; line <= 3; ++line)
+                    rects.push_back(d.Line(line)->geometry());
+                for (const ui::PictureButton* button : d.findChildren<ui::PictureButton*>())
+                    rects.push_back(button->geometry());
+                return rects;
+            };
+            const std::vector<QRect> designed = places();
+            for (int square = 1; square <= SquareCount; ++square) {
+                if (state.StreetInfo[square].Price <= 0)
+                    continue;
+                const QString note = QString::fromStdString(c.note(square));
+                if (note.isEmpty())
+                    continue;
+                SCOPED_TRACE(note.toStdString());
+                d.SetNote(note);
+                EXPECT_EQ(places(), designed);
+                EXPECT_EQ(d.Note()->text(), note) << "shown whole";
+                const QRect shown = d.Note()->geometry();
+                EXPECT_TRUE(d.rect().contains(shown)) << "the whole line shows";
+                for (const QRect& other : std::vector<QRect>(designed.begin() + 1, designed.end()))
+                    EXPECT_FALSE(shown.intersects(other)) << "it covers nothing";
+            }
         }
     }
 }

@@ -163,8 +163,8 @@ try:
             fail(f"the board does not say whose turn it is as it comes into view: {announced}")
 
     board = wait_for(lambda: find(app, Atspi.Role.FRAME, "Vakora Straatrijk"))
-    squares = {s.get_name(): s for s in children(find(board, Atspi.Role.FILLER)) if s.get_role() == Atspi.Role.FILLER}
-    squares = {name: s for name, s in squares.items() if name}
+    # The squares: the board's panels that have a name.
+    squares = {s.get_name(): s for s in walk(board) if s.get_role() == Atspi.Role.FILLER and s.get_name()}
     if len(squares) != 40:
         fail(f"{len(squares)} named squares, not 40")
 
