@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # The real game as a screen reader meets it over AT-SPI: its tree, its
-# names and the events it sends. Sets up a game against two computers in
-# Preferences, plays a throw by the board's actions and keys, and listens
-# for what it announces.
+# names and the events it sends. Reads the opening picture and the about
+# window, sets up a game against two computers in Preferences, plays a turn
+# by keys as a player does, and listens for what the board announces: the
+# throw and the square, where everyone stands, the computers' turns.
 # Usage: screen-reader.py PROGRAM (under a display and a D-Bus session)
 import subprocess
 import sys
@@ -207,6 +208,10 @@ try:
         fail(f"Preferences has no control named {sorted(missing)}")
     if len(set(names)) != len(names) or "" in names:
         fail(f"Preferences has unnamed or twice named controls: {names}")
+    for level in (c for c in controls if c.get_role() == Atspi.Role.COMBO_BOX):
+        # Orca reads the choice from the description.
+        if level.get_description() != level.get_name():
+            fail(f"{spoken_name(level)} does not tell its choice: {level.get_description()!r}")
 
     # Three seats, two of them the computer's.
     by_name = dict(zip(names, controls))
