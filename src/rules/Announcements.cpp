@@ -166,7 +166,14 @@ std::string StandingsText(const std::vector<Standing>& seats)
         if (!text.empty())
             text += ' ';
         text += seat.name + ": ";
-        text += seat.inGame ? seat.square + ", " + Euro(seat.money) + "." : std::string("uit het spel.");
+        if (!seat.inGame) {
+            text += "uit het spel.";
+            continue;
+        }
+        text += seat.square + ", " + Euro(seat.money);
+        if (!seat.owns.empty())
+            text += ", bezit " + JoinNames(seat.owns);
+        text += '.';
     }
     return text;
 }

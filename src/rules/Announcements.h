@@ -57,8 +57,9 @@ struct Standing {
     std::string square;
     std::int32_t money = 0;
     bool inGame = true;
+    std::vector<std::string> owns = {};
 };
-// "Anna: Dorpsstraat, 28600 euro. Bram: uit het spel."
+// "Anna: Dorpsstraat, 28600 euro, bezit Kade en Dorpsstraat. Bram: uit het spel."
 std::string StandingsText(const std::vector<Standing>& seats);
 
 // "Hier staat Anna.", "Hier staan Anna en Bram."; empty for nobody.

@@ -1,6 +1,6 @@
 // What the board tells a screen reader as the game goes on, without the
 // focus moving: each throw and what followed, whose turn it is, the money
-// of the players here, and on a key where everyone stands.
+// of the players here, and on a key where everyone stands and what they own.
 #include "BoardWindow.h"
 
 #include "Announcer.h"
@@ -52,8 +52,13 @@ void BoardWindow::TellWhereEveryoneStands()
             continue;
         const int square = SquareOf(Pawn(p)->parentWidget());
         const bool out = MoneyFieldOf(p)->text() == QString::fromStdString(MoneyFieldText(0, false));
+        std::vector<std::string> owns;
+        for (int s = 1; s <= SquareCount; ++s) {
+            if (shownOwners_[s] == p)
+                owns.push_back(Square(s)->Caption().toStdString());
+        }
         seats.push_back({names_[p], square ? Square(square)->Caption().toStdString() : std::string(),
-                         MoneyFieldOf(p)->text().toInt(), !out});
+                         MoneyFieldOf(p)->text().toInt(), !out, std::move(owns)});
     }
     announcer_->Say(QString::fromStdString(StandingsText(seats)));
 }

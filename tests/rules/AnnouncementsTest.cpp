@@ -80,6 +80,11 @@ TEST(AnnouncementsTest, WhereEveryoneStandsAndWhoIsOnASquare)
     EXPECT_EQ(StandingsText({{"Anna", "Dorpsstraat", 28600, true}, {"Bram", "Af-veld", -50, true},
                              {"Carla", "Kade", 0, false}}),
               "Anna: Dorpsstraat, 28600 euro. Bram: Af-veld, -50 euro. Carla: uit het spel.");
+    EXPECT_EQ(StandingsText({{"Anna", "Kade", 100, true, {"Kade"}},
+                             {"Bram", "Af-veld", 0, true, {"Kade", "Molensteeg", "Lijnbaan"}},
+                             {"Carla", "Kade", 0, false, {"Veerstraat"}}}),
+              "Anna: Kade, 100 euro, bezit Kade. Bram: Af-veld, 0 euro, bezit Kade, Molensteeg en Lijnbaan. "
+              "Carla: uit het spel.");
     EXPECT_EQ(PawnsHereText({}), "");
     EXPECT_EQ(PawnsHereText({"Anna"}), "Hier staat Anna.");
     EXPECT_EQ(PawnsHereText({"Anna", "Bram"}), "Hier staan Anna en Bram.");

@@ -50,7 +50,7 @@ TEST_F(ScreenReaderTest, AThrowIsToldWithItsSquareThenWhatFollowedAndWhoseTurnIt
     form.PressNext();
     EXPECT_EQ(Told(), "Speler 2 aan de beurt.");
     form.TellWhereEveryoneStands();
-    EXPECT_EQ(Told(), "Speler 1: " + Caption(4) + ", 28600 euro. Speler 2: " + Caption(1) +
+    EXPECT_EQ(Told(), "Speler 1: " + Caption(4) + ", 28600 euro, bezit " + Caption(4) + ". Speler 2: " + Caption(1) +
                           ", 30000 euro. Speler 3: " + Caption(1) + ", 30000 euro. Speler 4: " + Caption(1) +
                           ", 30000 euro.");
     EXPECT_EQ(Described(form.Square(1)), "Hier staan Speler 2, Speler 3 en Speler 4.");
