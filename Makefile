@@ -31,16 +31,11 @@ sanitize: deps
 
 # The tests once more, under ThreadSanitizer: the network link's thread, the
 # strong computer's thinking and the simulator's --jobs. A race fails its test.
-# The room tests of hostile stanzas run under ASan and in make test, not
-# here: two links in one process taking room errors make ThreadSanitizer
-# report a race inside gloox's own handling, whose frames it cannot unwind
-# (gloox is built without frame pointers), so no suppression can name it.
-TSAN_LEFT_OUT = -E '^HostileRoomTest\.'
 tsan: deps
 	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKORA_SANITIZE=thread >/dev/null
 	@cmake --build build-tsan -j $(JOBS)
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1" \
-	    ctest --test-dir build-tsan --output-on-failure -j $(JOBS) $(TSAN_LEFT_OUT)
+	    ctest --test-dir build-tsan --output-on-failure -j $(JOBS)
 
 # make install [PREFIX=...] [DESTDIR=...]: the program in PREFIX/bin, its
 # data in PREFIX/share/vakora-straatrijk, a menu entry, icons, a manual page.

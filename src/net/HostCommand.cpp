@@ -3,7 +3,9 @@
 #include "OnlineCommands.h"
 
 #include "CommandLine.h"
+#include "Dice.h"
 #include "HostSession.h"
+#include "NewGame.h"
 #include "OnlineCommandParts.h"
 #include "Policies.h"
 #include "Preferences.h"
@@ -135,10 +137,24 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     // ask for it while they are seen off.
     const Game* game = nullptr;
     std::optional<GameState> ended;
+    // Before the game starts, a joiner is shown the board it starts from, as
+    // a window that hosts shows it: a welcome always brings a saved game.
+    std::optional<GameState> lobby;
+    const auto lobbyState = [&]() -> const GameState& {
+        if (!lobby) {
+            SimView board;
+            SeededDice dice(0);
+            const auto nobody = MakePolicySeat("basis", 0);
+            vakora::Seats seats(*nobody);
+            Game waiting(board, dice, seats);
+            board.Attach(waiting.state);
+            StartNewGame(waiting, *data, plan->simulation.players, PlayerNames{});
+            lobby = waiting.state;
+        }
+        return *lobby;
+    };
     const auto gameText = [&] {
-        if (!game && !ended)
-            return std::string();
-        SavedGame saved{game ? game->state : *ended};
+        SavedGame saved{game ? game->state : ended ? *ended : lobbyState()};
         // Nobody named the simulator's players.
         for (int seat = 1; seat <= MaxPlayers; ++seat) {
             if (saved.state.Names[seat].empty())
@@ -168,12 +184,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::unique_ptr<ViewMirror> mirror;
     std::array<std::unique_ptr<RemoteSeat>, MaxPlayers> remote{};
     std::vector<int> takenOver;
-    const auto takeOver = [&](int seat) {
-        remote[static_cast<std::size_t>(seat - 1)]->TakeOver();
-        session.SetKind(seat, SeatKind::TakenOver);
-        if (std::find(takenOver.begin(), takenOver.end(), seat) == takenOver.end())
-            takenOver.push_back(seat);
-    };
+    const auto takeOver = [&](int seat) { remote[static_cast<std::size_t>(seat - 1)]->TakeOver(); };
     session.cameBack = [&](int seat) {
         if (auto& played = remote[static_cast<std::size_t>(seat - 1)])
             played->GiveBack();
@@ -192,6 +203,13 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         auto& played = remote[static_cast<std::size_t>(seat - 1)];
         played = std::make_unique<RemoteSeat>(
             view, session, seat, policy, [&] { return session.NewId(); }, [&] { return session.StepNumber(); });
+        // The room hears at once who plays the seat, also when a question
+        // rather than a turn gives it back.
+        played->handedOver = [&, seat](bool taken) {
+            session.SetKind(seat, taken ? SeatKind::TakenOver : SeatKind::Remote);
+            if (taken && std::find(takenOver.begin(), takenOver.end(), seat) == takenOver.end())
+                takenOver.push_back(seat);
+        };
         return *played;
     };
     hooks.started = [&](Game& started, const SimView&) {
@@ -209,19 +227,11 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         session.Pump();
         if (session.Failed())
             return false;
-        for (int seat = 1; seat <= plan->simulation.players; ++seat) {
-            auto& played = remote[static_cast<std::size_t>(seat - 1)];
-            if (played && played->TakenOver() && session.Kind(seat) == SeatKind::Remote)
-                takeOver(seat);
-        }
         auto* played = acting >= 1 && acting <= MaxPlayers ? remote[static_cast<std::size_t>(acting - 1)].get() : nullptr;
         if (!played || action == TurnAction::Tick)
             return true;
-        const bool wasTaken = played->TakenOver();
         if (!played->PlayedRemotely())
             return true;
-        if (wasTaken)
-            session.SetKind(acting, SeatKind::Remote);
         const PressedButton button = action == TurnAction::PressNext ? PressedButton::Next : PressedButton::Dice;
         if (!session.AwaitPress(acting, button))
             takeOver(acting);

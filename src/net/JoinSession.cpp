@@ -4,6 +4,8 @@
 #include "LinkEvents.h"
 #include "SavedGame.h"
 
+#include <utility>
+
 namespace vakora::net {
 namespace {
 
@@ -42,6 +44,8 @@ void JoinSession::Pump()
 {
     while (const auto event = link_->Poll())
         Handle(*event);
+    if (helloSent_ && lastStep_ < 0 && Clock::now() - *helloSent_ > options_.welcomeWait)
+        End(JoinEnd::HostGone, "De gastheer antwoordt niet.");
 }
 
 void JoinSession::WaitAndPump(std::chrono::milliseconds timeout)
@@ -132,7 +136,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostAddress_ = hostAddress_.empty() ? event.from : hostAddress_;
     hostHere_ = true;
     if (!helloSent_) {
-        helloSent_ = true;
+        helloSent_ = Clock::now();
         link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
     }
 }
@@ -157,6 +161,8 @@ void JoinSession::HandleMessage(const LinkEvent& event)
         return;
     }
     NetMessage& message = *decoded.message;
+    if (!event.isPrivate && !TakeFromTheRoom(message))
+        return;
     if (auto* welcome = std::get_if<net::Welcome>(&message)) {
         seat_ = welcome->seat;
         lastStep_ = welcome->step;
@@ -165,6 +171,10 @@ void JoinSession::HandleMessage(const LinkEvent& event)
         if (welcomed)
             welcomed(*welcome);
         Catch();
+        if (auto held = std::exchange(roomSeats_, std::nullopt); held && seats)
+            seats(*held);
+        if (auto held = std::exchange(roomOver_, std::nullopt))
+            ShowOver(*held);
     } else if (auto* refuse = std::get_if<net::Refuse>(&message)) {
         End(refuse->reason == RefuseReason::Version ? JoinEnd::Version : JoinEnd::Refused, refuse->text);
     } else if (auto* step = std::get_if<net::Step>(&message)) {
@@ -183,14 +193,41 @@ void JoinSession::HandleMessage(const LinkEvent& event)
         if (this->seats)
             this->seats(*seats);
     } else if (auto* end = std::get_if<net::Over>(&message)) {
-        over_ = *end;
-        openAsk_.reset();
-        openTurn_.reset();
-        if (over)
-            over(*end);
+        ShowOver(*end);
     } else {
         dropped_.Line("host kind", "dropped a " + std::string(KindName(TypeOf(message))) + " from the host");
     }
+}
+
+// The room carries the host's steps, seats and end, and nothing else. Its
+// owner under the host's nickname may have made the room anew after the
+// host left: its seats and end wait for the welcome from the host's
+// address (its steps wait anyway), so a room without the host shows none.
+bool JoinSession::TakeFromTheRoom(const NetMessage& message)
+{
+    const bool forTheRoom = std::holds_alternative<net::Step>(message) || std::holds_alternative<net::Seats>(message)
+                            || std::holds_alternative<net::Over>(message);
+    if (!forTheRoom) {
+        dropped_.Line("host room kind", "dropped a " + std::string(KindName(TypeOf(message)))
+                                            + " sent to the room: the host sends it privately");
+        return false;
+    }
+    if (lastStep_ >= 0 || std::holds_alternative<net::Step>(message))
+        return true;
+    if (const auto* shown = std::get_if<net::Seats>(&message))
+        roomSeats_ = *shown;
+    else
+        roomOver_ = std::get<net::Over>(message);
+    return false;
+}
+
+void JoinSession::ShowOver(const net::Over& end)
+{
+    over_ = end;
+    openAsk_.reset();
+    openTurn_.reset();
+    if (over)
+        over(end);
 }
 
 void JoinSession::Apply(const net::Step& step)

@@ -19,6 +19,9 @@ struct JoinOptions {
     LinkOptions link;
     Invitation invitation;
     std::string name; // the player's name as the host shows it
+    // A host answers a hello at once; without a welcome or a refusal by
+    // then, whoever holds the room is not the host.
+    std::chrono::milliseconds welcomeWait = std::chrono::seconds(30);
 };
 
 // Why a joiner's game ended early.
@@ -76,6 +79,9 @@ public:
 private:
     void Handle(const LinkEvent& event);
     void HandleMessage(const LinkEvent& event);
+    // Whether a room message is taken now; false: dropped or held.
+    bool TakeFromTheRoom(const NetMessage& message);
+    void ShowOver(const net::Over& end);
     void Apply(const net::Step& step);
     void Catch();
     void End(JoinEnd how, const std::string& text);
@@ -88,7 +94,7 @@ private:
     // the room shows of its owner.
     std::string hostAddress_;
     bool hostHere_ = false; // the room's owner holds the host's nickname
-    bool helloSent_ = false;
+    std::optional<Clock::time_point> helloSent_;
     int seat_ = 0;
     std::int64_t lastStep_ = -1; // -1: no welcome yet
     std::int64_t welcomeStep_ = -1;
@@ -99,6 +105,9 @@ private:
     std::optional<net::Ask> openAsk_;
     std::optional<net::Turn> openTurn_;
     std::optional<net::Over> over_;
+    // What the room said before the welcome, shown once it has come.
+    std::optional<net::Seats> roomSeats_;
+    std::optional<net::Over> roomOver_;
     JoinEnd ended_ = JoinEnd::None;
     std::string endText_;
     LinkError error_ = LinkError::Other;

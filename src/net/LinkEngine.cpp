@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <csignal>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <thread>
@@ -26,6 +27,17 @@ using Clock = std::chrono::steady_clock;
 constexpr int PumpIntervalMs = 100;
 // Keeps routers and servers from dropping a link that is quiet while a player thinks.
 constexpr auto KeepAliveInterval = std::chrono::seconds(60);
+
+// Held by a link's thread whenever it is in gloox. gloox builds its
+// function-local statics on first use, by whichever link gets there first;
+// the lock orders that for ThreadSanitizer, which cannot see the statics'
+// guard in gloox's uninstrumented code. A copy of the game has one link,
+// so it waits for nobody.
+std::mutex& GlooxLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 class XmppEngine final : public LinkEngine {
 public:
@@ -127,6 +139,12 @@ private:
 
     void Run()
     {
+        // gloox writes without MSG_NOSIGNAL: a write to a connection the
+        // server has closed must not end the whole program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         const auto deadline = Clock::now() + options.connectTimeout;
         const auto domain = XmppSession::DomainOf(options.address);
         if (!domain) {
@@ -159,6 +177,7 @@ private:
             Emit(MakeEvent(LinkEventKind::Disconnected, "Verbinding gesloten"));
             return;
         }
+        std::unique_lock inGloox(GlooxLock());
         XmppSession session(options, dialled.socket, dialled.loopback, [this](LinkEvent event) {
             Emit(std::move(event));
         });
@@ -169,20 +188,23 @@ private:
             const bool quitting = quit;
             if (session.IsOnline())
                 RunCommands(session);
-            if (!session.IsAnnounced() && Clock::now() > deadline) {
+            if (!quitting && !session.IsAnnounced() && Clock::now() > deadline) {
                 session.GiveUp(LinkError::Unreachable, "De server antwoordt niet");
                 continue;
             }
             if (quitting) {
+                // Says goodbye once, then waits for the server's.
                 session.Disconnect();
-                continue;
-            }
-            if (Clock::now() - lastSign > KeepAliveInterval) {
+                if (session.IsOver())
+                    continue;
+            } else if (Clock::now() - lastSign > KeepAliveInterval) {
                 session.KeepAlive();
                 lastSign = Clock::now();
             }
+            inGloox.unlock();
             Await(session.Socket());
             AckPromptly(session.Socket());
+            inGloox.lock();
             session.Pump();
         }
     }

@@ -102,12 +102,21 @@ RemoteSeat::RemoteSeat(View& view, RemotePlayers& players, int seat, Seat& fallb
 
 RemoteSeat::~RemoteSeat() = default;
 
+void RemoteSeat::SetTakenOver(bool takenOver)
+{
+    if (takenOver_ == takenOver)
+        return;
+    takenOver_ = takenOver;
+    if (handedOver)
+        handedOver(takenOver);
+}
+
 bool RemoteSeat::PlayedRemotely()
 {
     if (giveBack_) {
         giveBack_ = false;
         if (players_.Present(seat_))
-            takenOver_ = false;
+            SetTakenOver(false);
     }
     return !takenOver_;
 }
@@ -120,7 +129,7 @@ auto RemoteSeat::Decide(const net::Ask& ask, ByPlayer&& byPlayer, ByFallback&& b
         const auto answer = byPlayer();
         if (asking_->Answered())
             return answer;
-        takenOver_ = true;
+        SetTakenOver(true);
     }
     return byFallback();
 }

@@ -49,12 +49,17 @@ public:
     // question on, if they are still there when it comes.
     void GiveBack() { giveBack_ = true; }
     // The player let a turn pass: the fallback decides from now on.
-    void TakeOver() { takenOver_ = true; }
+    void TakeOver() { SetTakenOver(true); }
     // Whether the player decides the seat's next move, a given-back seat
     // returning to them here if they are there.
     bool PlayedRemotely();
 
+    // Called each time the seat passes between its player and the fallback,
+    // whichever decision it happens at: a question as well as a turn.
+    std::function<void(bool takenOver)> handedOver;
+
 private:
+    void SetTakenOver(bool takenOver);
     class AskingView;
     template <typename ByPlayer, typename ByFallback>
     auto Decide(const net::Ask& ask, ByPlayer&& byPlayer, ByFallback&& byFallback);

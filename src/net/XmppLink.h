@@ -76,7 +76,8 @@ class XmppLink {
 public:
     // Starts connecting at once.
     explicit XmppLink(LinkOptions options);
-    // Leaves the room and logs out. Waits only for a DNS lookup in progress.
+    // Leaves the room and logs out. Waits for a DNS lookup in progress, and
+    // up to a second for the server to take what was sent before.
     ~XmppLink();
     XmppLink(const XmppLink&) = delete;
     XmppLink& operator=(const XmppLink&) = delete;

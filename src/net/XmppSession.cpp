@@ -4,9 +4,6 @@
 #include <gloox/delayeddelivery.h>
 #include <gloox/message.h>
 
-#include <chrono>
-#include <poll.h>
-#include <sys/socket.h>
 #include <utility>
 
 namespace vakora::net {
@@ -41,7 +38,7 @@ XmppSession::XmppSession(const LinkOptions& options, int socket, bool loopback, 
     , tlsOnLoopback_(options.tlsOnLoopback)
     , loopback_(loopback)
     , socket_(socket)
-    , client_(std::make_unique<gloox::Client>(gloox::JID(options.address), options.password))
+    , client_(std::make_unique<StreamClient>(gloox::JID(options.address), options.password))
 {
     client_->disableRoster();
     client_->setCompression(false);
@@ -76,10 +73,18 @@ void XmppSession::Start()
 
 void XmppSession::Pump()
 {
-    if (!finished_)
+    // Closing, read on until the server ends its stream: a socket closed
+    // with input unread sends the server a reset, and the server may then
+    // drop what it had not yet handled, such as the game's last message.
+    if (!finished_ || Closing())
         client_->recv(0);
-    if (finished_ && client_->state() != gloox::StateDisconnected)
+    if (finished_ && client_->state() != gloox::StateDisconnected && !Closing())
         client_->disconnect();
+}
+
+bool XmppSession::Closing() const
+{
+    return closeBy_ && std::chrono::steady_clock::now() < *closeBy_;
 }
 
 bool XmppSession::IsOver() const
@@ -95,11 +100,17 @@ void XmppSession::GiveUp(LinkError error, const std::string& text)
 
 void XmppSession::Disconnect()
 {
+    // The server answers our stream's end with its own, having handled all before it.
+    constexpr auto CloseWait = std::chrono::seconds(1);
     if (!finished_) {
         if (room_ && inRoom_)
             room_->leave();
         client_->setPresence(gloox::Presence::Unavailable, 0);
         Finish(MakeEvent(LinkEventKind::Disconnected, "Verbinding gesloten"));
+        if (online_) {
+            client_->EndStream();
+            closeBy_ = std::chrono::steady_clock::now() + CloseWait;
+        }
     }
     Pump();
 }
@@ -116,6 +127,12 @@ void XmppSession::Finish(LinkEvent event)
         return;
     finished_ = true;
     emit_(std::move(event));
+}
+
+void XmppSession::Tell(LinkEvent event)
+{
+    if (!finished_)
+        emit_(std::move(event));
 }
 
 void XmppSession::Fail(LinkError error, const std::string& text)
@@ -136,7 +153,7 @@ void XmppSession::handlePresence(const gloox::Presence& presence)
         || presence.subtype() != gloox::Presence::Available)
         return;
     announced_ = true;
-    emit_(MakeEvent(LinkEventKind::Connected));
+    Tell(MakeEvent(LinkEventKind::Connected));
 }
 
 void XmppSession::onDisconnect(gloox::ConnectionError error)
@@ -200,7 +217,7 @@ void XmppSession::handleMessage(const gloox::Message& message, gloox::MessageSes
         return; // private messages through the room are not used
     if (!AcceptBody(message.body(), from))
         return;
-    emit_(MessageEvent(from, {}, message.body(), true));
+    Tell(MessageEvent(from, {}, message.body(), true));
 }
 
 void XmppSession::SendPrivate(const std::string& to, const std::string& body)

@@ -10,6 +10,7 @@
 #include <gloox/mucroomhandler.h>
 #include <gloox/presencehandler.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,14 @@
 #include <string>
 
 namespace vakora::net {
+
+// gloox's client, which can also end its stream without closing the
+// socket at once.
+class StreamClient final : public gloox::Client {
+public:
+    using gloox::Client::Client;
+    void EndStream() { ClientBase::send(std::string("</stream:stream>")); }
+};
 
 // All of the link's dealings with gloox. It lives on the link's own thread
 // and turns what gloox reports into LinkEvents. The handlers never close
@@ -47,6 +56,9 @@ public:
     void Pump();
     // Ends the link with Failed, e.g. when the server never answered.
     void GiveUp(LinkError error, const std::string& text);
+    // Leaves the room and ends the stream; the socket closes once the
+    // server has ended its own, or after a short wait. Call again, with
+    // Pump, until IsOver.
     void Disconnect();
     void KeepAlive();
 
@@ -88,6 +100,10 @@ private:
     // The first final event (Failed, Disconnected) goes out; the connection
     // closes in Pump, once gloox has returned.
     void Finish(LinkEvent event);
+    // Any other event, until the final one has gone out.
+    void Tell(LinkEvent event);
+    // Our stream's end is out and the server's not yet in.
+    bool Closing() const;
     void Fail(LinkError error, const std::string& text);
     bool AcceptBody(const std::string& body, const std::string& from);
 
@@ -95,7 +111,8 @@ private:
     bool tlsOnLoopback_;
     bool loopback_;
     int socket_;
-    std::unique_ptr<gloox::Client> client_;
+    std::unique_ptr<StreamClient> client_;
+    std::optional<std::chrono::steady_clock::time_point> closeBy_;
     bool online_ = false;    // logged in: stanzas may go out
     bool announced_ = false; // the server has seen us come online: Connected went out
     bool finished_ = false;

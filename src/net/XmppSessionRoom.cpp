@@ -141,21 +141,21 @@ void XmppSession::handleMUCParticipantPresence(gloox::MUCRoom*, const gloox::MUC
         renamed.owner = participant.affiliation == gloox::AffiliationOwner;
         occupants_[participant.newNick] = occupant->second;
         occupants_.erase(nick);
-        emit_(std::move(renamed));
+        Tell(std::move(renamed));
         return;
     }
     if (leaving) {
         const auto occupant = occupants_.find(nick);
         if (occupant == occupants_.end())
             return;
-        emit_(OccupantEvent(LinkEventKind::OccupantLeft, occupant->second, nick));
+        Tell(OccupantEvent(LinkEventKind::OccupantLeft, occupant->second, nick));
         occupants_.erase(occupant);
     } else if (!occupants_.contains(nick)) {
         const std::string from = participant.jid ? participant.jid->bare() : std::string();
         occupants_[nick] = from;
         LinkEvent joined = OccupantEvent(LinkEventKind::OccupantJoined, from, nick);
         joined.owner = participant.affiliation == gloox::AffiliationOwner;
-        emit_(std::move(joined));
+        Tell(std::move(joined));
     }
 }
 
@@ -186,7 +186,7 @@ void XmppSession::SelfPresence(const gloox::MUCRoomParticipant& participant, boo
         Fail(LinkError::Room, "Deze spelkamer bestaat niet (meer)");
     } else {
         roomReady_ = true;
-        emit_(MakeEvent(LinkEventKind::RoomJoined));
+        Tell(MakeEvent(LinkEventKind::RoomJoined));
     }
 }
 
@@ -216,7 +216,7 @@ void XmppSession::handleMUCConfigResult(gloox::MUCRoom*, bool success, gloox::MU
         Fail(LinkError::Room, "De spelkamer kon niet worden ingesteld");
     } else if (operation == gloox::SendRoomConfig && !roomReady_) {
         roomReady_ = true;
-        emit_(MakeEvent(LinkEventKind::RoomJoined));
+        Tell(MakeEvent(LinkEventKind::RoomJoined));
     }
 }
 
@@ -230,7 +230,7 @@ void XmppSession::handleMUCMessage(gloox::MUCRoom*, const gloox::Message& messag
     const std::string from = occupant == occupants_.end() ? std::string() : occupant->second;
     if (!AcceptBody(message.body(), from.empty() ? nick : from))
         return;
-    emit_(MessageEvent(from, nick, message.body(), false));
+    Tell(MessageEvent(from, nick, message.body(), false));
 }
 
 void XmppSession::handleMUCError(gloox::MUCRoom*, gloox::StanzaError error)

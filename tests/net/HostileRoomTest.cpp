@@ -63,10 +63,10 @@ LinkEvent AwaitBody(XmppLink& link, const std::string& body)
 // A host and a joiner in a room of their own.
 struct Room {
     std::string address = FreshRoom();
-    XmppLink host{Account("host")};
+    XmppLink host;
     XmppLink joiner{Account("seat2")};
 
-    Room()
+    explicit Room(const std::string& hostDomain = "localhost") : host(Account("host", hostDomain))
     {
         host.CreateRoom(address, "host", Password);
         Await(host, LinkEventKind::RoomJoined);
@@ -100,8 +100,26 @@ TEST(HostileRoomTest, AnOccupantsErrorsEndNobodysLink)
     rogue.Send(ErrorMessage(room.address));
     rogue.Send(ErrorMessage("host@localhost"));
     rogue.Send(ErrorMessage("seat2@localhost"));
+    // ... and what an occupant can send besides messages.
+    for (const std::string nick : {"host", "Bram"}) {
+        const std::string to = room.address + "/" + nick;
+        rogue.Send("<iq to='" + to + "' type='error' id='fout'><error type='cancel'>"
+                   "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>");
+        rogue.Send("<iq to='" + to + "' type='get' id='vraag'><query xmlns='jabber:iq:version'/></iq>");
+    }
+    rogue.Send("<presence to='host@localhost' type='error'><error type='cancel'>"
+               "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>");
     rogue.Send("<message to='" + room.address + "' type='groupchat'><body>na de fouten</body></message>");
     EXPECT_EQ(AwaitBody(room.host, "na de fouten").body, "na de fouten");
+    // An error presence into the room costs its sender its place there.
+    RawClient other(testserver::Port(), "seat3", "seat3pw");
+    ASSERT_TRUE(other.Enter(room.address + "/cor", Password));
+    for (const std::string nick : {"host", "Bram"})
+        other.Send("<presence to='" + room.address + "/" + nick + "' type='error'><error type='cancel'>"
+                   "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>");
+    other.Send("<presence to='" + room.address + "/cor' type='error'><error type='cancel'>"
+               "<not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></presence>");
+    other.ReadFor(500ms);
 
     // Both links still carry the game both ways.
     ASSERT_TRUE(room.host.SendToRoom("stap 1"));
@@ -170,22 +188,32 @@ TEST(HostileRoomTest, TheRoomIsClosedToOutsidersAndHidesWhoIsWho)
 }
 
 // The end of a game must reach the room even when the host goes at once,
-// with more coming in that it never reads.
+// with more coming in that it never reads, over TLS as well as without:
+// the host leaves the room itself, and the server is not left to say it
+// for a connection that broke off.
 TEST(HostileRoomTest, TheLastMessageBeforeTheHostGoesArrives)
 {
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        auto room = std::make_unique<Room>();
+    for (const std::string domain : {"localhost", "secure.localhost", "localhost", "secure.localhost"}) {
+        SCOPED_TRACE(domain);
+        Room room(domain);
+        RawClient watcher(testserver::Port(), "seat3", "seat3pw");
+        ASSERT_TRUE(watcher.Enter(room.address + "/kijker", Password));
         RawClient chatter(testserver::Port(), "rogue", "roguepw");
         ASSERT_TRUE(chatter.LoggedIn());
         for (int i = 0; i < 2000; ++i)
-            chatter.Send("<message to='host@localhost' type='chat'><body>bericht " + std::to_string(i)
+            chatter.Send("<message to='host@" + domain + "' type='chat'><body>bericht " + std::to_string(i)
                          + "</body></message>");
-        EXPECT_EQ(Await(room->host, LinkEventKind::Message).body, "bericht 0");
-        ASSERT_TRUE(room->host.SendToRoom("het einde"));
-        room->host.Disconnect();
-        const auto last = Await(room->joiner, LinkEventKind::Message);
-        EXPECT_EQ(last.body, "het einde");
+        EXPECT_EQ(Await(room.host, LinkEventKind::Message).body, "bericht 0");
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(room.host.SendToRoom("stap " + std::to_string(i)));
+        ASSERT_TRUE(room.host.SendToRoom("het einde"));
+        room.host.Disconnect();
+        EXPECT_EQ(AwaitBody(room.joiner, "het einde").body, "het einde");
+        EXPECT_TRUE(watcher.Expect("het einde"));
+        const std::string after = watcher.ReadFor(1s);
+        EXPECT_NE(after.find("type='unavailable'"), std::string::npos) << after;
+        EXPECT_EQ(after.find("Disconnected"), std::string::npos) << after;
+        Await(room.host, LinkEventKind::Disconnected);
     }
 }
 

@@ -128,13 +128,21 @@ TEST(HostileSeatTest, ASeatStaysWhileAnyOfItsPlayersOccupantsIsInTheRoom)
 struct FakeHostCase {
     const char* name;
     bool addressInInvitation;
+    bool roomMadeAnew;
+    const char* endText;
 };
 
-// After the host has gone, an occupant who stayed takes its nickname and
-// plays host to a joiner who comes with the old invitation.
+// After the host has gone, an occupant who stayed takes its nickname, or
+// someone makes the room anew and owns it, and plays host to a joiner who
+// comes with the old invitation.
 TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
 {
-    const FakeHostCase cases[] = {{"invitation with the host's address", true}, {"older invitation", false}};
+    const char* notHere = "De gastheer is niet in de spelkamer.";
+    // The room's owner holds the host's name there: only the host's silence tells.
+    const char* silent = "De gastheer antwoordt niet.";
+    const FakeHostCase cases[] = {{"invitation with the host's address", true, false, notHere},
+                                  {"older invitation", false, false, notHere},
+                                  {"the room made anew by its new owner", true, true, silent}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto game = std::make_unique<Hosted>();
@@ -146,22 +154,40 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
         // Someone else stays too: the server ends a room whose only occupant changes nickname.
         RawClient bystander(testserver::Port(), "seat3", "seat3pw");
         ASSERT_TRUE(bystander.LoggedIn());
-        ASSERT_TRUE(bystander.Enter(room + "/cor", invitation.code));
+        if (!c.roomMadeAnew) {
+            ASSERT_TRUE(bystander.Enter(room + "/cor", invitation.code));
+        }
         game.reset();
-        // The room lives on with the rogue in it, now under the host's name.
-        ASSERT_TRUE(rogue.Enter(room + "/host", ""));
+        if (c.roomMadeAnew) {
+            // The room goes with its last occupant; the rogue makes it again,
+            // as its owner, hiding who is who as ours does.
+            rogue.Send("<presence to='" + room + "/rogue' type='unavailable'/>");
+            rogue.ReadFor(300ms);
+            ASSERT_TRUE(rogue.Enter(room + "/host", ""));
+            rogue.Send("<iq type='set' id='instant' to='" + room + "'>"
+                       "<query xmlns='http://jabber.org/protocol/muc#owner'><x xmlns='jabber:x:data' type='submit'>"
+                       "<field var='FORM_TYPE'><value>http://jabber.org/protocol/muc#roomconfig</value></field>"
+                       "<field var='muc#roomconfig_whois'><value>moderators</value></field></x></query></iq>");
+            ASSERT_TRUE(rogue.Expect("id='instant'"));
+        } else {
+            // The room lives on with the rogue in it, now under the host's name.
+            ASSERT_TRUE(rogue.Enter(room + "/host", ""));
+        }
         if (!c.addressInInvitation)
             invitation.host.clear();
 
-        JoinSession joiner({Account("seat2"), invitation, "Bram"});
+        JoinOptions options{Account("seat2"), invitation, "Bram"};
+        options.welcomeWait = 1s;
+        JoinSession joiner(options);
         bool entered = false;
         const auto until = Clock::now() + 10s;
         while (!entered && Clock::now() < until) {
             joiner.WaitAndPump(10ms);
             entered = rogue.Count("seat2-", 10ms) > 0; // the joiner's presence reached the room
         }
-        ASSERT_TRUE(entered);
+        ASSERT_TRUE(entered) << joiner.EndText();
         const std::string over = Encode(Over{1, "Vals gewonnen."});
+        rogue.Send(Chat(room, Encode(Welcome{1, 0, "spel"}), "groupchat"));
         rogue.Send(Chat(room, over, "groupchat"));
         rogue.Send(Chat("seat2@localhost", Encode(Welcome{1, 0, "spel"})));
         rogue.Send(Chat("seat2@localhost", over));
@@ -171,6 +197,7 @@ TEST(HostileSeatTest, AnOccupantWithTheHostsNicknameIsNoHost)
         EXPECT_FALSE(joiner.Over()) << "the forged end is not shown";
         EXPECT_EQ(joiner.Seat(), 0);
         EXPECT_EQ(joiner.Ended(), JoinEnd::HostGone) << joiner.EndText();
+        EXPECT_EQ(joiner.EndText(), c.endText);
     }
 }
 
@@ -238,6 +265,47 @@ TEST(HostileSeatTest, ASeatedPlayerCannotFloodTheHost)
     });
     EXPECT_EQ(game.host->PlayerName(2), "Bram");
     EXPECT_LE(Lines(log, "dropped"), 12) << log.substr(0, 2000);
+}
+
+// Someone without a seat, outside the room, floods the host and a seated
+// player: the host answers a few of the refusals, both sum up the rest in
+// the log, and the seat's player is untouched.
+TEST(HostileSeatTest, AStrangerCannotFloodTheHostOrAPlayer)
+{
+    Hosted game;
+    JoinSession player({Account("seat2"), game.host->Invite(), "Bram"});
+    const auto pumpPlayer = [&] { player.WaitAndPump(2ms); };
+    ASSERT_TRUE(game.Until([&] { return player.Seat() == 2; }, 10s, pumpPlayer)) << player.EndText();
+    RawClient stranger(testserver::Port(), "rogue", "roguepw");
+    ASSERT_TRUE(stranger.LoggedIn());
+    stranger.Send("<presence/>");
+
+    int refusals = 0;
+    const std::string log = Stderr([&] {
+        const std::string wrongCode = Encode(Hello{SavedGameVersion, "wrongcode0000000", "Rover"});
+        const std::string rightCode = Encode(Hello{SavedGameVersion, game.host->Invite().code, "Rover"});
+        for (int i = 0; i < 300; ++i) {
+            for (const std::string& body : {wrongCode, rightCode, Encode(Resync{}), Encode(Answer{1, 1, ModalResult::Yes}),
+                                            Encode(Press{1, PressedButton::Dice}), std::string("rommel")})
+                stranger.Send(Chat("host@localhost", body));
+            stranger.Send(Chat("seat2@localhost", Encode(Over{1, "Vals gewonnen."})));
+            stranger.Send(Chat("seat2@localhost", "rommel " + std::to_string(i)));
+        }
+        game.Until({}, 2500ms, [&] {
+            pumpPlayer();
+            refusals += stranger.Count(" refuse\n", 1ms);
+        });
+    });
+    // Four a second at the most, for the time the flood takes to read.
+    EXPECT_GE(refusals, 1);
+    EXPECT_LE(refusals, 12);
+    EXPECT_LE(Lines(log, "refused rogue@localhost:"), 12) << log.substr(0, 2000);
+    EXPECT_LE(Lines(log, "dropped"), 24) << log.substr(0, 2000);
+    EXPECT_TRUE(game.host->Present(2));
+    EXPECT_EQ(game.leaves, 0);
+    EXPECT_FALSE(player.Over());
+    EXPECT_EQ(player.Ended(), JoinEnd::None) << player.EndText();
+    EXPECT_EQ(player.Seat(), 2);
 }
 
 } // namespace

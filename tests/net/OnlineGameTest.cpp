@@ -1,18 +1,17 @@
 // Whole games between copies of the program, each a process of its own,
 // through the test server.
 #include "JoinSession.h"
+#include "ProgramCopy.h"
 #include "TestServer.h"
 #include "Protocol.h"
+#include "SavedGame.h"
 #include "XmppLink.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
-#include <poll.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,109 +32,6 @@ using testserver::Account;
 
 std::string Server() { return testserver::Address(); }
 
-// The test server's accounts have the password <name>pw.
-std::string PasswordFile(const std::string& name)
-{
-    const std::string path = std::filesystem::temp_directory_path() / ("vakora-" + name + "-" +
-                                                                       std::to_string(getpid()) + ".pw");
-    std::ofstream(path) << name << "pw\n";
-    return path;
-}
-
-// A copy of the program with its output on pipes.
-class Copy {
-public:
-    explicit Copy(std::vector<std::string> args)
-    {
-        int out[2];
-        int err[2];
-        if (pipe(out) != 0 || pipe(err) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], 1);
-            dup2(err[1], 2);
-            close(out[0]);
-            close(err[0]);
-            std::vector<char*> argv;
-            static std::string program = VAKORA_PROGRAM;
-            argv.push_back(program.data());
-            for (auto& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        close(err[1]);
-        out_ = out[0];
-        err_ = err[0];
-    }
-    ~Copy()
-    {
-        if (pid_ > 0 && status_ < 0) {
-            kill(pid_, SIGKILL);
-            Wait();
-        }
-        close(out_);
-        close(err_);
-    }
-
-    // The first line on standard output, waiting up to the patience.
-    std::string FirstLine(std::chrono::seconds patience = 20s)
-    {
-        const auto until = Clock::now() + patience;
-        while (out.find('\n') == std::string::npos && Clock::now() < until)
-            Read(100);
-        return out.substr(0, out.find('\n'));
-    }
-
-    // Waits for the exit and returns its status; -1 after the patience.
-    int Wait(std::chrono::seconds patience = 120s)
-    {
-        const auto until = Clock::now() + patience;
-        do {
-            Read(patience.count() > 0 ? 50 : 0);
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_)
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        } while (status_ < 0 && Clock::now() < until);
-        while (Read(0)) {
-        }
-        return status_;
-    }
-
-    void Kill() { kill(pid_, SIGKILL); }
-
-    std::string out;
-    std::string err;
-
-private:
-    bool Read(int waitMs)
-    {
-        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-        if (poll(fds, 2, waitMs) <= 0)
-            return false;
-        bool any = false;
-        char buffer[4096];
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].revents & (POLLIN | POLLHUP)) {
-                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    (i == 0 ? out : err).append(buffer, static_cast<std::size_t>(n));
-                    any = true;
-                }
-            }
-        }
-        return any;
-    }
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int err_ = -1;
-    int status_ = -1;
-};
-
 std::vector<std::string> HostArgs(const std::string& policies, std::vector<std::string> more = {})
 {
     std::vector<std::string> args = {"--host",   "host@localhost", "--password-file", PasswordFile("host"),
@@ -150,35 +46,6 @@ std::vector<std::string> JoinArgs(const std::string& name, const std::string& in
     return {"--join", name + "@localhost", "--password-file", PasswordFile(name), "--server", Server(), invitation};
 }
 
-// The report without the lines that only a hosted game has.
-std::string SimulatorPart(const std::string& report)
-{
-    std::istringstream in(report);
-    std::string kept;
-    std::string line;
-    bool skipBlank = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("Seats played from other computers:", 0) == 0 || line.rfind("Taken over by", 0) == 0) {
-            skipBlank = true;
-            continue;
-        }
-        if (skipBlank && line.empty()) {
-            skipBlank = false;
-            continue;
-        }
-        kept += line + "\n";
-    }
-    return kept;
-}
-
-std::string Simulated(const std::string& policies)
-{
-    Copy simulator({"--simulate", "1", "--seed", "7", "--policies", policies});
-    EXPECT_EQ(simulator.Wait(), 0) << simulator.err;
-    return simulator.out;
-}
-
-std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
 
 TEST(OnlineGameTest, JoinersPlayTheSameGameAsTheSimulator)
 {
@@ -228,10 +95,19 @@ TEST(OnlineGameTest, ASilentJoinerLosesTheSeatAtTheDeadline)
     ASSERT_TRUE(invitation) << text << host.err;
     const LinkOptions link = Account("seat3");
     JoinSession silent({link, *invitation, "Stil"});
+    // Welcomed before the game is under way, a player gets the board it
+    // starts from, as a window needs it.
+    std::string welcomeGame;
+    silent.welcomed = [&](const Welcome& welcome) { welcomeGame = welcome.game; };
     // It takes a seat and then answers nothing.
     while (silent.Seat() == 0 && silent.Ended() == JoinEnd::None)
         silent.WaitAndPump(1000ms);
     EXPECT_EQ(silent.Seat(), 1);
+    try {
+        EXPECT_EQ(ParseSavedGame(welcomeGame, "welkom").state.PlayerCount, 2);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
     while (host.Wait(std::chrono::seconds(0)) < 0)
         silent.WaitAndPump(100ms);
     EXPECT_EQ(host.Wait(), 0) << host.err;
@@ -277,11 +153,14 @@ TEST(OnlineGameTest, ALeftPlayerGetsTheSeatBackWhenTheyRejoin)
     int presses = 0;
     again.turn = [&](const Turn&) { presses += again.Press() ? 1 : 0; };
     again.asked = [&](const Ask& ask) { again.Answer(ask.id, ModalResult::Yes); };
+    std::optional<SeatKind> shown;
+    again.seats = [&](const Seats& seats) { shown = seats.kinds[static_cast<std::size_t>(seat - 1)]; };
     while (!again.Over() && again.Ended() == JoinEnd::None && Clock::now() < until)
         pump(again);
     EXPECT_TRUE(again.Over()) << again.EndText();
     EXPECT_EQ(again.Seat(), seat);
     EXPECT_GT(presses, 0) << "the seat was never given back";
+    EXPECT_EQ(shown, SeatKind::Remote) << "the room shows the seat as the player's again";
     EXPECT_EQ(host.Wait(), 0) << host.err;
     EXPECT_NE(host.err.find("seat " + std::to_string(seat) + ": seat2@localhost came back"), std::string::npos)
         << host.err;

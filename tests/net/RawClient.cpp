@@ -39,7 +39,8 @@ std::string StreamHeader(const std::string& domain)
 
 } // namespace
 
-RawClient::RawClient(int port, const std::string& user, const std::string& password)
+RawClient::RawClient(int port, const std::string& user, const std::string& password, const std::string& domain,
+                     const std::string& ip)
 {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     timeval timeout{5, 0};
@@ -47,17 +48,17 @@ RawClient::RawClient(int port, const std::string& user, const std::string& passw
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    if (inet_pton(AF_INET, ip.c_str(), &address.sin_addr) != 1
+        || connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         return;
-    Send(StreamHeader("localhost"));
+    Send(StreamHeader(domain));
     if (!Expect("</stream:features>"))
         return;
     Send("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>"
          + Base64(std::string(1, '\0') + user + '\0' + password) + "</auth>");
     if (!Expect("<success"))
         return;
-    Send(StreamHeader("localhost"));
+    Send(StreamHeader(domain));
     if (!Expect("</stream:features>"))
         return;
     Send("<iq type='set' id='bind'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></iq>");

@@ -11,7 +11,8 @@ namespace vakora::net {
 // without TLS.
 class RawClient {
 public:
-    RawClient(int port, const std::string& user, const std::string& password);
+    RawClient(int port, const std::string& user, const std::string& password, const std::string& domain = "localhost",
+              const std::string& ip = "127.0.0.1");
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;

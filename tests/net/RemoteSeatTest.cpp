@@ -189,5 +189,37 @@ TEST_F(RemoteSeatTest, WithoutAnAnswerTheFallbackTakesTheSeatOverUntilItIsGivenB
     EXPECT_EQ(s.JailCount[1], 2);
 }
 
+// Whoever shows the seat's kind hears of each hand-over as it happens,
+// whichever question the player takes the seat back at.
+TEST_F(RemoteSeatTest, EveryHandOverIsReportedAtTheDecisionItHappensAt)
+{
+    std::vector<bool> reported;
+    remote.handedOver = [&](bool taken) { reported.push_back(taken); };
+    seats.Assign(1, remote);
+    remote.TakeOver();
+    remote.TakeOver();
+    EXPECT_EQ(reported, std::vector<bool>{true}) << "once";
+    for (const Question question : {Question::Buy, Question::Street, Question::Repay, Question::Jail}) {
+        SCOPED_TRACE(static_cast<int>(question));
+        SetUp();
+        reported.clear();
+        players.asked.clear();
+        remote.GiveBack();
+        players.answers = {ModalResult::No};
+        Put(question);
+        EXPECT_EQ(players.asked.size(), 1u);
+        EXPECT_EQ(reported, std::vector<bool>{false}) << "back at the question itself";
+
+        // No answer: taken over again, at that question.
+        players.answers = {std::nullopt};
+        Put(question);
+        EXPECT_EQ(reported, (std::vector<bool>{false, true}));
+    }
+    // A turn that gives the seat back says so too.
+    remote.GiveBack();
+    EXPECT_TRUE(remote.PlayedRemotely());
+    EXPECT_EQ(reported.back(), false);
+}
+
 } // namespace
 } // namespace vakora::testing
