@@ -9,6 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth
+  at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
   prosody libgloox-dev zlib1g-dev qtkeychain-qt6-dev
   dpkg-dev file desktop-file-utils appstream shared-mime-info lintian mandoc
   fonts-roboto-unhinted fonts-paratype fonts-lato fonts-go fonts-liberation2

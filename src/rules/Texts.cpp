@@ -268,4 +268,26 @@ std::string_view NextToolTip(NextButtonState state)
                                              : "Geef de beurt aan de volgende speler (toets N).";
 }
 
+std::string QuestionNote(const QuestionFacts& question, std::string_view street, const StreetInfoRecord& info)
+{
+    const std::string name(street);
+    switch (question.topic) {
+    case QuestionTopic::OwnStreet:
+        return name + ": huis " + std::to_string(question.amount) + " euro, hypotheek " +
+               std::to_string(MortgageAmount(info)) + " euro.";
+    case QuestionTopic::RepayMortgage:
+        return name + ": terugbetalen " + std::to_string(question.amount) + " euro.";
+    case QuestionTopic::BuyStreet:
+    case QuestionTopic::LeaveJail: break;
+    }
+    return {};
+}
+
+std::string NoticeNote(const Notice& notice, std::string_view street, const StreetInfoRecord& info)
+{
+    if (notice.kind != NoticeKind::TooLittleMoney)
+        return {};
+    return std::string(street) + " kost " + std::to_string(info.Price) + " euro.";
+}
+
 } // namespace vakora

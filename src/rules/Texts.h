@@ -40,6 +40,14 @@ Message MessageOf(QuestionTopic topic);
 DialogId DialogOf(QuestionTopic topic);
 DialogText QuestionText(const QuestionFacts& question);
 void WriteQuestionText(DialogText& text, const QuestionFacts& question);
+// The small line under a question's lines that names its street and what a
+// house costs and a mortgage brings ("Lijnbaan: huis 1000 euro, hypotheek
+// 900 euro."), or what lifting the mortgage costs; empty for a question
+// that names its street and price already, or none.
+std::string QuestionNote(const QuestionFacts& question, std::string_view street, const StreetInfoRecord& info);
+// The same under a notice: the street and the price that was too high.
+std::string NoticeNote(const Notice& notice, std::string_view street, const StreetInfoRecord& info);
+
 // The dialog's button that stands for yes: "&Jaa." or "Huis &kopen". It is
 // disabled for a showing whose question does not accept yes.
 constexpr int YesButton = 1;

@@ -42,6 +42,7 @@ AboutDialog::AboutDialog(QWidget* parent)
                           StandardGlyph(QStyle::SP_DialogOkButton), 1);
     SetDefaultButton(okButton_);
 
+    setAccessibleName(QStringLiteral("Over Vakora Straatrijk"));
     picture_ = MakePicture(this, QStringLiteral("Image1"), QPoint(215, 398),
                           TransparentPicture(QImage(QStringLiteral(":/art/title-small.png"))));
 }

@@ -70,6 +70,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     CreateControls();
     CreateMenu();
     MakeOnlineControls();
+    MakeSpokenControls();
     RestoreWindowSize();
 
     diceTimer_.setObjectName(QStringLiteral("Timer1"));

@@ -14,6 +14,7 @@
 #include "SavedGame.h"
 #include "SettingsLocation.h"
 #include "Table.h"
+#include "Announcements.h"
 #include "Texts.h"
 #include "View.h"
 #include "ViewMirror.h"
@@ -195,6 +196,8 @@ public slots:
     void ShowRules();
     void ShowAbout();
     void ShowHistory();
+    // Key W: each player's square and money, for a screen reader.
+    void TellWhereEveryoneStands();
     void ChooseGameToOpen();
     void SaveGameAs();
 
@@ -249,8 +252,11 @@ private:
     void SetNextState(NextButtonState state);
     // Fills a question's dialog; the yes button as the question allows it.
     DialogId FillQuestion(const QuestionFacts& question);
+    void FillNotice(const Notice& notice);
     // --- What a screen reader says of the controls, in BoardWindowAccess.cpp
     void DescribeSquare(int square);
+    // Whose a square is, its buildings and mortgage; empty when not for sale.
+    QString SquareOwnerText(int square) const;
     void DescribeSquaresOf(int player);
     // The square whose panel this is; 0 for none.
     int SquareOf(const QWidget* widget) const;
@@ -258,6 +264,15 @@ private:
     void DescribeDie(int die, int face);
     void DescribeDiceButton(bool rolling);
     void DescribeNextButton();
+    void DescribePawn(int player);
+    // --- What it tells a screen reader unasked, in BoardWindowSpeech.cpp
+    void MakeSpokenControls();
+    // A seat played by a person at this board: its money is told.
+    bool PlaysHere(int player) const;
+    // What gathered is said once the rules are done with the step, or at
+    // once before a dialog, which is read next.
+    void AnnounceSoon();
+    void Announce();
     // Who plays a seat as this window shows it: here, a computer, or elsewhere.
     net::SeatKind ShownKind(int player) const;
     // The names the settings give seats 1..players; the other seats keep theirs.
@@ -317,6 +332,9 @@ private:
     std::unique_ptr<HistoryNames> MakeShownNames() const;
     std::unique_ptr<HistoryNames> shownNames_ = MakeShownNames();
     GameHistory history_;
+    TurnAnnouncements announcements_{*shownNames_};
+    Announcer* announcer_ = nullptr;
+    QTimer announceTimer_;
 
     std::string autosavePath_;
     std::string openAtStart_;

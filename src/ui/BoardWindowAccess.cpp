@@ -17,17 +17,30 @@ void BoardWindow::DescribeSquare(int square)
 {
     BevelPanel* panel = Square(square);
     panel->setAccessibleName(panel->Caption());
-    // A square that is not for sale has nothing more to say.
-    if (game_.state.StreetInfo[square].Price <= 0) {
-        panel->setAccessibleDescription(QString());
-        return;
+    QString text = SquareOwnerText(square);
+    std::vector<std::string> pawns;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (Pawn(p)->parentWidget() == panel && !Pawn(p)->isHidden())
+            pawns.push_back(names_[p]);
     }
+    if (!pawns.empty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral(". ");
+        text += QString::fromStdString(PawnsHereText(pawns));
+    }
+    panel->setAccessibleDescription(text);
+}
+
+QString BoardWindow::SquareOwnerText(int square) const
+{
+    // A square that is not for sale has nothing more to say.
+    if (game_.state.StreetInfo[square].Price <= 0)
+        return {};
+    BevelPanel* panel = Square(square);
     const bool mortgaged = panel->GetColour() == MortgageColor;
     const int owner = shownOwners_[square];
-    if (owner == 0 && !mortgaged) {
-        panel->setAccessibleDescription(QStringLiteral("Te koop"));
-        return;
-    }
+    if (owner == 0 && !mortgaged)
+        return QStringLiteral("Te koop");
 
     QString text = owner == 0 ? QStringLiteral("Verkocht")
                               : QStringLiteral("Van %1").arg(QString::fromStdString(names_[owner]));
@@ -43,7 +56,7 @@ void BoardWindow::DescribeSquare(int square)
         text += houses == 1 ? QStringLiteral(", 1 huis") : QStringLiteral(", %1 huizen").arg(houses);
     if (mortgaged)
         text += QStringLiteral(", met hypotheek");
-    panel->setAccessibleDescription(text);
+    return text;
 }
 
 void BoardWindow::DescribeSquaresOf(int player)
@@ -96,18 +109,17 @@ void BoardWindow::DescribeDiceButton(bool rolling)
 
 void BoardWindow::DescribeNextButton()
 {
+    // Named as its caption reads, for those who say what they see.
     switch (nextState_) {
     case NextButtonState::Start:
-        nextButton_->setAccessibleName(QStringLiteral("Start"));
         nextButton_->setAccessibleDescription(QStringLiteral("Begin het spel (toets N)."));
         break;
     case NextButtonState::NewGame:
-        nextButton_->setAccessibleName(QStringLiteral("Nieuw spel"));
         nextButton_->setAccessibleDescription(QStringLiteral("Begin een nieuw spel met dezelfde spelers (toets N)."));
         break;
     case NextButtonState::Next:
-        nextButton_->setAccessibleName(QStringLiteral("Volgende"));
-        nextButton_->setAccessibleDescription(QStringLiteral("Geef de beurt aan de volgende speler (toets N)."));
+        nextButton_->setAccessibleDescription(
+            QStringLiteral("Volgende: geef de beurt aan de volgende speler (toets N)."));
         break;
     }
 }

@@ -49,9 +49,19 @@ void BoardWindow::ShowHistory()
     window.activateWindow();
 }
 
-void BoardWindow::MoneyMoved(const Payment& payment) { HistoryChanged(history_.Record(payment, *shownNames_)); }
+void BoardWindow::MoneyMoved(const Payment& payment)
+{
+    HistoryChanged(history_.Record(payment, *shownNames_));
+    announcements_.Payment(payment);
+    AnnounceSoon();
+}
 
-void BoardWindow::Happened(const GameEvent& event) { HistoryChanged(history_.Record(event, *shownNames_)); }
+void BoardWindow::Happened(const GameEvent& event)
+{
+    HistoryChanged(history_.Record(event, *shownNames_));
+    announcements_.Event(event);
+    AnnounceSoon();
+}
 
 void BoardWindow::HistoryChanged(HistoryChange change)
 {

@@ -2,6 +2,7 @@
 // texts from Texts.h.
 #include "BoardWindow.h"
 
+#include "Announcer.h"
 #include "DataFiles.h"
 #include "IoError.h"
 #include "MessageDialog.h"
@@ -58,13 +59,24 @@ void BoardWindow::PutPawn(int player, const PawnPlace& place)
     QLabel* pawn = Pawn(player);
     const bool visible = !pawn->isHidden();
     const Spot spot = PawnSpotOf(player, place);
+    const int from = SquareOf(pawn->parentWidget());
     pawn->setParent(Square(place.square));
     MoveControl(pawn, {spot.left, spot.top});
     pawn->setVisible(visible);
     pawn->raise();
+    if (from != 0 && from != place.square)
+        DescribeSquare(from);
+    DescribeSquare(place.square);
+    announcements_.PawnTo(player, place.square);
+    AnnounceSoon();
 }
 
-void BoardWindow::ShowPawn(int player, bool visible) { Pawn(player)->setVisible(visible); }
+void BoardWindow::ShowPawn(int player, bool visible)
+{
+    Pawn(player)->setVisible(visible);
+    if (const int square = SquareOf(Pawn(player)->parentWidget()))
+        DescribeSquare(square);
+}
 
 void BoardWindow::ShowMoney(int player, std::int32_t money, bool inGame)
 {
@@ -72,6 +84,8 @@ void BoardWindow::ShowMoney(int player, std::int32_t money, bool inGame)
     field->setText(Q(MoneyFieldText(money, inGame)));
     field->setToolTip(Q(MoneyFieldNote(money, inGame)));
     DescribeMoneyField(player);
+    announcements_.Money(player, money, PlaysHere(player));
+    AnnounceSoon();
 }
 
 void BoardWindow::ShowSeated(int player, bool seated) { MoneyFieldOf(player)->setVisible(seated); }
@@ -88,6 +102,9 @@ void BoardWindow::SetPlayerName(int player, std::string_view name)
     names_[player] = name;
     ShowName(player);
     DescribeSquaresOf(player);
+    DescribePawn(player);
+    if (const int square = SquareOf(Pawn(player)->parentWidget()))
+        DescribeSquare(square);
 }
 
 void BoardWindow::ShowPhase(TurnPhase phase)
@@ -149,22 +166,40 @@ void BoardWindow::ShowBanner(BannerKind kind, int seat)
     const std::string text =
         kind == BannerKind::Winner ? WinnerBannerText(PlayerName(seat)) : TurnBannerText(seat, names_[seat]);
     SetBanner(Q(text), BannerColoursOf(seat));
+    announcer_->SetOnShow(Q(text));
+    if (kind == BannerKind::Turn) {
+        announcements_.Turn(seat);
+        AnnounceSoon();
+    }
 }
 
 void BoardWindow::FillDialog(const DialogText& text)
 {
-    Dialog(text.dialog).Fill(Q(text.lines[0]), Q(text.lines[1]), Q(text.lines[2]), Q(text.caption));
+    MessageDialog& dialog = Dialog(text.dialog);
+    dialog.Fill(Q(text.lines[0]), Q(text.lines[1]), Q(text.lines[2]), Q(text.caption));
+    dialog.SetNote(QString());
+}
+
+void BoardWindow::FillNotice(const Notice& notice)
+{
+    FillDialog(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+    if (notice.square >= 1 && notice.square <= SquareCount)
+        noticeDialog().SetNote(Q(NoticeNote(notice, Square(notice.square)->Caption().toStdString(),
+                                            game_.state.StreetInfo[notice.square])));
+    // What the dialog says is not told again.
+    Announce();
+    announcements_.Told(notice.kind);
 }
 
 void BoardWindow::Tell(const Notice& notice)
 {
-    FillDialog(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+    FillNotice(notice);
     ShowModal(DialogId::Notice);
 }
 
 void BoardWindow::ShowTold(const Notice& notice)
 {
-    FillDialog(NoticeText(notice, notice.kind == NoticeKind::Winner ? PlayerName(notice.player) : std::string()));
+    FillNotice(notice);
     ShowAnswer(DialogId::Notice, ModalResult::Ok);
 }
 
@@ -172,6 +207,10 @@ DialogId BoardWindow::FillQuestion(const QuestionFacts& question)
 {
     const DialogText text = QuestionText(question);
     FillDialog(text);
+    if (question.square >= 1 && question.square <= SquareCount)
+        Dialog(text.dialog).SetNote(Q(QuestionNote(question, Square(question.square)->Caption().toStdString(),
+                                                   game_.state.StreetInfo[question.square])));
+    Announce();
     // Only for this showing: the next question starts afresh.
     EnableDialogButton(text.dialog, YesButton, YesEnabled(question));
     return text.dialog;
@@ -180,6 +219,7 @@ DialogId BoardWindow::FillQuestion(const QuestionFacts& question)
 ModalResult BoardWindow::Ask(const QuestionFacts& question)
 {
     const DialogId dialog = FillQuestion(question);
+    announcements_.Asked(question.topic);
     const ModalResult answer = ShowModal(dialog);
     EnableDialogButton(dialog, YesButton, true);
     return answer;

@@ -11,6 +11,7 @@ class PictureButton;
 class MessageDialog;
 class SessionPump;
 class WaitingLabel;
+class Announcer;
 class QuestionDialog;
 class PreferencesDialog;
 class StreetDialog;

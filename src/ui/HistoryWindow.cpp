@@ -42,6 +42,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
 {
     text_ = new HistoryText(this);
     text_->setObjectName(QStringLiteral("HistoryText"));
+    text_->setAccessibleName(QStringLiteral("Verloop van het spel"));
     PaintTextArea(text_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -68,6 +69,11 @@ void HistoryWindow::BeforeShowing() { ScrollToNewest(); }
 
 void HistoryWindow::ScrollToNewest()
 {
+    // The cursor too, where a screen reader starts reading.
+    QTextCursor cursor = text_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    text_->setTextCursor(cursor);
     QScrollBar* bar = text_->verticalScrollBar();
     bar->setValue(bar->maximum());
 }

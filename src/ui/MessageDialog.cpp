@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Scaling.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +18,9 @@ constexpr Colour LineColour = 0x00FFFF;
 constexpr QSize BaseSize(342, 173);
 // Room kept right of the widest line: the smallest left margin of a line.
 constexpr int LineMargin = 16;
+// Under the lowest line and above the buttons of every message window.
+constexpr QPoint NotePosition{LineMargin, 120};
+constexpr int NoteFontSize = 12;
 } // namespace
 
 MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& buttons, QWidget* parent)
@@ -38,6 +42,10 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
         SetReadableTextColour(label, DialogColour, LineColour);
         lines_[i] = label;
     }
+    note_ = MakeLabel(this, QStringLiteral("NoteLine"), NotePosition, QString(),
+                      GameFont(QString::fromLatin1(layout.lineFont), NoteFontSize));
+    SetReadableTextColour(note_, DialogColour, LineColour);
+    note_->hide();
     int n = 1;
     for (const auto& b : buttons) {
         PictureButton* button = AddButton(QStringLiteral("BitBtn%1").arg(n++), b.bounds,
@@ -70,6 +78,35 @@ void MessageDialog::SetLine(int line, const QString& text)
     DescribeButtons();
 }
 
+void MessageDialog::SetNote(const QString& text)
+{
+    noteText_ = text;
+    FitNote();
+    note_->setVisible(!text.isEmpty());
+    DescribeButtons();
+}
+
+void MessageDialog::FitNote()
+{
+    // The note never widens the window nor moves a designed line or button:
+    // a long one gets a smaller letter and, failing that, is cut short. A
+    // screen reader hears it whole with the buttons.
+    note_->move(ScaledRect({NotePosition, QSize()}, scale_).topLeft());
+    const int room = width() - 2 * static_cast<int>(std::lround(LineMargin * scale_));
+    QFont font = note_->font();
+    QString shown = noteText_;
+    for (int size = NoteFontSize; size >= NoteFontSize - 3; --size) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * scale_))));
+        if (QFontMetrics(font).horizontalAdvance(noteText_) <= room)
+            break;
+        if (size == NoteFontSize - 3)
+            shown = QFontMetrics(font).elidedText(noteText_, Qt::ElideRight, room);
+    }
+    note_->setFont(font);
+    note_->setText(shown);
+    note_->adjustSize();
+}
+
 void MessageDialog::DescribeButtons()
 {
     QStringList lines;
@@ -77,6 +114,8 @@ void MessageDialog::DescribeButtons()
         if (!label->text().isEmpty())
             lines << label->text();
     }
+    if (!noteText_.isEmpty())
+        lines << noteText_;
     const QString message = lines.join(QLatin1Char(' '));
     for (PictureButton* button : buttons_)
         button->setAccessibleDescription(message);
@@ -99,6 +138,7 @@ void MessageDialog::FitLines()
     // name makes the window wider than that.
     SetDesignedPosition(screenPosition_ - QPoint(grow, 0));
     Place();
+    FitNote();
 }
 
 void MessageDialog::ScaleTo(qreal scale, qreal ratio)

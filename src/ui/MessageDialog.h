@@ -37,6 +37,11 @@ public:
 
     void Fill(const QString& line1, const QString& line2, const QString& line3, const QString& caption);
     void SetLine(int line, const QString& text);
+    // A small line under the others that names the street a message is
+    // about; hidden when empty.
+    void SetNote(const QString& text);
+    const QString& NoteText() const { return noteText_; }
+    QLabel* Note() const { return note_; }
     QLabel* Line(int line) const { return lines_.at(line - 1); }
     // The row's n-th button, counted from 1 at the left.
     PictureButton* ButtonAt(int n) const { return buttons_.at(n - 1); }
@@ -51,11 +56,14 @@ public slots:
 
 private:
     void FitLines();
+    void FitNote();
     // A screen reader reads the message with the button that has the focus.
     void DescribeButtons();
 
     QPoint screenPosition_;
     std::array<QLabel*, LineCount> lines_{};
+    QLabel* note_ = nullptr;
+    QString noteText_;
     std::vector<PictureButton*> buttons_;
     std::vector<QRect> buttonBounds_;
     std::vector<QPixmap> glyphs_;

@@ -9,7 +9,6 @@ NoticeDialog::NoticeDialog(QWidget* parent)
                      },
                      parent)
 {
-    ButtonAt(1)->setAccessibleName(QStringLiteral("OK"));
 }
 
 } // namespace vakora::ui

@@ -1,5 +1,6 @@
 #include "PreferencesDialog.h"
 
+#include "Announcer.h"
 #include "Fonts.h"
 #include "GameState.h"
 #include "IoError.h"
@@ -85,6 +86,8 @@ PreferencesDialog::PreferencesDialog(const SettingsLocation& settings, QWidget* 
       settings_(settings)
 {
     CreateControls();
+    // The caption shown stays as designed; a screen reader says what it is.
+    setAccessibleName(QStringLiteral("Voorkeuren"));
 }
 
 void PreferencesDialog::CreateControls()
@@ -128,6 +131,7 @@ void PreferencesDialog::CreateControls()
     countSlider_->setTickInterval(1);
     countSlider_->setTickPosition(QSlider::TicksBelow);
     countSlider_->setValue(MaxPlayers);
+    countSlider_->setAccessibleName(QStringLiteral("Aantal spelers"));
     connect(countSlider_, &QSlider::valueChanged, this, &PreferencesDialog::CountChanged);
 
     const QFont indicatorFont = GameFont(QStringLiteral("Tahoma"), 19, true);
@@ -173,6 +177,7 @@ void PreferencesDialog::CreateControls()
         edit->setFrame(false);
         edit->setFont(editFont);
         edit->setValidator(validator);
+        edit->setAccessibleName(QStringLiteral("Naam van speler %1").arg(n));
         edits_.at(n - 1) = edit;
 
         MakeBand(namePanel, QStringLiteral("Label%1").arg(2 * n + 1), {220, top, 150, 20}, dark);
@@ -182,6 +187,7 @@ void PreferencesDialog::CreateControls()
                                            QStringLiteral("Computer"), SeatShade(n, Shade::Light),
                                            SeatShade(n, Shade::Medium), dark);
         computer->setFont(captionFont);
+        computer->setAccessibleName(QStringLiteral("Speler %1 is de computer").arg(n));
         checkBoxes_.at(n - 1) = computer;
 
         MakeBand(levelPanel, QStringLiteral("LevelBand%1").arg(n), {0, top, LevelColumnWidth + 5, 20}, dark);
@@ -191,7 +197,23 @@ void PreferencesDialog::CreateControls()
         for (const ComputerLevel each : ComputerLevels)
             level->addItem(QString::fromUtf8(LevelLabel(each)));
         level->setToolTip(QStringLiteral("Hoe goed de computer speelt."));
-        level->setAccessibleName(QStringLiteral("Niveau van de computer voor speler %1").arg(n));
+        level->setAccessibleName(QStringLiteral("Niveau van speler %1").arg(n));
+        // Over AT-SPI this Qt names a list box by its choice, whatever its
+        // name: a label says what the box is. Orca reads no choice from its
+        // list either: the description holds it, and a new one is said.
+        auto* levelName = new QLabel(level->accessibleName(), levelPanel);
+        levelName->setObjectName(QStringLiteral("LevelName%1").arg(n));
+        levelName->setBuddy(level);
+        levelName->hide();
+        if (!announcer_)
+            announcer_ = new Announcer(levelPanel);
+        level->setAccessibleDescription(level->currentText());
+        connect(level, &QComboBox::currentTextChanged, this, [this, level](const QString& text) {
+            level->setAccessibleDescription(text);
+            // A choice the player makes, not one read from the settings.
+            if (focusWidget() == level)
+                announcer_->Say(text);
+        });
         levelBoxes_.at(n - 1) = level;
         connect(computer, &QCheckBox::toggled, this, [this, n] { EnableLevel(n); });
         // The strip has no room for a caption: a globe stands for it. Seat 1
@@ -203,7 +225,7 @@ void PreferencesDialog::CreateControls()
         remote->setIcon(RemoteIcon());
         remote->setToolTip(QStringLiteral("Speler op afstand: speelt mee vanaf een andere computer. "
                                           "Zonder online spel speelt de computer deze plaats."));
-        remote->setAccessibleName(QStringLiteral("Speler op afstand"));
+        remote->setAccessibleName(QStringLiteral("Speler %1 speelt op afstand").arg(n));
         remoteBoxes_.at(n - 2) = remote;
         // A remote seat nobody takes is the computer's.
         connect(remote, &QCheckBox::toggled, this, [this, n] { EnableLevel(n); });

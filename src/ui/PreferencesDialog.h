@@ -12,6 +12,7 @@ class QSlider;
 
 namespace vakora::ui {
 
+class Announcer;
 class BevelPanel;
 class PictureButton;
 class SeatCheckBox;
@@ -76,6 +77,8 @@ private:
     std::array<SeatCheckBox*, 4> checkBoxes_{};
     std::array<SeatCheckBox*, 3> remoteBoxes_{};
     std::array<QComboBox*, 4> levelBoxes_{};
+    // Says a level newly chosen, which Orca does not read from the box.
+    Announcer* announcer_ = nullptr;
     PictureButton* okButton_ = nullptr;
     PictureButton* abortButton_ = nullptr;
 };

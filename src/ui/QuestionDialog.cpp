@@ -10,8 +10,6 @@ QuestionDialog::QuestionDialog(QWidget* parent)
                      },
                      parent)
 {
-    ButtonAt(1)->setAccessibleName(QStringLiteral("Ja"));
-    ButtonAt(2)->setAccessibleName(QStringLiteral("Nee"));
 }
 
 } // namespace vakora::ui

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,6 +26,32 @@ constexpr Letter Letters[] = {
     {"V", {64, 144}}, {"A", {112, 168}}, {"K", {136, 152}}, {"O", {208, 136}}, {"R", {256, 152}}, {"A", {304, 120}},
 };
 static_assert(std::size(Letters) == SplashScreen::LetterCount);
+
+// A screen reader hears the picture as one thing: the game's name, and
+// what goes on. Its letters and title are parts of the drawing.
+class AccessibleSplash : public QAccessibleWidget {
+public:
+    explicit AccessibleSplash(QWidget* splash) : QAccessibleWidget(splash, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return QStringLiteral("Vakora Straatrijk");
+        case QAccessible::Description: return QStringLiteral("Druk op Enter om verder te gaan.");
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+QAccessibleInterface* MakeAccessibleSplash(const QString& className, QObject* object)
+{
+    auto* splash = qobject_cast<SplashScreen*>(object);
+    return splash && className == QLatin1String("vakora::ui::SplashScreen") ? new AccessibleSplash(splash) : nullptr;
+}
 } // namespace
 
 QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
@@ -32,6 +59,11 @@ QImage ReadSplashTitle() { return QImage(QStringLiteral(":/art/title.png")); }
 SplashScreen::SplashScreen(QWidget* board, QWidget* parent, QImage title)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), board_(board)
 {
+    static const bool described = [] {
+        QAccessible::installFactory(MakeAccessibleSplash);
+        return true;
+    }();
+    (void)described;
     setObjectName(QString::fromLatin1(Name));
     setFixedSize(688, 453);
     move(122, 140);

@@ -13,9 +13,6 @@ StreetDialog::StreetDialog(QWidget* parent)
                      },
                      parent)
 {
-    ButtonAt(1)->setAccessibleName(QStringLiteral("Huis kopen"));
-    ButtonAt(2)->setAccessibleName(QStringLiteral("Hypotheek nemen"));
-    ButtonAt(3)->setAccessibleName(QStringLiteral("Niets doen"));
 }
 
 } // namespace vakora::ui

@@ -197,3 +197,87 @@ TEST_F(BoardTest, TheWinnersLineWithALongNameShowsWhole)
 
 } // namespace
 } // namespace vakora::testing
+
+namespace vakora::testing {
+namespace {
+
+// The line that names a street sits under the designed lines, whatever the
+// street: the window, its lines and its buttons stay where they were.
+TEST_F(BoardTest, TheStreetsLineLeavesTheDesignedPlacesAlone)
+{
+    struct Case {
+        ui::MessageDialog* dialog;
+        std::array<QString, 3> lines;
+        std::function<std::string(int square)> note;
+    };
+    const GameState& state = form.game().state;
+    auto name = [&](int square) { return form.Square(square)->Caption().toStdString(); };
+    const Case cases[] = {
+        {&form.streetDialog(),
+         {QStringLiteral("Deze straat is al van jou!"), QStringLiteral("Wat ga je doen?"), QString()},
+         [&](int s) {
+             // Stations and works are never built on.
+             if (state.StreetInfo[s].HousePrice <= 0)
+                 return std::string();
+             return QuestionNote({QuestionTopic::OwnStreet, 1, s, state.StreetInfo[s].HousePrice, true, ""}, name(s),
+                                 state.StreetInfo[s]);
+         }},
+        {&form.questionDialog(),
+         {QStringLiteral("Deze straat is al van jou!"), QStringLiteral("Maar je hebt er een hypotheek op."),
+          QStringLiteral("Wil je die terugbetalen?")},
+         [&](int s) {
+             return QuestionNote({QuestionTopic::RepayMortgage, 1, s, MortgageAmount(state.StreetInfo[s]) * 11 / 10,
+                                  true, ""},
+                                 name(s), state.StreetInfo[s]);
+         }},
+        {&form.noticeDialog(),
+         {QStringLiteral("Je hebt niet genoeg geld"), QStringLiteral("om deze straat"), QStringLiteral("te kopen")},
+         [&](int s) {
+             return NoticeNote({.kind = NoticeKind::TooLittleMoney, .player = 1, .square = s}, name(s),
+                               state.StreetInfo[s]);
+         }},
+    };
+    // As laid out, and on a board drawn larger, whose dialogs grow with it.
+    form.SplashTimer()->stop();
+    form.show();
+    const QSize laidOut(780, 700);
+    for (const qreal scale : {1.0, 1.5}) {
+        form.resize(form.size() + laidOut * scale - form.centralWidget()->size());
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form.BoardScale(), scale);
+        for (const Case& c : cases) {
+            ui::MessageDialog& d = *c.dialog;
+            SCOPED_TRACE(scale);
+            d.Fill(c.lines[0], c.lines[1], c.lines[2], QStringLiteral("Kies!"));
+            d.SetNote(QString());
+            // The window on the screen, its lines and its buttons.
+            auto places = [&d] {
+                std::vector<QRect> rects{d.geometry()};
+                for (int line = 1; line <= 3; ++line)
+                    rects.push_back(d.Line(line)->geometry());
+                for (const ui::PictureButton* button : d.findChildren<ui::PictureButton*>())
+                    rects.push_back(button->geometry());
+                return rects;
+            };
+            const std::vector<QRect> designed = places();
+            for (int square = 1; square <= SquareCount; ++square) {
+                if (state.StreetInfo[square].Price <= 0)
+                    continue;
+                const QString note = QString::fromStdString(c.note(square));
+                if (note.isEmpty())
+                    continue;
+                SCOPED_TRACE(note.toStdString());
+                d.SetNote(note);
+                EXPECT_EQ(places(), designed);
+                EXPECT_EQ(d.Note()->text(), note) << "shown whole";
+                const QRect shown = d.Note()->geometry();
+                EXPECT_TRUE(d.rect().contains(shown)) << "the whole line shows";
+                for (const QRect& other : std::vector<QRect>(designed.begin() + 1, designed.end()))
+                    EXPECT_FALSE(shown.intersects(other)) << "it covers nothing";
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vakora::testing

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "BoardWindow.h"
 #include "DataFiles.h"
 #include "IniDocument.h"
@@ -123,13 +124,17 @@ TEST_F(SeatKindsDialogTest, ALevelIsChosenForASeatTheComputerMayPlay)
                       EXPECT_EQ(dialog.LevelBox(n)->currentText(), QString::fromLatin1(shown[n - 1]));
                       EXPECT_EQ(dialog.LevelBox(n)->isEnabled(), open[n - 1]);
                       EXPECT_EQ(dialog.LevelBox(n)->objectName(), QStringLiteral("LevelBox%1").arg(n));
-                      EXPECT_FALSE(dialog.LevelBox(n)->accessibleName().isEmpty());
+                      EXPECT_EQ(dialog.LevelBox(n)->accessibleName(), QStringLiteral("Niveau van speler %1").arg(n));
+                      EXPECT_EQ(dialog.LevelBox(n)->accessibleDescription(), dialog.LevelBox(n)->currentText())
+                          << "a screen reader hears the choice";
                   }
                   QTest::mouseClick(dialog.ComputerBox(3), Qt::LeftButton);
                   EXPECT_TRUE(dialog.LevelBox(3)->isEnabled()) << "the box opens its level";
                   dialog.LevelBox(3)->setFocus();
                   QTest::keyClick(dialog.LevelBox(3), Qt::Key_Up);
                   EXPECT_EQ(dialog.LevelBox(3)->currentText(), QStringLiteral("Makkelijk"));
+                  EXPECT_EQ(dialog.findChild<ui::Announcer*>()->Text(), QStringLiteral("Makkelijk"))
+                      << "the new level is said";
                   QTest::mouseClick(dialog.ComputerBox(2), Qt::LeftButton);
                   EXPECT_FALSE(dialog.LevelBox(2)->isEnabled());
                   dialog.OkButton()->click();
