@@ -31,13 +31,16 @@ struct HostPlan {
     std::chrono::seconds answer{60}, turn{90}, lobby{120};
     bool json = false;
     std::string folder;
+    // Browser guests: the page's address and the server's WebSocket.
+    std::string webPage, webSocket, guestDomain;
 };
 
 std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::string& error)
 {
     auto words = ReadCommandWords(args,
                                   {"--password-file", "--policies", "--seed", "--format", "--server",
-                                   "--answer-deadline", "--turn-deadline", "--lobby-deadline"},
+                                   "--answer-deadline", "--turn-deadline", "--lobby-deadline",
+                                   "--web-page", "--websocket", "--guest-domain"},
                                   error);
     if (!words)
         return std::nullopt;
@@ -109,6 +112,20 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
             *value = std::chrono::seconds(*seconds);
         }
     }
+    const std::pair<const char*, std::string*> web[] = {
+        {"--web-page", &plan.webPage}, {"--websocket", &plan.webSocket}, {"--guest-domain", &plan.guestDomain}};
+    for (const auto& [option, value] : web) {
+        if (const auto word = words->values.find(option); word != words->values.end())
+            *value = word->second;
+    }
+    if (plan.webPage.empty() != plan.webSocket.empty()) {
+        error = "--web-page and --websocket go together";
+        return std::nullopt;
+    }
+    if (!plan.webSocket.empty() && !IsAllowedWebSocket(plan.webSocket)) {
+        error = "--websocket wants wss://, or ws:// on loopback, not '" + plan.webSocket + "'";
+        return std::nullopt;
+    }
     if (words->plain.size() > 1) {
         error = "one data folder only";
         return std::nullopt;
@@ -152,13 +169,19 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     options.remote = plan->remote;
     options.answerDeadline = plan->answer;
     options.turnDeadline = plan->turn;
+    options.guests = !plan->webPage.empty();
+    options.webSocket = plan->webSocket;
+    options.guestDomain = plan->guestDomain;
     HostSession session(options, gameText);
 
     while (!session.Open() && !session.Failed())
         session.WaitAndPump(std::chrono::milliseconds(1000));
     if (session.Failed())
         return ConnectionExit(session.Error(), session.ErrorText(), err);
-    out << InvitationText(session.Invite()) << "\n" << std::flush;
+    out << InvitationText(session.Invite()) << "\n";
+    if (options.guests)
+        out << WebInvitationText(session.Invite(), plan->webPage) << "\n";
+    out << std::flush;
 
     const auto lobbyEnd = std::chrono::steady_clock::now() + plan->lobby;
     while (!session.AllSeated() && !session.Failed() && std::chrono::steady_clock::now() < lobbyEnd)
@@ -196,6 +219,8 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     };
     hooks.started = [&](Game& started, const SimView&) {
         game = &started;
+        // Those welcomed in the lobby got no game yet.
+        session.SendGameToAll();
         for (int seat = 1; seat <= plan->simulation.players; ++seat) {
             if (plan->remote[static_cast<std::size_t>(seat - 1)])
                 started.SetSeatKind(seat, vakora::SeatKind::Remote);

@@ -20,6 +20,8 @@ std::string_view RefuseText(RefuseReason reason)
         return "Alle plaatsen in dit spel zijn bezet.";
     case RefuseReason::Started:
         return "Het spel is al begonnen.";
+    case RefuseReason::Guests:
+        return "Deze gastheer laat geen gasten via de browser toe.";
     }
     return {};
 }
@@ -36,7 +38,30 @@ std::string CutName(const std::string& name, std::size_t max)
     return name;
 }
 
+std::string DomainOf(const std::string& address)
+{
+    const std::size_t at = address.find('@');
+    return at == std::string::npos ? std::string() : address.substr(at + 1);
+}
+
 } // namespace
+
+int HostSession::SeatOfSecret(const std::string& secret) const
+{
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        if (!secret.empty() && seats_[Index(seat)].secret == secret)
+            return seat;
+    }
+    return 0;
+}
+
+void HostSession::SendGameToAll()
+{
+    for (int seat = 1; seat <= options_.players; ++seat) {
+        if (seats_[Index(seat)].present)
+            Welcome(seat);
+    }
+}
 
 void HostSession::OccupantLeft(const LinkEvent& event)
 {
@@ -66,7 +91,18 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
         Refuse(from, RefuseReason::Code);
         return;
     }
+    if (!options_.guests && DomainOf(from) == options_.guestDomain) {
+        Refuse(from, RefuseReason::Guests);
+        return;
+    }
     int seat = SeatOf(from);
+    // A guest's address is new on every connection: the secret knows the
+    // seat. The newest address plays it from now on, as after a reload.
+    if (const int known = SeatOfSecret(hello.secret); known != 0 && known != seat) {
+        seat = known;
+        LogLine("seat " + std::to_string(seat) + ": " + from + " takes over from " + seats_[Index(seat)].address);
+        seats_[Index(seat)].address = from;
+    }
     const bool back = seat != 0;
     if (!back) {
         for (int s = 1; s <= options_.players && seat == 0; ++s) {
@@ -78,6 +114,7 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
             return;
         }
         seats_[Index(seat)].address = from;
+        seats_[Index(seat)].secret = RandomWord(24);
     }
     RemotePlace& place = seats_[Index(seat)];
     if (back && place.present && Clock::now() - place.welcomed < ResyncInterval) {
@@ -136,7 +173,7 @@ void HostSession::Welcome(int seat)
     place.welcomed = Clock::now();
     place.resyncDue = false;
     link_->SendPrivate(seats_[Index(seat)].address,
-                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string()}));
+                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string(), place.secret}));
 }
 
 void HostSession::Refuse(const std::string& to, RefuseReason reason)

@@ -28,12 +28,12 @@ std::string Lower(std::string address)
 
 } // namespace
 
-JoinSession::JoinSession(JoinOptions options)
+JoinSession::JoinSession(JoinOptions options, std::unique_ptr<JoinLink> link)
     : options_(std::move(options))
+    , link_(std::move(link))
     , room_(options_.invitation.room + "@" + options_.invitation.service)
     , hostAddress_(Lower(options_.invitation.host))
 {
-    link_ = std::make_unique<XmppLink>(options_.link);
 }
 
 JoinSession::~JoinSession() = default;
@@ -133,7 +133,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostHere_ = true;
     if (!helloSent_) {
         helloSent_ = true;
-        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name}));
+        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.secret}));
     }
 }
 
@@ -159,6 +159,8 @@ void JoinSession::HandleMessage(const LinkEvent& event)
     NetMessage& message = *decoded.message;
     if (auto* welcome = std::get_if<net::Welcome>(&message)) {
         seat_ = welcome->seat;
+        if (!welcome->secret.empty())
+            options_.secret = welcome->secret;
         lastStep_ = welcome->step;
         welcomeStep_ = welcome->step;
         resyncing_ = false;

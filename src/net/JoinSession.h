@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JoinLink.h"
 #include "LinkEvents.h"
 #include "Protocol.h"
 #include "XmppLink.h"
@@ -19,6 +20,9 @@ struct JoinOptions {
     LinkOptions link;
     Invitation invitation;
     std::string name; // the player's name as the host shows it
+    // The seat's secret from an earlier welcome, which gets the seat back
+    // from a new address; empty for a first hello.
+    std::string secret{};
 };
 
 // Why a joiner's game ended early.
@@ -40,8 +44,11 @@ class JoinSession {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Starts connecting at once.
+    // Starts connecting at once, over the program's XMPP link.
     explicit JoinSession(JoinOptions options);
+    // Over another link, e.g. a web page's; options.link gives only the
+    // address the room nickname starts with.
+    JoinSession(JoinOptions options, std::unique_ptr<JoinLink> link);
     ~JoinSession();
     JoinSession(const JoinSession&) = delete;
     JoinSession& operator=(const JoinSession&) = delete;
@@ -51,6 +58,8 @@ public:
 
     // 0 until welcomed.
     int Seat() const { return seat_; }
+    // The seat's secret from the last welcome, for a later hello.
+    const std::string& Secret() const { return options_.secret; }
     JoinEnd Ended() const { return ended_; }
     // A Dutch sentence on why the game ended early.
     const std::string& EndText() const { return endText_; }
@@ -82,7 +91,7 @@ private:
     void HostNickTaken(const LinkEvent& event);
 
     JoinOptions options_;
-    std::unique_ptr<XmppLink> link_;
+    std::unique_ptr<JoinLink> link_;
     std::string room_;
     // The host's bare address: the invitation's, or for an older one what
     // the room shows of its owner.

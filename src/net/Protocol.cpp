@@ -49,12 +49,14 @@ void Write(BodyWriter& out, const Hello& m)
     out.Number(m.format);
     out.Raw(m.code);
     out.Text(m.name);
+    out.Raw(m.secret);
 }
 
 void Write(BodyWriter& out, const Welcome& m)
 {
     out.Number(m.seat);
     out.Number(m.step);
+    out.Raw(m.secret);
     out.Payload(m.game);
 }
 

@@ -18,6 +18,8 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
         Hello{1, Code, "Anne-Marie \\ \"de Vries\"\nuit Zwolle, Düsseldorp"},
         Welcome{4, 0, "[game]\r\nversion=1\r\npayload\n\\n\xC3\xAB\n"},
         Welcome{1, 9223372036854775807, ""},
+        Welcome{2, 5, "[game]\n", "Zz9" + Code},
+        Hello{1, Code, "Jan", Code + "x"},
         Refuse{RefuseReason::Started, "Het spel is al begonnen."},
         Refuse{RefuseReason::Version, ""},
         Step{1, FactCall{"street", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
@@ -50,10 +52,12 @@ TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
                   "mortgage 100\nmoney -20\npayload\n[game]\n");
     EXPECT_EQ(Encode(Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}}),
               Head + "seats\nkinds here remote taken none");
-    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\npayload\n[game]\n");
+    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\nsecret \npayload\n[game]\n");
+    EXPECT_EQ(Encode(Welcome{2, 30, "", Code}), Head + "welcome\nseat 2\nstep 30\nsecret " + Code + "\npayload\n");
     EXPECT_EQ(Encode(Step{3, FactCall{"name", {"1", "Jan de\\Wit", ""}}}),
               Head + "step\nn 3\nfact name 1 Jan\\sde\\\\Wit ");
-    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb");
+    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb\nsecret ");
+    EXPECT_EQ(Encode(Hello{1, Code, "a", Code}), Head + "hello\nformat 1\ncode " + Code + "\nname a\nsecret " + Code);
 }
 
 TEST(ProtocolTest, KeysMayComeInAnyOrder)
@@ -71,8 +75,8 @@ struct RefusedBody {
 TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
 {
     const std::string press = Head + "press\nstep 3\nbutton dice";
-    const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
-    const std::string welcome = Head + "welcome\nseat 1\nstep 0\npayload\n";
+    const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nsecret \nname ";
+    const std::string welcome = Head + "welcome\nseat 1\nstep 0\nsecret \npayload\n";
     const std::string step = Head + "step\nn 1\nfact ";
     const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\npayload\n";
     const std::string seats = Head + "seats\nkinds ";
@@ -102,14 +106,17 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {press + "\n", DecodeFault::BadLine},
         {press + "\nbutton", DecodeFault::BadLine},
         {press + "\nButton dice", DecodeFault::BadLine},
-        {Head + "welcome\nseat 1\nstep 0\npayload", DecodeFault::BadLine},
+        {Head + "welcome\nseat 1\nstep 0\nsecret \npayload", DecodeFault::BadLine},
         {Head + "press\nstep 03\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep +3\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep 9223372036854775808\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep \nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep -1\nbutton dice", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 5\nstep 0\npayload\n", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 0\nstep 0\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 5\nstep 0\nsecret \npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 0\nstep 0\nsecret \npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 1\nstep 0\nsecret short\npayload\n", DecodeFault::BadValue},
+        {Head + "welcome\nseat 1\nstep 0\nsecret " + Code + "!\npayload\n", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode " + Code + "\nname Jan\nsecret " + std::string(65, 'a'), DecodeFault::BadValue},
         {Head + "answer\nid 000000000000002a\nstep 4\nresult 8", DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2" + askTail, DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail, DecodeFault::BadValue},
@@ -129,7 +136,7 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {seats + "here here  here here", DecodeFault::BadValue},
         {seats + "here here here here ", DecodeFault::BadValue},
         {seats + "here here here Here", DecodeFault::BadValue},
-        {Head + "hello\nformat 1\ncode short\nname Jan", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode short\nname Jan\nsecret ", DecodeFault::BadValue},
         {step, DecodeFault::BadValue},
         {step + "Set2", DecodeFault::BadValue},
         {step + "Show 1 2 3 4 5 6 7 8 9", DecodeFault::BadValue},
@@ -176,6 +183,66 @@ TEST(ProtocolTest, InvitationsPastedFromAChatAreRead)
     EXPECT_EQ(InvitationText(tied), "vakora-straatrijk:spel-42@conference.example.org?code=" + Code
                                         + "&host=ans.de-vries@example.org");
     EXPECT_EQ(ParseInvitation(InvitationText(tied)), tied);
+}
+
+TEST(ProtocolTest, WebInvitationsCarryTheWebSocketAfterTheHash)
+{
+    const Invitation web{"spel-42", "conference.example.org", Code, "host@example.org", "wss://example.org/xmpp-websocket",
+                         "guest.example.org"};
+    const std::string link = WebInvitationText(web, "https://example.org/straatrijk/");
+    EXPECT_EQ(link, "https://example.org/straatrijk/#room=spel-42&service=conference.example.org&code=" + Code
+                        + "&host=host@example.org&ws=wss://example.org/xmpp-websocket&guest=guest.example.org");
+    EXPECT_EQ(ParseWebInvitation(link), web);
+    EXPECT_EQ(ParseWebInvitation(link.substr(link.find('#') + 1)), web);
+    // A WebSocket address with a query is encoded so that it stays one field.
+    Invitation query = web;
+    query.webSocket = "wss://example.org/ws?a=1&b=2#x";
+    EXPECT_NE(WebInvitationText(query, "p").find("ws=wss://example.org/ws%3Fa%3D1%26b%3D2%23x"), std::string::npos);
+    EXPECT_EQ(ParseWebInvitation(WebInvitationText(query, "p")), query);
+    // Fields a newer host adds are left alone.
+    EXPECT_EQ(ParseWebInvitation(link + "&colour=red"), web);
+
+    struct Case {
+        std::string webSocket;
+        bool allowed;
+    };
+    const std::vector<Case> sockets = {
+        {"wss://example.org/xmpp-websocket", true},
+        {"ws://localhost:5280/xmpp-websocket", true},
+        {"ws://127.0.0.1:5280/xmpp-websocket", true},
+        {"ws://[::1]:5280/xmpp-websocket", true},
+        {"ws://example.org/xmpp-websocket", false},
+        {"ws://localhost.example.org/xmpp-websocket", false},
+        {"ws://[::1].example.org/", false},
+        {"http://localhost:5280/xmpp-websocket", false},
+        {"wss://", false},
+        {"wss://example.org/a b", false},
+        {"", false},
+    };
+    for (const Case& c : sockets) {
+        SCOPED_TRACE(c.webSocket);
+        EXPECT_EQ(IsAllowedWebSocket(c.webSocket), c.allowed);
+        Invitation tried = web;
+        tried.webSocket = c.webSocket;
+        EXPECT_EQ(ParseWebInvitation(WebInvitationText(tried, "https://example.org/")).has_value(), c.allowed);
+    }
+
+    const std::string base = "#room=spel-42&service=conference.example.org&code=" + Code;
+    const std::string tail = "&ws=wss://example.org/ws&guest=guest.example.org";
+    for (const std::string& refused : {
+             base,                                      // no WebSocket
+             base + "&ws=wss://example.org/ws",         // no guest domain
+             base + tail + "&code=" + Code,             // a field twice
+             base + tail + "&host=not an address",
+             base + "&ws=wss://example.org/%zz&guest=guest.example.org",
+             base + "&ws=wss://example.org/%2&guest=guest.example.org",
+             "#room=Spel&service=conference.example.org&code=" + Code + tail,
+             "#room=spel&service=conference.example.org&code=short" + tail,
+             base + tail + "&junk",
+         }) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(ParseWebInvitation(refused));
+    }
 }
 
 TEST(ProtocolTest, InvitationsOfAnyOtherFormAreRefused)
