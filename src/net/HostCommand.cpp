@@ -23,6 +23,9 @@ namespace {
 constexpr const char* RemotePolicy = "remote";
 // The computer that takes a remote seat nobody plays.
 constexpr const char* StandIn = "computer";
+// How long a player who went may take to come back, as after a reload of
+// the page, before the computer plays their turn.
+constexpr std::chrono::milliseconds ComeBackGrace = std::chrono::seconds(10);
 
 struct HostPlan {
     LinkOptions link;
@@ -152,12 +155,16 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     // ask for it while they are seen off.
     const Game* game = nullptr;
     std::optional<GameState> ended;
+    const HostSession* hosting = nullptr;
     const auto gameText = [&] {
         if (!game && !ended)
             return std::string();
         SavedGame saved{game ? game->state : *ended};
-        // Nobody named the simulator's players.
+        // Nobody named the simulator's players; a joiner gave a name.
         for (int seat = 1; seat <= MaxPlayers; ++seat) {
+            if (hosting && seat <= plan->simulation.players && plan->remote[static_cast<std::size_t>(seat - 1)]
+                && !hosting->PlayerName(seat).empty())
+                saved.state.Names[seat] = hosting->PlayerName(seat);
             if (saved.state.Names[seat].empty())
                 saved.state.Names[seat] = DefaultPlayerName(seat);
         }
@@ -173,6 +180,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     options.webSocket = plan->webSocket;
     options.guestDomain = plan->guestDomain;
     HostSession session(options, gameText);
+    hosting = &session;
 
     while (!session.Open() && !session.Failed())
         session.WaitAndPump(std::chrono::milliseconds(1000));
@@ -197,6 +205,8 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         if (std::find(takenOver.begin(), takenOver.end(), seat) == takenOver.end())
             takenOver.push_back(seat);
     };
+    std::array<std::optional<std::chrono::steady_clock::time_point>, MaxPlayers> goneSince{};
+    session.left = [&](int seat) { goneSince[static_cast<std::size_t>(seat - 1)] = std::chrono::steady_clock::now(); };
     session.cameBack = [&](int seat) {
         if (auto& played = remote[static_cast<std::size_t>(seat - 1)])
             played->GiveBack();
@@ -234,6 +244,16 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         session.Pump();
         if (session.Failed())
             return false;
+        if (acting >= 1 && acting <= plan->simulation.players) {
+            auto& gone = goneSince[static_cast<std::size_t>(acting - 1)];
+            if (gone) {
+                const auto until = *gone + std::min<std::chrono::milliseconds>(ComeBackGrace, plan->turn);
+                while (!session.Present(acting) && !session.Failed() && std::chrono::steady_clock::now() < until)
+                    session.WaitAndPump(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        until - std::chrono::steady_clock::now()));
+                gone.reset();
+            }
+        }
         for (int seat = 1; seat <= plan->simulation.players; ++seat) {
             auto& played = remote[static_cast<std::size_t>(seat - 1)];
             if (played && played->TakenOver() && session.Kind(seat) == SeatKind::Remote)
