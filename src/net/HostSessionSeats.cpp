@@ -22,6 +22,8 @@ std::string_view RefuseText(RefuseReason reason)
         return "Het spel is al begonnen.";
     case RefuseReason::Guests:
         return "Deze gastheer laat geen gasten via de browser toe.";
+    case RefuseReason::Moved:
+        return "Je plaats wordt nu in een ander venster gespeeld.";
     }
     return {};
 }
@@ -100,8 +102,12 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
     // seat. The newest address plays it from now on, as after a reload.
     if (const int known = SeatOfSecret(hello.secret); known != 0 && known != seat) {
         seat = known;
-        LogLine("seat " + std::to_string(seat) + ": " + from + " takes over from " + seats_[Index(seat)].address);
+        const std::string before = seats_[Index(seat)].address;
+        LogLine("seat " + std::to_string(seat) + ": " + from + " takes over from " + before);
         seats_[Index(seat)].address = from;
+        // A tab that is still open hears that another plays on.
+        if (std::any_of(occupants_.begin(), occupants_.end(), [&](const auto& o) { return o.second == before; }))
+            Refuse(before, RefuseReason::Moved);
     }
     const bool back = seat != 0;
     if (!back) {

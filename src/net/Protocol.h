@@ -61,8 +61,9 @@ struct Welcome {
     friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 
-// Guests: the host lets no browser guests in.
-enum class RefuseReason { Version, Code, Full, Started, Guests };
+// Guests: the host lets no browser guests in. Moved: the seat's secret came
+// from another address, which plays the seat from now on.
+enum class RefuseReason { Version, Code, Full, Started, Guests, Moved };
 
 // Host to joiner: no seat, and why.
 struct Refuse {

@@ -40,7 +40,7 @@ inline constexpr std::array<KindRule, 11> KindRules = {{
 static_assert(KindRules.size() == std::variant_size_v<NetMessage>);
 
 // Each in the order of its enum.
-inline constexpr std::array<std::string_view, 5> RefuseWords = {"version", "code", "full", "started", "guests"};
+inline constexpr std::array<std::string_view, 6> RefuseWords = {"version", "code", "full", "started", "guests", "moved"};
 inline constexpr std::array<std::string_view, 4> QuestionWords = {"buy", "street", "repay", "jail"};
 inline constexpr std::array<std::string_view, 3> ButtonWords = {"dice", "next", "tick"};
 inline constexpr std::array<std::string_view, 5> SeatWords = {"none", "here", "computer", "remote", "taken"};

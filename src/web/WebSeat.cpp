@@ -429,7 +429,9 @@ public:
             turn_.reset();
         };
         session_->ended = [this] {
-            ended_ = Quoted(session_->EndText());
+            static constexpr std::string_view kinds[] = {"none", "refused", "linkDown", "hostGone", "version"};
+            ended_ = "{\"text\":" + Quoted(session_->EndText()) + ",\"kind\":\"" +
+                     std::string(kinds[static_cast<int>(session_->Ended())]) + "\"}";
             ask_.reset();
             turn_.reset();
         };
@@ -471,8 +473,11 @@ public:
         view_.TakeChanges(out, turn_ == net::PressedButton::Dice, turn_ == net::PressedButton::Next, seat);
         out += ",\"ask\":" + (ask_ ? AskJson(*ask_) : std::string("null"));
         out += ",\"turn\":" + std::string(!turn_ ? "null" : *turn_ == net::PressedButton::Dice ? "\"dice\"" : "\"next\"");
+        // The end is told once.
         out += ",\"over\":" + (over_.empty() ? std::string("null") : over_);
         out += ",\"ended\":" + (ended_.empty() ? std::string("null") : ended_);
+        over_.clear();
+        ended_.clear();
         return out + "}";
     }
 

@@ -37,6 +37,7 @@ let xmpp = null;
 let room = "";
 let joined = false;
 let playerName = "";
+let reconnecting = false;
 const occupants = new Map(); // nick -> bare address
 const bare = (jid) => String(jid).split("/")[0];
 
@@ -134,6 +135,13 @@ function drawBoard(board) {
     else if (board.nextButton) next.focus();
 }
 
+function setTurnButtons(on) {
+    if (!on) {
+        $("diceButton").disabled = true;
+        $("nextButton").disabled = true;
+    }
+}
+
 // "&Jaa." as the desktop shows it: the letter after "&" is the key.
 function setCaption(button, caption, key) {
     const at = caption.indexOf("&");
@@ -223,8 +231,14 @@ function show(frame) {
         say(frame.over.text);
     }
     if (frame.ended) {
-        status(frame.ended);
-        say(frame.ended);
+        status(frame.ended.text);
+        say(frame.ended.text);
+        setTurnButtons(false);
+        // A dropped connection comes back by itself; anything else is the end here.
+        if (!reconnecting) {
+            xmpp?.stop().catch(() => {});
+            xmpp = null;
+        }
     }
 }
 
@@ -291,10 +305,12 @@ function connect() {
         if (!joined) return;
         joined = false;
         occupants.clear();
+        reconnecting = true;
         act(seat.event(EventKind.Disconnected, { text: "De verbinding is weg. Opnieuw verbinden…" }));
     });
     xmpp.on("online", async () => {
         if (!figures.online) figures.online = performance.now() - started;
+        reconnecting = false;
         // A new address each time: the seat's secret gets the seat back.
         act(seat.start(playerName, stored().secret ?? ""));
         await xmpp.send(xml("presence"));

@@ -22,6 +22,8 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
         Hello{1, Code, "Jan", Code + "x"},
         Refuse{RefuseReason::Started, "Het spel is al begonnen."},
         Refuse{RefuseReason::Version, ""},
+        Refuse{RefuseReason::Guests, "Geen gasten."},
+        Refuse{RefuseReason::Moved, "Elders."},
         Step{1, FactCall{"street", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
         Step{0, FactCall{"phase", {}}},
         Step{7, FactCall{"notice", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},

@@ -146,6 +146,25 @@ const checks = {
         if (winner !== game.winner()) fail("the page and the host disagree on the winner");
         if (!/came back|takes over/.test(game.stderr())) fail(`the host never saw the seat come back: ${game.stderr().slice(-1500)}`);
     },
+    async "second-tab"() {
+        const game = host();
+        const tab = await context.newPage();
+        await openAndJoin(tab, await game.link(), "Fien");
+        await tab.waitForSelector("#table:not([hidden])", { timeout: 20000 });
+        await playToTheEnd(tab, 8);
+        // A tab opened from this one has a copy of its storage, and with it the seat's secret.
+        const [second] = await Promise.all([context.waitForEvent("page"), tab.evaluate(() => { window.open(location.href); })]);
+        await second.waitForSelector("#table:not([hidden])", { timeout: 20000 });
+        await tab.waitForFunction(() => /in een ander venster/.test(document.getElementById("status").textContent), null, { timeout: 20000 });
+        if (await tab.$eval("#diceButton", (e) => !e.disabled) || await tab.$eval("#nextButton", (e) => !e.disabled))
+            fail("the first tab still offers a press");
+        await playToTheEnd(second);
+        const code = await game.ended;
+        if (code !== 0) fail(`host exited ${code}`);
+        const winner = Number(await second.$eval("#over", (e) => e.dataset.winner));
+        if (winner !== game.winner()) fail("the second tab and the host disagree on the winner");
+        if (game.report().taken_over?.length) fail("the computer took the seat");
+    },
     async "wrong-code"() {
         const game = host();
         const link = await game.link();
