@@ -5,7 +5,9 @@
 import { client, xml } from "@xmpp/client";
 
 const started = performance.now();
-const figures = { moduleReady: 0, online: 0, firstBoard: 0, steps: [] };
+// For bench/web.sh: times in ms from the page's start, and for each step
+// from its stanza to the board drawn, and from a press to the board it made.
+const figures = { moduleReady: 0, online: 0, firstBoard: 0, steps: [], pressToBoard: [], pressAt: 0 };
 globalThis.vakoraFigures = figures;
 
 const $ = (id) => document.getElementById(id);
@@ -287,7 +289,12 @@ function onStanza(stanza) {
             const nick = from.slice(room.length + 1);
             const frame = seat.event(EventKind.Message, { from: occupants.get(nick) ?? "", nick, body });
             act(frame);
-            if (frame.board && figures.firstBoard) figures.steps.push(performance.now() - t0);
+            if (frame.board && figures.firstBoard) {
+                const now = performance.now();
+                figures.steps.push(now - t0);
+                if (figures.pressAt) figures.pressToBoard.push(now - figures.pressAt);
+                figures.pressAt = 0;
+            }
         } else if (stanza.attrs.type === "chat" || stanza.attrs.type === "normal" || !stanza.attrs.type) {
             act(seat.event(EventKind.Message, { from: bare(from), body, isPrivate: true }));
         }
@@ -320,8 +327,12 @@ function connect() {
 }
 
 // --- Presses: buttons, touch, mouse and keys
-$("diceButton").addEventListener("click", () => act(seat.press(0)));
-$("nextButton").addEventListener("click", () => act(seat.press(1)));
+const press = (button) => {
+    figures.pressAt = performance.now();
+    act(seat.press(button));
+};
+$("diceButton").addEventListener("click", () => press(0));
+$("nextButton").addEventListener("click", () => press(1));
 document.addEventListener("keydown", (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey || event.target.tagName === "INPUT") return;
     const key = event.key.toLowerCase();

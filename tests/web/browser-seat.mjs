@@ -1,7 +1,7 @@
 // The browser seat against a headless host, through the page's own buttons
 // and keys in headless Chromium:
 //   node browser-seat.mjs CASE PROGRAM PROSODY-FOLDER NODE-MODULES
-// CASE: winner, reload, wrong-code, no-guests, figures. Exits 77 (skipped)
+// CASE: winner, reload, second-tab, wrong-code, no-guests, figures. Exits 77 (skipped)
 // when Chromium, playwright-core or the built page is missing.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -201,11 +201,13 @@ const checks = {
         await playToTheEnd(tab);
         await game.ended;
         const f = await tab.evaluate(() => globalThis.vakoraFigures);
-        const steps = f.steps.slice().sort((a, b) => a - b);
-        const at = (q) => steps[Math.min(steps.length - 1, Math.floor(q * steps.length))];
+        const spread = (values) => {
+            const sorted = values.slice().sort((a, b) => a - b);
+            const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+            return { n: sorted.length, median: +at(0.5).toFixed(2), p95: +at(0.95).toFixed(2), max: +sorted.at(-1).toFixed(2) };
+        };
         console.log(JSON.stringify({ openToBoardMs: shown, moduleReadyMs: Math.round(f.moduleReady), onlineMs: Math.round(f.online),
-            firstBoardMs: Math.round(f.firstBoard), steps: steps.length, stepToBoardMedianMs: at(0.5)?.toFixed(2),
-            stepToBoardP95Ms: at(0.95)?.toFixed(2), stepToBoardMaxMs: steps.at(-1)?.toFixed(2) }));
+            firstBoardMs: Math.round(f.firstBoard), stepToBoardMs: spread(f.steps), pressToBoardMs: spread(f.pressToBoard) }));
     },
 };
 

@@ -7,7 +7,7 @@
 # without an account. FOLDER gets the files "port" (c2s) and "http".
 set -eu
 
-dir=$1
+dir=$(readlink -m "$1")
 free_port=$2
 page=$(readlink -f "$3")
 
@@ -27,7 +27,9 @@ if [ ${#as_server[@]} -gt 0 ] && ! "${as_server[@]}" test -x "$dir"; then
 fi
 mkdir -p "$data/data" "$data/www"
 # The server's user may not reach the build: it serves a copy of the page.
-[ -d "$page" ] && cp -r "$page"/. "$data/www/"
+for f in index.html page.css page.js webseat.js webseat.wasm; do
+    [ -f "$page/$f" ] && cp "$page/$f" "$data/www/"
+done
 
 write_config() {
     cat >"$data/prosody.cfg.lua" <<CFG
