@@ -56,6 +56,11 @@ public:
     PictureButton* HostButton() const { return hostButton_; }
     QLineEdit* InvitationField() const { return invitation_; }
     PictureButton* CopyButton() const { return copyButton_; }
+    // "Gasten via de browser toestaan", the page and WebSocket for them, and the web link.
+    QCheckBox* GuestsBox() const { return guests_; }
+    QLineEdit* WebPageField() const { return webPage_; }
+    QLineEdit* WebSocketField() const { return webSocket_; }
+    QLineEdit* WebInvitationField() const { return webInvitation_; }
     QLineEdit* ReceivedInvitation() const { return received_; }
     PictureButton* JoinButton() const { return joinButton_; }
     PictureButton* CloseButton() const { return closeButton_; }
@@ -90,6 +95,11 @@ private:
     PictureButton* hostButton_ = nullptr;
     QLineEdit* invitation_ = nullptr;
     PictureButton* copyButton_ = nullptr;
+    QCheckBox* guests_ = nullptr;
+    QLineEdit* webPage_ = nullptr;
+    QLineEdit* webSocket_ = nullptr;
+    QLineEdit* webInvitation_ = nullptr;
+    std::string hostedPage_; // the page of the hosted game's web link
     QLineEdit* received_ = nullptr;
     PictureButton* joinButton_ = nullptr;
     PictureButton* closeButton_ = nullptr;
