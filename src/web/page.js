@@ -352,6 +352,8 @@ document.addEventListener("keydown", (event) => {
     }
 });
 addEventListener("pagehide", () => xmpp?.stop().catch(() => {}));
+// Another invitation pasted into the address bar: start again with it.
+addEventListener("hashchange", () => location.reload());
 
 makeBoard();
 if (!invitation.ok) {
