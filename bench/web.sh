@@ -12,7 +12,7 @@ page="$build/web"
 [ -f "$page/webseat.wasm" ] || { echo "no page in $page: make web" >&2; exit 1; }
 
 total=0
-for f in index.html page.css page.js webseat.js webseat.wasm; do
+for f in index.html page.css page.js webseat.js webseat.wasm icon.png; do
     size=$(stat -c %s "$page/$f")
     zipped=$(gzip -9 -c "$page/$f" | wc -c)
     total=$((total + zipped))

@@ -47,3 +47,4 @@ em++ -Os -fexceptions $OBJECTS -o "$OUT/webseat.js" \
 src/web/node_modules/.bin/esbuild src/web/page.js --bundle --format=esm --platform=browser --target=chrome110,firefox115,safari16 \
     --minify --alias:node:dns=./src/web/shim-dns.js --outfile="$OUT/page.js" --log-level=warning
 cp src/web/index.html src/web/page.css "$OUT/"
+cp packaging/icons/vakora-straatrijk-32.png "$OUT/icon.png"

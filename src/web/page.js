@@ -39,6 +39,9 @@ let xmpp = null;
 let room = "";
 let joined = false;
 let playerName = "";
+// With an account of one's own instead of the guest host; the password
+// stays in this variable, for reconnecting, and nowhere else.
+let account = null;
 let reconnecting = false;
 const occupants = new Map(); // nick -> bare address
 const bare = (jid) => String(jid).split("/")[0];
@@ -304,7 +307,9 @@ const renamed = new Map(); // new nick -> old nick
 
 function connect() {
     status("Verbinden…");
-    xmpp = client({ service: invitation.ws, domain: invitation.guest });
+    xmpp = account
+        ? client({ service: invitation.ws, domain: account.domain, username: account.username, password: account.password })
+        : client({ service: invitation.ws, domain: invitation.guest });
     xmpp.on("error", () => {});
     xmpp.on("stanza", onStanza);
     xmpp.on("offline", () => {});
@@ -362,16 +367,27 @@ if (!invitation.ok) {
     $("join").hidden = false;
     const known = stored();
     $("name").value = known.name ?? "";
+    $("address").value = known.account ?? "";
+    $("accountBox").open = Boolean(known.account);
     $("join").addEventListener("submit", (event) => {
         event.preventDefault();
         playerName = $("name").value.trim().slice(0, 32);
         if (!playerName) return;
-        store({ name: playerName });
+        const address = $("address").value.trim();
+        const at = address.indexOf("@");
+        if (address && (at < 1 || at === address.length - 1)) {
+            status("Vul je XMPP-adres in, zoals naam@voorbeeld.nl.");
+            return;
+        }
+        account = address ? { username: address.slice(0, at), domain: address.slice(at + 1), password: $("password").value } : null;
+        $("password").value = "";
+        store({ name: playerName, account: address });
         $("joinButton").disabled = true;
         connect();
     });
-    // Back after a reload: straight to the seat.
-    if (known.name && known.secret) {
+    // Back after a reload: straight to the seat, as a guest; with an
+    // account, once the password is typed again.
+    if (known.name && known.secret && !known.account) {
         playerName = known.name;
         $("join").hidden = true;
         connect();

@@ -1,7 +1,7 @@
 // The browser seat against a headless host, through the page's own buttons
 // and keys in headless Chromium:
 //   node browser-seat.mjs CASE PROGRAM PROSODY-FOLDER NODE-MODULES
-// CASE: winner, reload, second-tab, wrong-code, no-guests, figures. Exits 77 (skipped)
+// CASE: winner, reload, second-tab, account, wrong-code, no-guests, figures. Exits 77 (skipped)
 // when Chromium, playwright-core or the built page is missing.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -164,6 +164,26 @@ const checks = {
         const winner = Number(await second.$eval("#over", (e) => e.dataset.winner));
         if (winner !== game.winner()) fail("the second tab and the host disagree on the winner");
         if (game.report().taken_over?.length) fail("the computer took the seat");
+    },
+    async account() {
+        // Where the server has no guests: an account of one's own, on a host that lets no guests in.
+        const game = host([], false);
+        for (let i = 0; i < 200 && !game.invitation(); ++i) await new Promise((r) => setTimeout(r, 50));
+        const m = /^vakora-straatrijk:([^@]+)@([^?]+)\?code=([^&]+)&host=(.+)$/.exec(game.invitation().trim());
+        const tab = await context.newPage();
+        await tab.goto(`${page}#room=${m[1]}&service=${m[2]}&code=${m[3]}&host=${m[4]}&ws=${webSocket}&guest=guest.localhost`);
+        await tab.fill("#name", "Gijs");
+        await tab.click("#accountBox summary");
+        await tab.fill("#address", "seat2@localhost");
+        await tab.fill("#password", "seat2pw");
+        await tab.click("#joinButton");
+        await tab.waitForSelector("#table:not([hidden])", { timeout: 20000 });
+        if (await tab.$eval("#password", (e) => e.value) !== "") fail("the password stays in the form");
+        if (JSON.stringify(await tab.evaluate(() => ({ ...sessionStorage }))).includes("seat2pw")) fail("the password is stored");
+        await playToTheEnd(tab, 6);
+        if (!game.stderr().includes("seat2@localhost joined")) fail(`the host did not seat the account: ${game.stderr()}`);
+        game.child.kill("SIGTERM");
+        await game.ended;
     },
     async "wrong-code"() {
         const game = host();

@@ -1,7 +1,8 @@
 #!/bin/bash
 # A throw-away Prosody on loopback for the browser seat's tests:
 #   prosody-web-start.sh FOLDER FREE-PORT-HELPER PAGE-FOLDER
-# Like the network tests' server (account host@localhost, password hostpw;
+# Like the network tests' server (accounts host and seat2 on localhost,
+# password hostpw and seat2pw;
 # rooms on conference.localhost), plus a WebSocket and the page's files on
 # one HTTP port, and the guest host guest.localhost whose users log in
 # without an account. FOLDER gets the files "port" (c2s) and "http".
@@ -27,7 +28,7 @@ if [ ${#as_server[@]} -gt 0 ] && ! "${as_server[@]}" test -x "$dir"; then
 fi
 mkdir -p "$data/data" "$data/www"
 # The server's user may not reach the build: it serves a copy of the page.
-for f in index.html page.css page.js webseat.js webseat.wasm; do
+for f in index.html page.css page.js webseat.js webseat.wasm icon.png; do
     [ -f "$page/$f" ] && cp "$page/$f" "$data/www/"
 done
 
@@ -64,7 +65,9 @@ CFG
 
 write_config 0 0
 [ ${#as_server[@]} -gt 0 ] && chown -R prosody:prosody "$data"
-prosodyctl --config "$data/prosody.cfg.lua" register host localhost hostpw >>"$data/prosodyctl.log" 2>&1
+for name in host seat2; do
+    prosodyctl --config "$data/prosody.cfg.lua" register "$name" localhost "${name}pw" >>"$data/prosodyctl.log" 2>&1
+done
 
 port_answers() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
