@@ -207,6 +207,17 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     };
     std::array<std::optional<std::chrono::steady_clock::time_point>, MaxPlayers> goneSince{};
     session.left = [&](int seat) { goneSince[static_cast<std::size_t>(seat - 1)] = std::chrono::steady_clock::now(); };
+    // Waits out what is left of the seat's grace; true when its player is back.
+    const auto awaitComeBack = [&](int seat) {
+        auto& gone = goneSince[static_cast<std::size_t>(seat - 1)];
+        if (!gone)
+            return false;
+        const auto until = *gone + std::min<std::chrono::milliseconds>(ComeBackGrace, plan->turn);
+        while (!session.Present(seat) && !session.Failed() && std::chrono::steady_clock::now() < until)
+            session.WaitAndPump(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
+        gone.reset();
+        return session.Present(seat);
+    };
     session.cameBack = [&](int seat) {
         if (auto& played = remote[static_cast<std::size_t>(seat - 1)])
             played->GiveBack();
@@ -244,16 +255,8 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         session.Pump();
         if (session.Failed())
             return false;
-        if (acting >= 1 && acting <= plan->simulation.players) {
-            auto& gone = goneSince[static_cast<std::size_t>(acting - 1)];
-            if (gone) {
-                const auto until = *gone + std::min<std::chrono::milliseconds>(ComeBackGrace, plan->turn);
-                while (!session.Present(acting) && !session.Failed() && std::chrono::steady_clock::now() < until)
-                    session.WaitAndPump(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        until - std::chrono::steady_clock::now()));
-                gone.reset();
-            }
-        }
+        if (acting >= 1 && acting <= plan->simulation.players)
+            awaitComeBack(acting);
         for (int seat = 1; seat <= plan->simulation.players; ++seat) {
             auto& played = remote[static_cast<std::size_t>(seat - 1)];
             if (played && played->TakenOver() && session.Kind(seat) == SeatKind::Remote)
@@ -268,7 +271,11 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         if (wasTaken)
             session.SetKind(acting, SeatKind::Remote);
         const PressedButton button = action == TurnAction::PressNext ? PressedButton::Next : PressedButton::Dice;
-        if (!session.AwaitPress(acting, button))
+        // A player who went in the middle of their turn, as with a reload, may press it yet.
+        bool pressed = session.AwaitPress(acting, button);
+        if (!pressed && !session.Present(acting) && awaitComeBack(acting))
+            pressed = session.AwaitPress(acting, button);
+        if (!pressed)
             takeOver(acting);
         return !session.Failed();
     };

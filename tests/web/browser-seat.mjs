@@ -1,11 +1,12 @@
 // The browser seat against a headless host, through the page's own buttons
 // and keys in headless Chromium:
 //   node browser-seat.mjs CASE PROGRAM PROSODY-FOLDER NODE-MODULES
-// CASE: winner, reload, second-tab, account, wrong-code, no-guests, figures. Exits 77 (skipped)
+// CASE: winner, reload, drop, second-tab, account, wrong-code, no-guests, figures. Exits 77 (skipped)
 // when Chromium, playwright-core or the built page is missing.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { createServer, connect } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
@@ -35,11 +36,11 @@ function fail(text) {
 }
 
 // The headless host: its first lines are the invitations, its last the report.
-function host(extra = [], web = true) {
+function host(extra = [], web = true, socket = webSocket) {
     const args = ["--host", "host@localhost", "--password-file", passwordFile, "--server", `127.0.0.1:${port}`,
         "--policies", "computer,remote", "--seed", "7", "--format", "json", "--lobby-deadline", "30",
         "--turn-deadline", "30", "--answer-deadline", "30", ...extra];
-    if (web) args.push("--web-page", page, "--websocket", webSocket, "--guest-domain", "guest.localhost");
+    if (web) args.push("--web-page", page, "--websocket", socket, "--guest-domain", "guest.localhost");
     const child = spawn(program, args, {
         env: { ...process.env, XDG_CONFIG_HOME: join(home, "config"), XDG_DATA_HOME: join(home, "data"), QT_QPA_PLATFORM: "offscreen" },
         stdio: ["ignore", "pipe", "pipe"],
@@ -164,6 +165,32 @@ const checks = {
         const winner = Number(await second.$eval("#over", (e) => e.dataset.winner));
         if (winner !== game.winner()) fail("the second tab and the host disagree on the winner");
         if (game.report().taken_over?.length) fail("the computer took the seat");
+    },
+    async drop() {
+        // The page's connection goes through a relay here, which cuts it mid-game; the page comes back by itself.
+        const cut = new Set();
+        const relay = createServer((down) => {
+            const up = connect(Number(http), "127.0.0.1");
+            down.pipe(up).on("error", () => {});
+            up.pipe(down).on("error", () => {});
+            cut.add(down).add(up);
+        });
+        await new Promise((r) => relay.listen(0, "127.0.0.1", r));
+        const game = host([], true, `ws://127.0.0.1:${relay.address().port}/xmpp-websocket`);
+        const tab = await context.newPage();
+        await openAndJoin(tab, await game.link(), "Hans");
+        await tab.waitForSelector("#table:not([hidden])", { timeout: 20000 });
+        await playToTheEnd(tab, 10);
+        for (const socket of cut) socket.destroy();
+        cut.clear();
+        await playToTheEnd(tab);
+        const code = await game.ended;
+        relay.close();
+        if (code !== 0) fail(`host exited ${code}`);
+        const winner = Number(await tab.$eval("#over", (e) => e.dataset.winner));
+        if (winner !== game.winner()) fail("the page and the host disagree on the winner");
+        if (!/left[\s\S]*came back/.test(game.stderr())) fail(`the host never saw the seat go and come back: ${game.stderr()}`);
+        if (game.report().taken_over?.length) fail("the computer kept the seat");
     },
     async account() {
         // Where the server has no guests: an account of one's own, on a host that lets no guests in.
