@@ -62,12 +62,14 @@ install-portable: build
 package: build
 	cd $(BUILD) && cpack
 
-# Turns per second of the rules, then start-up time and memory of the game
-# beside a minimal Qt window; in a build folder of their own.
+# Turns per second of the rules, one repaint of the board at 2560 x 1600,
+# then start-up time and memory of the game beside a minimal Qt window; in a
+# build folder of their own.
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKORA_BENCH=ON -DVAKORA_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target vakora-rules-bench vakora-straatrijk vakora-web vakora-xmpp vakora-keyring vakora-minimal-window vakora-startup-driver vakora-data vakora-net-latency vakora-bench-free-port
+	@cmake --build build-bench -j $(JOBS) --target vakora-rules-bench vakora-board-bench vakora-straatrijk vakora-web vakora-xmpp vakora-keyring vakora-minimal-window vakora-startup-driver vakora-data vakora-net-latency vakora-bench-free-port
 	build-bench/bin/vakora-rules-bench
+	build-bench/bin/vakora-board-bench
 	sh bench/startup.sh build-bench 15
 	bash bench/online.sh build-bench 50
 

@@ -33,6 +33,14 @@ void BevelPanel::SetCaption(const QString& caption)
     update();
 }
 
+void BevelPanel::SetLineWidth(int width)
+{
+    if (width == lineWidth_)
+        return;
+    lineWidth_ = width;
+    update();
+}
+
 void BevelPanel::SetBevel(Bevel bevel)
 {
     bevel_ = bevel;
@@ -48,14 +56,11 @@ void BevelPanel::paintEvent(QPaintEvent*)
         const QColor dark = palette().color(QPalette::Dark);
         const QColor topLeft = bevel_ == Bevel::Raised ? light : dark;
         const QColor bottomRight = bevel_ == Bevel::Raised ? dark : light;
-        const int r = width() - 1;
-        const int b = height() - 1;
-        painter.setPen(topLeft);
-        painter.drawLine(0, 0, r, 0);
-        painter.drawLine(0, 0, 0, b);
-        painter.setPen(bottomRight);
-        painter.drawLine(r, 0, r, b);
-        painter.drawLine(0, b, r, b);
+        const int w = lineWidth_;
+        painter.fillRect(0, 0, width(), w, topLeft);
+        painter.fillRect(0, 0, w, height(), topLeft);
+        painter.fillRect(width() - w, 0, w, height(), bottomRight);
+        painter.fillRect(0, height() - w, width(), w, bottomRight);
     }
     if (!caption_.isEmpty()) {
         painter.setFont(font());

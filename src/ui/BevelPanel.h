@@ -23,6 +23,8 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     void SetBevel(Bevel bevel);
+    // The bevel grows with the board.
+    void SetLineWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +33,7 @@ private:
     Colour colour_;
     QString caption_;
     Bevel bevel_;
+    int lineWidth_ = 1;
 };
 
 } // namespace vakora::ui

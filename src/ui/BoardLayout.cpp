@@ -3,6 +3,8 @@
 #include "Fonts.h"
 #include "BoardWindow.h"
 #include "Places.h"
+#include "Scaling.h"
+#include "WindowSettings.h"
 #include "Widgets.h"
 
 #include <QAction>
@@ -14,7 +16,6 @@ namespace vakora::ui {
 
 namespace {
 
-constexpr Colour WindowColour = 0xFF8000;
 constexpr Colour Purple = 0x800080, LightCyan = 0xFFFF80, Fuchsia = 0xFF00FF, Orange = 0x0080FF, Red = 0x0000FF,
                  Yellow = 0x00FFFF, Green = 0x008000, Navy = 0x800000, Pale = BoardColor;
 
@@ -125,11 +126,12 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect bounds)
 
 void BoardWindow::CreateControls()
 {
-    board_ = new QWidget(this);
+    MakeStage();
+    board_ = new QWidget(stage_);
     board_->setObjectName(QStringLiteral("Board"));
-    board_->setFixedSize(BoardSize);
+    board_->setGeometry({QPoint(), BoardSize});
     Paint(board_, WindowColour);
-    setCentralWidget(board_);
+    boardLayout_ = new ScaledLayout(board_);
 
     const QFont diceFont = GameFont(QStringLiteral("Haettenschweiler"), 32, true);
     dieLabels_ = {MakeLabel(board_, QStringLiteral("Label31"), {710, 56}, QStringLiteral("0"), diceFont),
@@ -187,6 +189,7 @@ void BoardWindow::CreateControls()
         SetReadableTextColour(edit->EditLabel(), WindowColour);
         edit->EditLabel()->setFont(nameFont);
         edit->EditLabel()->setTextFormat(Qt::PlainText);
+        boardLayout_->FontOnly(edit->EditLabel());
         SetPlayerName(p, "Speler" + std::to_string(p) + " $$");
         edit->setVisible(false);
     }
@@ -265,6 +268,11 @@ void BoardWindow::CreateMenu()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     add(view, "ViewonlinerulesDuits1", "&View online rules (Duits)", &BoardWindow::ShowRules);
     add(view, "about1", "&about", &BoardWindow::ShowAbout);
+    // After the laid-out items, which keep their places.
+    view->addSeparator();
+    fullScreenScaledAction_ = add(view, "FullscreenScaled1", "Volledig scherm ver&groot", &BoardWindow::ToggleFullScreenScaled);
+    fullScreenScaledAction_->setCheckable(true);
+    fullScreenScaledAction_->setChecked(ReadFullScreenScaled(settings_));
 }
 
 } // namespace vakora::ui

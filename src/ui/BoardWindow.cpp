@@ -70,8 +70,7 @@ BoardWindow::BoardWindow(const std::string& folder, const SettingsLocation& sett
     CreateControls();
     CreateMenu();
     MakeOnlineControls();
-    // Fitted around the board, and no bigger: there is nothing to show beyond it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    RestoreWindowSize();
 
     diceTimer_.setObjectName(QStringLiteral("Timer1"));
     diceTimer_.setInterval(DiceTickMs);
@@ -88,6 +87,10 @@ BoardWindow::~BoardWindow() = default;
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The board follows the window's size, and the screen it is on.
+    if ((watched == stage_ && event->type() == QEvent::Resize) ||
+        (watched == board_ && event->type() == QEvent::ScreenChangeInternal))
+        FitBoard();
     // The splash is due at the first tick of SplashTimer. Its title, the largest
     // picture the game reads, is read on a second thread while the board is
     // painted, and the splash is made right after: it is ready at the tick.
@@ -177,11 +180,15 @@ BoardPlace BoardWindow::PlaceOnScreen() const
     const QScreen* shown = screen();
     const QRect area = shown ? shown->availableGeometry() : QRect();
     const QSize frame = frameGeometry().size() - size();
+    const qreal scale = BoardScale();
+    const QPoint board = board_->mapToGlobal(QPoint(0, 0));
+    // Where the frame would be for the board, at its scale, in the normal
+    // layout: the window's corner when the board is at its laid-out size.
     if (!fullScreenAction_->isChecked())
-        return {frameGeometry().topLeft(), area, frame};
-    // The window covers the screen and its board stands shifted within it:
-    // where the frame would be for that board in the normal layout.
-    return {board_->mapToGlobal(QPoint(0, 0)) + fullscreenOffset_ - normalInset_, area, frame};
+        return {board - (stage_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft()) * scale, area, frame, scale,
+                devicePixelRatioF()};
+    // The window covers the screen and its board stands shifted within it.
+    return {board + fullscreenOffset_ - normalInset_ * scale, area, frame, scale, devicePixelRatioF()};
 }
 
 MessageDialog& BoardWindow::Dialog(DialogId dialog)

@@ -36,8 +36,13 @@ class QLabel;
 
 namespace vakora::ui {
 
+class ScaledLayout;
+
 // The board's area: the ring of squares and the column beside it.
 constexpr QSize BoardSize{780, 700};
+// The board's own colour, which also fills the window around a board drawn
+// larger.
+constexpr Colour WindowColour = 0xFF8000;
 
 // The board window: the squares, pawns, dice, buttons and money fields. It
 // shows what the rules tell it to, and hands the player's presses to its
@@ -78,6 +83,12 @@ public:
     QTimer* DiceTimer() { return &diceTimer_; }
     QTimer* SplashTimer() { return &splashTimer_; }
     QWidget* Board() const { return board_; }
+    // How much larger than laid out the board is drawn: it fills the window
+    // as far as its proportions allow.
+    qreal BoardScale() const;
+    // Whether full screen draws the board as large as the screen allows,
+    // as the settings say; else at its laid-out size and offsets.
+    bool FullScreenScaled() const;
 
     // Fills the dialog of the game's MessageKind with three lines; other
     // kinds change nothing.
@@ -174,6 +185,7 @@ public slots:
     void OpenOnline();
     void ExitGame();
     void ToggleFullScreen();
+    void ToggleFullScreenScaled();
     void ShowRules();
     void ShowAbout();
     void ShowHistory();
@@ -189,6 +201,24 @@ private:
     void CreateControls();
     void CreateMenu();
     void CreateKeys();
+    // --- The board at the window's size, in BoardWindowScale.cpp
+    void MakeStage();
+    // Lays the board out at the largest scale the window's board area allows,
+    // centred in it.
+    void FitBoard();
+    // The size the settings keep, and keeping it for the next session.
+    void RestoreWindowSize();
+    void KeepWindowSize();
+    // A board control moved at run time, in laid-out pixels.
+    void MoveControl(QWidget* control, QPoint designed);
+    void PlaceControl(QWidget* control, QRect designed);
+    // ---
+    // The screen full screen covers.
+    QSize FullScreenSize() const;
+    // In full screen: the board as large as the screen allows, or at its
+    // laid-out size with every control shifted by one offset towards the
+    // middle of the screen. Out of it (scaled): every control at its place.
+    void ShiftBoard(bool scaled);
     void SetUpGame();
     // The turn banner's text, and its bands in the shades of the seat to play.
     void SetBanner(const QString& text, const BannerColours& colours);
@@ -289,6 +319,16 @@ private:
     std::future<QImage> splashTitle_;
 
     QWidget* board_ = nullptr;
+    // The window's area under the menu, in the window's colour: the board
+    // stands centred in it.
+    QWidget* stage_ = nullptr;
+    ScaledLayout* boardLayout_ = nullptr;
+    QAction* fullScreenScaledAction_ = nullptr;
+    // Full screen as it was entered: scaled or at the laid-out size.
+    bool fullScreenScaledNow_ = false;
+    // Where the window stood before full screen, to go back to.
+    QRect normalGeometry_;
+    bool normalMaximized_ = false;
     std::array<QLabel*, 2> dieLabels_{};
     PictureButton* diceButton_ = nullptr;
     PictureButton* nextButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "PreferencesDialog.h"
 #include "RulesWindow.h"
+#include "Scaling.h"
 #include "SessionPump.h"
 #include "AboutDialog.h"
 #include "SplashScreen.h"
@@ -114,6 +115,7 @@ void BoardWindow::EndProgram()
     if (decisions_.Closed())
         return;
     AutosaveOnClose();
+    KeepWindowSize();
     decisions_.Close();
     table_->Close();
     diceTimer_.stop();
@@ -133,34 +135,46 @@ QList<QWidget*> BoardWindow::BoardControls() const
     return controls;
 }
 
+QSize BoardWindow::FullScreenSize() const { return screenSize.isValid() ? screenSize : screen()->size(); }
+
 void BoardWindow::ToggleFullScreen()
 {
-    const QSize screen = screenSize.isValid() ? screenSize : this->screen()->size();
+    const QSize screen = FullScreenSize();
     // The action has already toggled its check mark.
     const bool toFull = fullScreenAction_->isChecked();
     if (toFull) {
-        normalInset_ = board_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft();
+        // Put back on leaving, maximised or not.
+        normalMaximized_ = isMaximized();
+        normalGeometry_ = normalMaximized_ ? normalGeometry() : geometry();
+        normalInset_ = stage_->mapToGlobal(QPoint(0, 0)) - frameGeometry().topLeft();
+        if (normalMaximized_)
+            setWindowState(windowState() & ~Qt::WindowMaximized);
         setWindowFlag(Qt::FramelessWindowHint, true);
         const int frame = (frameGeometry().width() - width()) / 2;
-        fullscreenOffset_ = QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        board_->setMinimumSize(0, 0);
-        board_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setGeometry(-frame, -frame, screen.width() + 2 * frame, screen.height() + 2 * frame);
-        for (QWidget* control : BoardControls())
-            control->move(control->pos() + fullscreenOffset_);
+        ShiftBoard(FullScreenScaled());
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
-        for (QWidget* control : BoardControls())
-            control->move(control->pos() - fullscreenOffset_);
-        fullscreenOffset_ = {};
-        board_->setFixedSize(BoardSize);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-        adjustSize();
+        ShiftBoard(true);
+        setGeometry(normalGeometry_);
+        if (normalMaximized_)
+            setWindowState(windowState() | Qt::WindowMaximized);
     }
     show();
+    FitBoard();
+}
+
+void BoardWindow::ShiftBoard(bool scaled)
+{
+    const QSize screen = FullScreenSize();
+    const QPoint offset = scaled ? QPoint() : QPoint(screen.width() / 2, screen.height() / 2) - FullScreenCentre;
+    fullScreenScaledNow_ = scaled;
+    if (offset == fullscreenOffset_)
+        return;
+    FitBoard();
+    for (QWidget* control : BoardControls())
+        MoveControl(control, boardLayout_->Designed(control).topLeft() - fullscreenOffset_ + offset);
+    fullscreenOffset_ = offset;
 }
 
 QList<QAction*> BoardWindow::GameActions() const

@@ -59,7 +59,7 @@ void BoardWindow::PutPawn(int player, const PawnPlace& place)
     const bool visible = !pawn->isHidden();
     const Spot spot = PawnSpotOf(player, place);
     pawn->setParent(Square(place.square));
-    pawn->move(spot.left, spot.top);
+    MoveControl(pawn, {spot.left, spot.top});
     pawn->setVisible(visible);
     pawn->raise();
 }
@@ -231,7 +231,7 @@ PictureHandle BoardWindow::AddPicture(int square, Building building, int house, 
     auto* picture = new QLabel(Square(square));
     picture->setObjectName(building == Building::House ? QStringLiteral("House") : QStringLiteral("Hotel"));
     picture->setPixmap(QPixmap::fromImage(image));
-    picture->setGeometry(left, top, image.width(), image.height());
+    PlaceControl(picture, {left, top, image.width(), image.height()});
     picture->show();
     pictures_[++lastPicture_] = picture;
     DescribeSquare(square);

@@ -1,6 +1,7 @@
 #include "GameDialog.h"
 
 #include "Fonts.h"
+#include "Scaling.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -32,17 +33,20 @@ QPixmap StandardGlyph(QStyle::StandardPixmap which)
     default: break;
     }
     if (name) {
-        QPixmap glyph(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-16.png")
-                          .arg(QLatin1String(name)));
-        if (!glyph.isNull())
+        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png");
+        QPixmap glyph(file.arg(QLatin1String(name)).arg(16));
+        if (!glyph.isNull()) {
+            // Drawn larger from these, on a larger board.
+            AddLargerDrawings(glyph, {file.arg(QLatin1String(name)).arg(32), file.arg(QLatin1String(name)).arg(128)});
             return glyph;
+        }
     }
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
 }
 
 QPoint PlaceByBoard(QPoint designed, QSize size, const BoardPlace& board)
 {
-    QPoint at = board.topLeft + (designed - DesignedBoardPlace);
+    QPoint at = board.topLeft + (designed - DesignedBoardPlace) * board.scale;
     const QRect& area = board.screenArea;
     if (area.isEmpty())
         return at;
@@ -86,6 +90,8 @@ void GameDialog::Place()
         const QScreen* shown = screen();
         board = {DesignedBoardPlace, shown ? shown->availableGeometry() : QRect(), QSize()};
     }
+    // Drawn for the board's screen, where it will stand.
+    ScaleTo(board.scale, board.ratio > 0 ? board.ratio : devicePixelRatioF());
     // Before the first showing the frame is not known yet: one like the board's.
     QSize size = frameGeometry().size();
     if (size == this->size())

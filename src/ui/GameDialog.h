@@ -32,11 +32,14 @@ struct BoardPlace {
     QPoint topLeft;   // its frame's top-left corner, with its board's shift in full screen
     QRect screenArea; // what the screen that shows it leaves to windows; empty: no screen
     QSize frame;      // what the window system's frame adds to its size
+    qreal scale = 1;  // how much larger than laid out the board is drawn
+    qreal ratio = 0;  // the pixel ratio of the board's screen; 0: not known
 };
 
 // Where a window of frame size size, laid out at designed, stands by the
-// board: as far from it as laid out, but wholly within the board's screen,
-// or from its top-left corner when it is larger than that.
+// board: as far from it as laid out (at the board's scale), but wholly
+// within the board's screen, or from its top-left corner when it is larger
+// than that.
 QPoint PlaceByBoard(QPoint designed, QSize size, const BoardPlace& board);
 
 // How a dialog stands on the screen when it is made.
@@ -71,6 +74,11 @@ public:
     // From now on the dialog stands by the board that this tells of,
     // wherever the player has put it; at each showing it is placed anew.
     void StandBy(std::function<BoardPlace()> board) { board_ = std::move(board); }
+
+    // A window that grows with the board draws itself at its scale, for
+    // the pixel ratio of its screen, before it is placed; the others keep
+    // their size.
+    virtual void ScaleTo(qreal /*scale*/, qreal /*ratio*/) {}
 
 public slots:
     virtual void BeforeShowing() {}

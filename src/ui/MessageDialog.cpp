@@ -1,10 +1,12 @@
 #include "MessageDialog.h"
 
 #include "Fonts.h"
+#include "Scaling.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vakora::ui {
 
@@ -26,9 +28,10 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
                   .colour = DialogColour,
                   .escCloses = false},
                  parent),
-      screenPosition_(layout.screenPosition)
+      screenPosition_(layout.screenPosition), linePositions_(layout.linePositions),
+      lineFont_(GameFont(QString::fromLatin1(layout.lineFont), 19, true))
 {
-    const QFont lineFont = GameFont(QString::fromLatin1(layout.lineFont), 19, true);
+    const QFont& lineFont = lineFont_;
     for (int i = 0; i < LineCount; ++i) {
         auto* label = MakeLabel(this, QStringLiteral("Label%1").arg(i + 1), layout.linePositions[i],
                                 QStringLiteral("Label%1").arg(i + 1), lineFont);
@@ -44,7 +47,8 @@ MessageDialog::MessageDialog(const Layout& layout, const std::vector<Button>& bu
         if (b.isCancel)
             cancel_ = button;
         buttons_.push_back(button);
-        buttonPositions_.push_back(b.bounds.topLeft());
+        buttonBounds_.push_back(b.bounds);
+        glyphs_.push_back(b.glyph);
     }
 }
 
@@ -85,15 +89,37 @@ void MessageDialog::FitLines()
         right = std::max(right, label->x() + label->width());
     // Equal growth on both sides keeps the window and its row of buttons
     // centred where they were laid out; the lines keep their left margins.
-    const int grow = std::max(0, right + LineMargin - BaseSize.width() + 1) / 2;
-    setFixedSize(BaseSize.width() + 2 * grow, BaseSize.height());
+    const int laidOutRight = static_cast<int>(std::ceil(right / scale_));
+    const int grow = std::max(0, laidOutRight + LineMargin - BaseSize.width() + 1) / 2;
+    setFixedSize(ScaledRect({0, 0, BaseSize.width() + 2 * grow, BaseSize.height()}, scale_).size());
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->move(buttonPositions_[i] + QPoint(grow, 0));
+        buttons_[i]->setGeometry(ScaledRect(buttonBounds_[i].translated(grow, 0), scale_));
 
     // Kept on the screen, and the start of each line first when a very long
     // name makes the window wider than that.
     SetDesignedPosition(screenPosition_ - QPoint(grow, 0));
     Place();
+}
+
+void MessageDialog::ScaleTo(qreal scale, qreal ratio)
+{
+    if (scale == scale_ && ratio == ratio_)
+        return;
+    scale_ = scale;
+    ratio_ = ratio;
+    setFont(ScaledFont(WindowFont(), scale));
+    for (int i = 0; i < LineCount; ++i) {
+        lines_[i]->setFont(ScaledFont(lineFont_, scale));
+        lines_[i]->move(ScaledRect({linePositions_[i], QSize()}, scale).topLeft());
+        lines_[i]->adjustSize();
+    }
+    const bool plain = scale == 1 && ratio == 1;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const QSize logical = glyphs_[i].deviceIndependentSize().toSize();
+        buttons_[i]->SetGlyph(plain ? glyphs_[i]
+                                    : ScaledPicture(glyphs_[i], ScaledRect({QPoint(), logical}, scale).size(), ratio));
+    }
+    FitLines();
 }
 
 void MessageDialog::reject()

@@ -43,6 +43,8 @@ public:
     // The button that ends the window with this result; null when none does.
     PictureButton* ButtonFor(int modalResult) const;
 
+    void ScaleTo(qreal scale, qreal ratio) override;
+
 public slots:
     // Esc presses the cancel button; without one it does nothing.
     void reject() override;
@@ -55,7 +57,12 @@ private:
     QPoint screenPosition_;
     std::array<QLabel*, LineCount> lines_{};
     std::vector<PictureButton*> buttons_;
-    std::vector<QPoint> buttonPositions_;
+    std::vector<QRect> buttonBounds_;
+    std::vector<QPixmap> glyphs_;
+    std::array<QPoint, LineCount> linePositions_;
+    QFont lineFont_;
+    qreal scale_ = 1;
+    qreal ratio_ = 0; // none drawn yet
     PictureButton* cancel_ = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <memory>
+
 namespace vakora::ui {
 
 // An edit box with a caption label above it, 3 px apart. The label moves,
@@ -14,6 +16,7 @@ class MoneyField : public QLineEdit {
     Q_OBJECT
 public:
     MoneyField(QWidget* parent, const QString& name, QRect bounds);
+    ~MoneyField() override;
     QLabel* EditLabel() const { return label_; }
     void SetLabelText(const QString& text);
     // The whole caption, also when the label shows it cut short.
@@ -22,14 +25,19 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowLabelText();
+    void ScaleMarks();
     void PlaceLabel();
     QLabel* label_;
     QString labelText_;
+    // The 3 px between label and box, and the marks in the box, grow with
+    // the box.
+    int laidOutHeight_;
+    std::unique_ptr<QStyle> markStyle_;
 };
 
 } // namespace vakora::ui

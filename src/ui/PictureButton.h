@@ -18,6 +18,13 @@ public:
     PictureButton(QWidget* parent, const QString& name, QRect bounds, const QString& caption, const QPixmap& glyph,
             int modalResult = 0, Layout layout = Layout::GlyphLeft);
     int ModalResult() const { return modalResult_; }
+    const QPixmap& Glyph() const { return glyph_; }
+    // The same picture drawn at another size.
+    void SetGlyph(const QPixmap& glyph)
+    {
+        glyph_ = glyph;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -75,14 +75,29 @@ QLabel* MakePicture(QWidget* parent, const QString& name, QPoint at, const QPixm
     return label;
 }
 
+namespace {
+// A mark laid out at 16 px, drawn anew at each size a larger board or a
+// finer screen asks for, rather than stretched.
+QIcon DrawnIcon(void (*draw)(QPainter&))
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 96, 128}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
 // A small screen on its stand, light with a dark outline, so that it shows
 // on every seat's colour.
-QIcon ComputerIcon()
+void DrawComputer(QPainter& painter)
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(20, 20, 20), 1.2));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1.5, 1.5);
@@ -91,17 +106,12 @@ QIcon ComputerIcon()
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(6.5, 10.5, 3, 2));
     painter.drawRoundedRect(QRectF(3.5, 12.5, 9, 2), 1, 1);
-    return QIcon(picture);
 }
 
 // A globe, light with a dark outline like the computer's mark, so that it
 // shows on every seat's strip.
-QIcon RemoteIcon()
+void DrawGlobe(QPainter& painter)
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(20, 20, 20), 1.2));
     painter.setBrush(QColor(90, 160, 230));
     painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
@@ -109,8 +119,12 @@ QIcon RemoteIcon()
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(5, 2.2, 6, 11.6));
     painter.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
-    return QIcon(picture);
 }
+} // namespace
+
+QIcon ComputerIcon() { return DrawnIcon(DrawComputer); }
+
+QIcon RemoteIcon() { return DrawnIcon(DrawGlobe); }
 
 void DropPixels(QWidget* window)
 {

@@ -230,6 +230,8 @@ TEST_F(BoardTest, HousesThenTheHotelStandOnTheSquareAndGoOnRestart)
 TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
 {
     form.screenSize = QSize(1280, 1024);
+    form.findChild<QAction*>(QStringLiteral("FullscreenScaled1"))->trigger(); // the laid-out board
+    const QRect window = form.geometry();
     QMap<QString, QPoint> before;
     for (QWidget* w : form.Board()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         before[w->objectName()] = w->pos();
@@ -252,20 +254,7 @@ TEST_F(BoardTest, FullScreenAndBackPutsEveryControlBack)
         EXPECT_EQ(w->pos(), before[w->objectName()]) << w->objectName().toStdString();
     EXPECT_EQ(form.Board()->size(), QSize(780, 700));
     EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed again after full screen";
-}
-
-TEST_F(BoardTest, TheWindowKeepsTheSizeOfTheBoard)
-{
-    form.show();
-    const QSize fitted = form.size();
-    EXPECT_EQ(form.centralWidget()->size(), QSize(780, 700));
-    EXPECT_EQ(form.minimumSize(), fitted);
-    EXPECT_EQ(form.maximumSize(), fitted);
-    form.resize(1200, 1000);
-    EXPECT_EQ(form.size(), fitted);
-    form.showMaximized();
-    EXPECT_EQ(form.size(), fitted);
+    EXPECT_EQ(form.geometry(), window) << "back where it was";
 }
 
 } // namespace

@@ -25,6 +25,7 @@ TEST(PlaceByBoardTest, KeepsTheLaidOutDistanceWithinTheBoardsScreen)
         QPoint board;
         QRect area;
         QPoint expected;
+        qreal scale = 1; // the board's
     };
     const Case cases[] = {
         {"board where laid out", {417, 242}, Message, {144, 37}, wide, {417, 242}},
@@ -36,10 +37,12 @@ TEST(PlaceByBoardTest, KeepsTheLaidOutDistanceWithinTheBoardsScreen)
         {"past the second screen's left edge", {135, 59}, Message, {1280, 37}, secondScreen, {1280, 59}},
         {"larger than the screen: its top-left corner on it", {249, 397}, {1400, 1100}, {500, 500}, wide, {0, 0}},
         {"no screen: as laid out", {135, 59}, Message, {0, 0}, QRect(), {-9, 22}},
+        {"board twice as large", {417, 242}, Message * 2, {10, 20}, secondScreen.translated(-1280, 0), {556, 430}, 2},
+        {"board at 1.5, left of it", {135, 59}, Message * 1.5, {100, 40}, wide, {86, 73}, 1.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ui::PlaceByBoard(c.designed, c.size, {c.board, c.area, QSize()}), c.expected);
+        EXPECT_EQ(ui::PlaceByBoard(c.designed, c.size, {c.board, c.area, QSize(), c.scale}), c.expected);
     }
 }
 
@@ -100,6 +103,7 @@ TEST_F(BoardTest, InFullScreenAQuestionStandsOverTheSameSquares)
         question.hide();
         return distance;
     };
+    form.findChild<QAction*>(QStringLiteral("FullscreenScaled1"))->trigger(); // the laid-out board
     auto* action = form.findChild<QAction*>(QStringLiteral("Fullscreen1"));
     action->trigger();
     const QPoint inFullScreen = fromCorner();
