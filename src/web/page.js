@@ -371,7 +371,8 @@ if (!invitation.ok) {
     $("accountBox").open = Boolean(known.account);
     $("join").addEventListener("submit", (event) => {
         event.preventDefault();
-        playerName = $("name").value.trim().slice(0, 32);
+        // The host keeps 32 characters; cut between characters, not halves of one.
+        playerName = Array.from($("name").value.trim()).slice(0, 32).join("");
         if (!playerName) return;
         const address = $("address").value.trim();
         const at = address.indexOf("@");
