@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize tsan fuzz bench install install-portable package clean
+.PHONY: all deps configure build web run test sanitize tsan fuzz bench install install-portable package clean
 
 all: build
 
@@ -15,6 +15,11 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# The browser seat's page (HTML, JS, wasm) in $(BUILD)/web; needs
+# scripts/install-web-deps.sh. make test then plays it in Chromium too.
+web: configure
+	@cmake --build $(BUILD) --target web-page
 
 run: build
 	$(BUILD)/bin/vakora-straatrijk

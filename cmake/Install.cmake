@@ -44,6 +44,9 @@ install(TARGETS vakora-straatrijk RUNTIME DESTINATION bin COMPONENT game)
 set(VAKORA_MODULES vakora-web vakora-xmpp vakora-keyring)
 install(TARGETS ${VAKORA_MODULES} LIBRARY DESTINATION ${VAKORA_LIB} COMPONENT game)
 install(FILES ${VAKORA_DATA_FILES} DESTINATION ${VAKORA_SHARE} COMPONENT game)
+# The browser seat's page, once make web has built it.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/web/ DESTINATION ${VAKORA_SHARE}/web COMPONENT game OPTIONAL
+        FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "*.js" PATTERN "*.wasm" PATTERN "*.png" PATTERN "obj" EXCLUDE)
 install(FILES ${VAKORA_MAN_PAGE}.gz DESTINATION share/man/man6 COMPONENT game)
 install(FILES ${VAKORA_PACKAGING}/${VAKORA_NAME}.metainfo.xml DESTINATION share/metainfo
         RENAME vakora_straatrijk.metainfo.xml COMPONENT game)

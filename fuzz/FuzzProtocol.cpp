@@ -111,6 +111,17 @@ void CheckInvitation(std::string_view bytes)
     FUZZ_CHECK(ParseInvitation(text) == invitation);
 }
 
+// The web form may spell a value in more than one way, but what it writes
+// reads back the same.
+void CheckWebInvitation(std::string_view bytes)
+{
+    const std::optional<Invitation> invitation = ParseWebInvitation(bytes);
+    if (!invitation)
+        return;
+    FUZZ_CHECK(IsAllowedWebSocket(invitation->webSocket));
+    FUZZ_CHECK(ParseWebInvitation(WebInvitationText(*invitation, "https://example.org/")) == invitation);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -118,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckMessage(bytes);
     CheckCall(bytes);
+    CheckWebInvitation(bytes);
     CheckInvitation(bytes);
     return 0;
 }

@@ -100,6 +100,15 @@ public:
         return std::string(Value(key));
     }
 
+    // Empty, or a seat's secret.
+    std::string Secret()
+    {
+        const std::string_view key = NextKey();
+        if (!Failed() && !Value(key).empty() && !IsSeatSecret(Value(key)))
+            Fail(DecodeFault::BadValue, key, Quoted(Value(key)) + " is not a seat's secret");
+        return std::string(Value(key));
+    }
+
     std::uint64_t Id()
     {
         const std::string_view key = NextKey();
@@ -184,10 +193,14 @@ NetMessage ReadMessage(MessageType type, FieldReader& in, std::string_view paylo
     // the kind's keys, and the first bad key is the one reported.
     switch (type) {
     case MessageType::Hello:
-        return Hello{in.Number(0, MaxStep), in.Code(), in.Text(), static_cast<int>(in.Number(0, MaxPlayers)), in.Text()};
-    case MessageType::Welcome:
-        return Welcome{static_cast<int>(in.Number(1, MaxPlayers)), in.Number(0, MaxStep), std::string(payload),
-                       in.Text()};
+        return Hello{in.Number(0, MaxStep), in.Code(), in.Text(), static_cast<int>(in.Number(0, MaxPlayers)), in.Text(),
+                     in.Secret()};
+    case MessageType::Welcome: {
+        const int seat = static_cast<int>(in.Number(1, MaxPlayers));
+        const std::int64_t step = in.Number(0, MaxStep);
+        std::string window = in.Text();
+        return Welcome{seat, step, std::string(payload), std::move(window), in.Secret()};
+    }
     case MessageType::Refuse:
         return Refuse{in.Word<RefuseReason>(wire::RefuseWords), in.Text()};
     case MessageType::Step:

@@ -25,6 +25,9 @@ namespace {
 constexpr const char* RemotePolicy = "remote";
 // The computer that takes a remote seat nobody plays.
 constexpr const char* StandIn = "computer";
+// How long a player who went may take to come back, as after a reload of
+// the page, before the computer plays their turn.
+constexpr std::chrono::milliseconds ComeBackGrace = std::chrono::seconds(10);
 
 struct HostPlan {
     LinkOptions link;
@@ -33,13 +36,16 @@ struct HostPlan {
     std::chrono::seconds answer{60}, turn{90}, lobby{120};
     bool json = false;
     std::string folder;
+    // Browser guests: the page's address and the server's WebSocket.
+    std::string webPage, webSocket, guestDomain;
 };
 
 std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::string& error)
 {
     auto words = ReadCommandWords(args,
                                   {"--password-file", "--policies", "--seed", "--format", "--server",
-                                   "--answer-deadline", "--turn-deadline", "--lobby-deadline"},
+                                   "--answer-deadline", "--turn-deadline", "--lobby-deadline",
+                                   "--web-page", "--websocket", "--guest-domain"},
                                   error);
     if (!words)
         return std::nullopt;
@@ -111,6 +117,20 @@ std::optional<HostPlan> ReadPlan(const std::vector<std::string>& args, std::stri
             *value = std::chrono::seconds(*seconds);
         }
     }
+    const std::pair<const char*, std::string*> web[] = {
+        {"--web-page", &plan.webPage}, {"--websocket", &plan.webSocket}, {"--guest-domain", &plan.guestDomain}};
+    for (const auto& [option, value] : web) {
+        if (const auto word = words->values.find(option); word != words->values.end())
+            *value = word->second;
+    }
+    if (plan.webPage.empty() != plan.webSocket.empty()) {
+        error = "--web-page and --websocket go together";
+        return std::nullopt;
+    }
+    if (!plan.webSocket.empty() && !IsAllowedWebSocket(plan.webSocket)) {
+        error = "--websocket wants wss://, or ws:// on loopback, not '" + plan.webSocket + "'";
+        return std::nullopt;
+    }
     if (words->plain.size() > 1) {
         error = "one data folder only";
         return std::nullopt;
@@ -137,6 +157,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     // ask for it while they are seen off.
     const Game* game = nullptr;
     std::optional<GameState> ended;
+    const HostSession* hosting = nullptr;
     // Before the game starts, a joiner is shown the board it starts from, as
     // a window that hosts shows it: a welcome always brings a saved game.
     std::optional<GameState> lobby;
@@ -155,8 +176,11 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     };
     const auto gameText = [&] {
         SavedGame saved{game ? game->state : ended ? *ended : lobbyState()};
-        // Nobody named the simulator's players.
+        // Nobody named the simulator's players; a joiner gave a name.
         for (int seat = 1; seat <= MaxPlayers; ++seat) {
+            if (hosting && seat <= plan->simulation.players && plan->remote[static_cast<std::size_t>(seat - 1)]
+                && !hosting->PlayerName(seat).empty())
+                saved.state.Names[seat] = hosting->PlayerName(seat);
             if (saved.state.Names[seat].empty())
                 saved.state.Names[seat] = DefaultPlayerName(seat);
         }
@@ -168,13 +192,20 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     options.remote = plan->remote;
     options.answerDeadline = plan->answer;
     options.turnDeadline = plan->turn;
+    options.guests = !plan->webPage.empty();
+    options.webSocket = plan->webSocket;
+    options.guestDomain = plan->guestDomain;
     HostSession session(options, gameText);
+    hosting = &session;
 
     while (!session.Open() && !session.Failed())
         session.WaitAndPump(std::chrono::milliseconds(1000));
     if (session.Failed())
         return ConnectionExit(session.Error(), session.ErrorText(), err);
-    out << InvitationText(session.Invite()) << "\n" << std::flush;
+    out << InvitationText(session.Invite()) << "\n";
+    if (options.guests)
+        out << WebInvitationText(session.Invite(), plan->webPage) << "\n";
+    out << std::flush;
 
     const auto lobbyEnd = std::chrono::steady_clock::now() + plan->lobby;
     while (!session.AllSeated() && !session.Failed() && std::chrono::steady_clock::now() < lobbyEnd)
@@ -185,6 +216,19 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::array<std::unique_ptr<RemoteSeat>, MaxPlayers> remote{};
     std::vector<int> takenOver;
     const auto takeOver = [&](int seat) { remote[static_cast<std::size_t>(seat - 1)]->TakeOver(); };
+    std::array<std::optional<std::chrono::steady_clock::time_point>, MaxPlayers> goneSince{};
+    session.left = [&](int seat) { goneSince[static_cast<std::size_t>(seat - 1)] = std::chrono::steady_clock::now(); };
+    // Waits out what is left of the seat's grace; true when its player is back.
+    const auto awaitComeBack = [&](int seat) {
+        auto& gone = goneSince[static_cast<std::size_t>(seat - 1)];
+        if (!gone)
+            return false;
+        const auto until = *gone + std::min<std::chrono::milliseconds>(ComeBackGrace, plan->turn);
+        while (!session.Present(seat) && !session.Failed() && std::chrono::steady_clock::now() < until)
+            session.WaitAndPump(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
+        gone.reset();
+        return session.Present(seat);
+    };
     session.cameBack = [&](int seat) {
         if (auto& played = remote[static_cast<std::size_t>(seat - 1)])
             played->GiveBack();
@@ -214,6 +258,8 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
     };
     hooks.started = [&](Game& started, const SimView&) {
         game = &started;
+        // Those welcomed in the lobby got no game yet.
+        session.SendGameToAll();
         for (int seat = 1; seat <= plan->simulation.players; ++seat) {
             if (plan->remote[static_cast<std::size_t>(seat - 1)])
                 started.SetSeatKind(seat, vakora::SeatKind::Remote);
@@ -227,13 +273,19 @@ int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std:
         session.Pump();
         if (session.Failed())
             return false;
+        if (acting >= 1 && acting <= plan->simulation.players)
+            awaitComeBack(acting);
         auto* played = acting >= 1 && acting <= MaxPlayers ? remote[static_cast<std::size_t>(acting - 1)].get() : nullptr;
         if (!played || action == TurnAction::Tick)
             return true;
         if (!played->PlayedRemotely())
             return true;
         const PressedButton button = action == TurnAction::PressNext ? PressedButton::Next : PressedButton::Dice;
-        if (!session.AwaitPress(acting, button))
+        // A player who went in the middle of their turn, as with a reload, may press it yet.
+        bool pressed = session.AwaitPress(acting, button);
+        if (!pressed && !session.Present(acting) && awaitComeBack(acting))
+            pressed = session.AwaitPress(acting, button);
+        if (!pressed)
             takeOver(acting);
         return !session.Failed();
     };

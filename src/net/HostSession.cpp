@@ -16,17 +16,6 @@ std::string DomainOf(const std::string& address)
 
 } // namespace
 
-std::string RandomWord(std::size_t length)
-{
-    static constexpr std::string_view letters = "abcdefghijkmnpqrstuvwxyz23456789";
-    std::random_device source;
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::string word;
-    for (std::size_t i = 0; i < length; ++i)
-        word += letters[pick(source)];
-    return word;
-}
-
 HostSession::HostSession(HostOptions options, GameText gameText, Waiter waiter)
     : options_(std::move(options)), gameText_(std::move(gameText)), waiter_(std::move(waiter))
 {
@@ -35,6 +24,12 @@ HostSession::HostSession(HostOptions options, GameText gameText, Waiter waiter)
     const std::string service =
         options_.service.empty() ? "conference." + DomainOf(options_.link.address) : options_.service;
     invitation_ = {"spel-" + RandomWord(10), service, RandomWord(MinInvitationCode + 4), options_.link.address};
+    if (options_.guestDomain.empty())
+        options_.guestDomain = "guest." + DomainOf(options_.link.address);
+    if (options_.guests) {
+        invitation_.webSocket = options_.webSocket;
+        invitation_.guestDomain = options_.guestDomain;
+    }
     roomAddress_ = invitation_.room + "@" + invitation_.service;
     for (int seat = 1; seat <= MaxPlayers; ++seat) {
         SeatKind& kind = kinds_[Index(seat)];

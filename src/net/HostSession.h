@@ -37,6 +37,12 @@ struct HostOptions {
     std::array<bool, MaxPlayers> remote{}; // [seat - 1]: played from another computer
     std::chrono::milliseconds answerDeadline = 60s;
     std::chrono::milliseconds turnDeadline = 90s;
+    // "Gasten via de browser toestaan": addresses at the guest domain may
+    // take seats, and the invitation carries the WebSocket for a web page.
+    // Empty guestDomain: "guest." and the address's domain.
+    bool guests = false;
+    std::string webSocket{};
+    std::string guestDomain{};
 };
 
 // The host's side of a game played across computers: it opens a room,
@@ -110,6 +116,8 @@ public:
     // Prompts and waits up to the turn deadline; false when no press came
     // or the player left.
     bool AwaitPress(int seat, PressedButton button);
+    // The game has started: the players welcomed before it get it whole.
+    void SendGameToAll();
     // The game is over, or the host stops it.
     void End(int winner, const std::string& text);
     // Waits up to patience for the players to leave after the end, so that
@@ -134,6 +142,7 @@ private:
         bool resyncDue = false;        // asked again too soon: sent when the interval has passed
         std::optional<Hello> helloDue; // a hello that came too soon, taken when the interval has passed
         bool late = false;             // made remote after the lobby closed
+        std::string secret;            // quoted by a hello from a new address to get the seat back
     };
     struct OpenAsk {
         std::uint64_t id = 0;
@@ -162,6 +171,7 @@ private:
     void TakePress(const std::string& from, const Press& press);
     void SendSeats(const std::string& to = {});
     int SeatOf(const std::string& address) const;
+    int SeatOfSecret(const std::string& secret) const;
     // Waits until done or the deadline, or the seat's player leaves.
     bool WaitUntil(int seat, std::chrono::milliseconds deadline, const std::function<bool()>& done);
 

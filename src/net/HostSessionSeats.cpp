@@ -22,6 +22,10 @@ std::string_view RefuseText(RefuseReason reason)
         return "Het spel is al begonnen.";
     case RefuseReason::Taken:
         return "Die plaats is niet vrij.";
+    case RefuseReason::Guests:
+        return "Deze gastheer laat geen gasten via de browser toe.";
+    case RefuseReason::Moved:
+        return "Je plaats wordt nu in een ander venster gespeeld.";
     }
     return {};
 }
@@ -38,7 +42,30 @@ std::string CutName(const std::string& name, std::size_t max)
     return name;
 }
 
+std::string DomainOf(const std::string& address)
+{
+    const std::size_t at = address.find('@');
+    return at == std::string::npos ? std::string() : address.substr(at + 1);
+}
+
 } // namespace
+
+int HostSession::SeatOfSecret(const std::string& secret) const
+{
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        if (!secret.empty() && seats_[Index(seat)].secret == secret)
+            return seat;
+    }
+    return 0;
+}
+
+void HostSession::SendGameToAll()
+{
+    for (int seat = 1; seat <= options_.players; ++seat) {
+        if (seats_[Index(seat)].present)
+            Welcome(seat);
+    }
+}
 
 void HostSession::OccupantLeft(const LinkEvent& event)
 {
@@ -68,7 +95,22 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
         Refuse(from, RefuseReason::Code);
         return;
     }
+    if (!options_.guests && DomainOf(from) == options_.guestDomain) {
+        Refuse(from, RefuseReason::Guests);
+        return;
+    }
     int seat = SeatOf(from);
+    // A guest's address is new on every connection: the secret knows the
+    // seat. The newest address plays it from now on, as after a reload.
+    if (const int known = SeatOfSecret(hello.secret); known != 0 && known != seat) {
+        seat = known;
+        const std::string before = seats_[Index(seat)].address;
+        LogLine("seat " + std::to_string(seat) + ": " + from + " takes over from " + before);
+        seats_[Index(seat)].address = from;
+        // A tab that is still open hears that another plays on.
+        if (std::any_of(occupants_.begin(), occupants_.end(), [&](const auto& o) { return o.second == before; }))
+            Refuse(before, RefuseReason::Moved);
+    }
     const bool back = seat != 0;
     if (!back) {
         const auto free = [this](int s) {
@@ -91,6 +133,7 @@ void HostSession::Greet(const std::string& from, const Hello& hello)
             return;
         }
         seats_[Index(seat)].address = from;
+        seats_[Index(seat)].secret = RandomWord(24);
     }
     RemotePlace& place = seats_[Index(seat)];
     if (back && place.present && Clock::now() - place.welcomed < ResyncInterval) {
@@ -181,7 +224,7 @@ void HostSession::Welcome(int seat)
     place.welcomed = Clock::now();
     place.resyncDue = false;
     link_->SendPrivate(seats_[Index(seat)].address,
-                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string(), place.window}));
+                       Encode(net::Welcome{seat, step_, gameText_ ? gameText_() : std::string(), place.window, place.secret}));
 }
 
 void HostSession::Refuse(const std::string& to, RefuseReason reason)

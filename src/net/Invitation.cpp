@@ -1,6 +1,10 @@
 #include "Protocol.h"
 
 #include "ChatAddress.h"
+#include "WireText.h"
+
+#include <array>
+#include <iterator>
 
 namespace vakora::net {
 namespace {
@@ -64,7 +68,128 @@ bool IsDomainName(std::string_view name)
     }
 }
 
+bool IsLoopbackHost(std::string_view host)
+{
+    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+}
+
+// Everything but letters, digits and "-._~:/@[]" as %XX, so that a value
+// holds no "&", "=" or "#".
+std::string PercentEncoded(std::string_view text)
+{
+    static constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        if (IsLower(c) || IsUpper(c) || IsDigit(c) || std::string_view("-._~:/@[]").find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
+}
+
+int HexDigit(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> PercentDecoded(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return std::nullopt;
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
 } // namespace
+
+bool IsAllowedWebSocket(std::string_view url)
+{
+    constexpr std::size_t MaxUrlLength = 1023;
+    if (url.size() > MaxUrlLength || wire::HasControlCharacter(url) || url.find(' ') != std::string_view::npos)
+        return false;
+    if (url.starts_with("wss://"))
+        return url.size() > 6;
+    if (!url.starts_with("ws://"))
+        return false;
+    std::string_view host = url.substr(5);
+    host = host.substr(0, host.find('/'));
+    if (host.starts_with("[::1]"))
+        return host == "[::1]" || host.substr(5, 1) == ":";
+    return IsLoopbackHost(host.substr(0, host.find(':')));
+}
+
+std::string WebInvitationText(const Invitation& invitation, std::string_view page)
+{
+    std::string text(page.substr(0, page.find('#')));
+    text += "#room=" + PercentEncoded(invitation.room) + "&service=" + PercentEncoded(invitation.service) +
+            "&code=" + PercentEncoded(invitation.code);
+    if (!invitation.host.empty())
+        text += "&host=" + PercentEncoded(invitation.host);
+    text += "&ws=" + PercentEncoded(invitation.webSocket) + "&guest=" + PercentEncoded(invitation.guestDomain);
+    return text;
+}
+
+std::optional<Invitation> ParseWebInvitation(std::string_view link)
+{
+    while (!link.empty() && IsBlank(link.back()))
+        link.remove_suffix(1);
+    if (const std::size_t hash = link.find('#'); hash != std::string_view::npos)
+        link.remove_prefix(hash + 1);
+    Invitation invitation;
+    const std::pair<std::string_view, std::string*> fields[] = {
+        {"room", &invitation.room},     {"service", &invitation.service}, {"code", &invitation.code},
+        {"host", &invitation.host},     {"ws", &invitation.webSocket},    {"guest", &invitation.guestDomain},
+    };
+    std::array<bool, std::size(fields)> seen{};
+    while (!link.empty()) {
+        const std::size_t amp = link.find('&');
+        const std::string_view pair = link.substr(0, amp);
+        link = amp == std::string_view::npos ? std::string_view() : link.substr(amp + 1);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        std::size_t f = 0;
+        while (f < std::size(fields) && fields[f].first != pair.substr(0, equals))
+            ++f;
+        // Fields this copy does not know are left for a newer one.
+        if (f == std::size(fields))
+            continue;
+        const auto value = PercentDecoded(pair.substr(equals + 1));
+        if (seen[f] || !value)
+            return std::nullopt;
+        seen[f] = true;
+        *fields[f].second = *value;
+    }
+    if (!IsRoom(invitation.room) || !IsDomainName(invitation.service) || !IsInvitationCode(invitation.code) ||
+        !IsAllowedWebSocket(invitation.webSocket) || !IsDomainName(invitation.guestDomain))
+        return std::nullopt;
+    if (!invitation.host.empty() && (invitation.host.size() > MaxAddressLength || !IsChatAddress(invitation.host)))
+        return std::nullopt;
+    return invitation;
+}
 
 bool IsInvitationCode(std::string_view code)
 {

@@ -30,13 +30,13 @@ std::string Lower(std::string address)
 
 } // namespace
 
-JoinSession::JoinSession(JoinOptions options)
+JoinSession::JoinSession(JoinOptions options, std::unique_ptr<JoinLink> link)
     : options_(std::move(options))
     , window_(RandomWord(16))
+    , link_(std::move(link))
     , room_(options_.invitation.room + "@" + options_.invitation.service)
     , hostAddress_(Lower(options_.invitation.host))
 {
-    link_ = std::make_unique<XmppLink>(options_.link);
 }
 
 JoinSession::~JoinSession() = default;
@@ -80,7 +80,7 @@ bool JoinSession::Back()
 {
     if (seat_ == 0 || ended_ != JoinEnd::None)
         return false;
-    link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, seat_, window_}));
+    link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, seat_, window_, options_.secret}));
     return true;
 }
 
@@ -153,7 +153,7 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
     hostHere_ = true;
     if (!helloSent_) {
         helloSent_ = Clock::now();
-        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.seat, window_}));
+        link_->SendPrivate(hostAddress_, Encode(Hello{SavedGameVersion, options_.invitation.code, options_.name, options_.seat, window_, options_.secret}));
     }
 }
 
@@ -188,6 +188,8 @@ void JoinSession::HandleMessage(const LinkEvent& event)
             return;
         }
         seat_ = welcome->seat;
+        if (!welcome->secret.empty())
+            options_.secret = welcome->secret;
         lastStep_ = welcome->step;
         welcomeStep_ = welcome->step;
         resyncing_ = false;

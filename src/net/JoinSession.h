@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JoinLink.h"
 #include "LinkEvents.h"
 #include "Protocol.h"
 #include "XmppLink.h"
@@ -23,6 +24,9 @@ struct JoinOptions {
     // A host answers a hello at once; without a welcome or a refusal by
     // then, whoever holds the room is not the host.
     std::chrono::milliseconds welcomeWait = std::chrono::seconds(30);
+    // The seat's secret from an earlier welcome, which gets the seat back
+    // from a new address; empty for a first hello.
+    std::string secret{};
 };
 
 // Why a joiner's game ended early.
@@ -45,8 +49,11 @@ class JoinSession {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Starts connecting at once.
+    // Starts connecting at once, over the program's XMPP link.
     explicit JoinSession(JoinOptions options);
+    // Over another link, e.g. a web page's; options.link gives only the
+    // address the room nickname starts with.
+    JoinSession(JoinOptions options, std::unique_ptr<JoinLink> link);
     ~JoinSession();
     JoinSession(const JoinSession&) = delete;
     JoinSession& operator=(const JoinSession&) = delete;
@@ -56,6 +63,8 @@ public:
 
     // 0 until welcomed.
     int Seat() const { return seat_; }
+    // The seat's secret from the last welcome, for a later hello.
+    const std::string& Secret() const { return options_.secret; }
     JoinEnd Ended() const { return ended_; }
     // A Dutch sentence on why the game ended early.
     const std::string& EndText() const { return endText_; }
@@ -96,7 +105,7 @@ private:
 
     JoinOptions options_;
     const std::string window_; // names this copy in its hellos
-    std::unique_ptr<XmppLink> link_;
+    std::unique_ptr<JoinLink> link_;
     std::string room_;
     // The host's bare address: the invitation's, or for an older one what
     // the room shows of its owner.

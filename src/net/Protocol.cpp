@@ -51,6 +51,7 @@ void Write(BodyWriter& out, const Hello& m)
     out.Text(m.name);
     out.Number(m.seat);
     out.Text(m.window);
+    out.Raw(m.secret);
 }
 
 void Write(BodyWriter& out, const Welcome& m)
@@ -58,6 +59,7 @@ void Write(BodyWriter& out, const Welcome& m)
     out.Number(m.seat);
     out.Number(m.step);
     out.Text(m.window);
+    out.Raw(m.secret);
     out.Payload(m.game);
 }
 

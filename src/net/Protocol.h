@@ -45,6 +45,10 @@ struct Hello {
     // Names the copy that greets, so that of two windows of one account
     // only the latest plays the seat.
     std::string window{};
+    // The seat's secret from an earlier welcome, to come back from a new
+    // address (a browser's guest address is new on every connection); empty
+    // for a first hello.
+    std::string secret{};
 
     friend bool operator==(const Hello&, const Hello&) = default;
 };
@@ -53,13 +57,19 @@ struct Hello {
 struct Welcome {
     int seat = 1;
     std::int64_t step = 0;
-    std::string game; // the saved-game text
+    std::string game; // the saved-game text; empty while the host has no game yet
     std::string window{}; // the hello's: the copy that plays the seat now
+    // The seat's secret, as the next hello may quote it (IsSeatSecret);
+    // empty from a host that hands out none.
+    std::string secret{};
 
     friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 
-enum class RefuseReason { Version, Code, Full, Started, Taken };
+// Taken: the seat the hello chose is not free. Guests: the host lets no
+// browser guests in. Moved: the seat's secret came from another address,
+// which plays the seat from now on.
+enum class RefuseReason { Version, Code, Full, Started, Taken, Guests, Moved };
 
 // Host to joiner: no seat, and why.
 struct Refuse {
@@ -204,6 +214,10 @@ struct Invitation {
     std::string service; // the chat server's room service, a domain name
     std::string code;    // the one-time code a hello must repeat, and the room's password
     std::string host{};  // the host's bare address; empty in an older invitation
+    // For a browser: the server's WebSocket address and its guest domain,
+    // which logs in without an account. Only the web form carries them.
+    std::string webSocket{};
+    std::string guestDomain{};
 
     friend bool operator==(const Invitation&, const Invitation&) = default;
 };
@@ -217,5 +231,17 @@ std::string InvitationText(const Invitation& invitation);
 std::optional<Invitation> ParseInvitation(std::string_view text);
 // 16 to 64 letters and digits.
 bool IsInvitationCode(std::string_view code);
+// A seat's secret has the same form.
+inline bool IsSeatSecret(std::string_view secret) { return IsInvitationCode(secret); }
+
+// The web form of an invitation: the page's address and, after "#", so that
+// it never reaches a web server's log,
+// "room=ROOM&service=SERVICE&code=CODE&host=ADDRESS&ws=URL&guest=DOMAIN",
+// each value percent-encoded. Off loopback the WebSocket must be wss://.
+std::string WebInvitationText(const Invitation& invitation, std::string_view page);
+// Takes the whole link or only what follows "#".
+std::optional<Invitation> ParseWebInvitation(std::string_view link);
+// ws:// only to localhost, 127.0.0.0/8 or [::1]; wss:// anywhere.
+bool IsAllowedWebSocket(std::string_view url);
 
 } // namespace vakora::net

@@ -25,8 +25,8 @@ struct KindRule {
 // keys in this order and the reader reads the fields in it, so that each
 // key is spelled here alone.
 inline constexpr std::array<KindRule, 11> KindRules = {{
-    {"hello", {"format", "code", "name", "seat", "window"}},
-    {"welcome", {"seat", "step", "window"}, true},
+    {"hello", {"format", "code", "name", "seat", "window", "secret"}},
+    {"welcome", {"seat", "step", "window", "secret"}, true},
     {"refuse", {"reason", "text"}},
     {"step", {"n", "fact"}},
     {"ask", {"id", "step", "seat", "question", "may", "square", "houses", "amount", "mortgage", "money", "deadline"}, true},
@@ -40,7 +40,8 @@ inline constexpr std::array<KindRule, 11> KindRules = {{
 static_assert(KindRules.size() == std::variant_size_v<NetMessage>);
 
 // Each in the order of its enum.
-inline constexpr std::array<std::string_view, 5> RefuseWords = {"version", "code", "full", "started", "taken"};
+inline constexpr std::array<std::string_view, 7> RefuseWords = {"version", "code",   "full", "started",
+                                                                "taken",   "guests", "moved"};
 inline constexpr std::array<std::string_view, 4> QuestionWords = {"buy", "street", "repay", "jail"};
 inline constexpr std::array<std::string_view, 3> ButtonWords = {"dice", "next", "tick"};
 inline constexpr std::array<std::string_view, 5> SeatWords = {"none", "here", "computer", "remote", "taken"};

@@ -185,6 +185,9 @@ void JoinedTable::AssignSeat(int player) { seats().Assign(player, person()); }
 
 void JoinedTable::ShowHostGame(const net::Welcome& welcome)
 {
+    // A headless host's lobby has no game yet; it follows when the game starts.
+    if (welcome.game.empty())
+        return;
     SavedGame saved;
     try {
         saved = ParseSavedGame(welcome.game, "het spel van de gastheer");

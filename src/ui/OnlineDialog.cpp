@@ -117,8 +117,30 @@ QWidget* OnlineDialog::MakeHostTab()
     copyButton_->setEnabled(false);
     connect(copyButton_, &QPushButton::clicked, this, &OnlineDialog::CopyInvitation);
 
+    // Guests from a web browser need the server's WebSocket and a page to open.
+    guests_ = new QCheckBox(QStringLiteral("Gasten via de browser toestaan"), tab);
+    guests_->setObjectName(QStringLiteral("GuestsBox"));
+    webPage_ = new QLineEdit(tab);
+    webPage_->setObjectName(QStringLiteral("WebPage"));
+    webPage_->setPlaceholderText(QStringLiteral("https://server:5281/files/index.html"));
+    webSocket_ = new QLineEdit(tab);
+    webSocket_->setObjectName(QStringLiteral("WebSocket"));
+    webSocket_->setPlaceholderText(QStringLiteral("wss://server:5281/xmpp-websocket"));
+    webInvitation_ = MakeInvitationField(tab, QStringLiteral("WebInvitation"));
+    webInvitation_->setReadOnly(true);
+    webInvitation_->setPlaceholderText(QStringLiteral("de link voor gasten in de browser"));
+    for (QLineEdit* field : {webPage_, webSocket_})
+        field->setEnabled(false);
+    connect(guests_, &QCheckBox::toggled, this, [this](bool on) {
+        webPage_->setEnabled(on);
+        webSocket_->setEnabled(on);
+    });
+
     QFormLayout* form = host_.Form();
     form->addRow(QStringLiteral("Op afstand:"), remoteSeats_);
+    form->addRow(QString(), guests_);
+    form->addRow(QStringLiteral("Webpagina:"), webPage_);
+    form->addRow(QStringLiteral("WebSocket:"), webSocket_);
     auto* invitationRow = new QHBoxLayout;
     invitationRow->addWidget(invitation_);
     invitationRow->addWidget(copyButton_);
@@ -129,6 +151,7 @@ QWidget* OnlineDialog::MakeHostTab()
     layout->addSpacing(6);
     layout->addWidget(new QLabel(QStringLiteral("Uitnodiging voor je medespelers:"), tab));
     layout->addLayout(invitationRow);
+    layout->addWidget(webInvitation_);
     layout->addWidget(host_.status);
     layout->addStretch();
     return tab;
@@ -264,6 +287,20 @@ void OnlineDialog::StartHosting()
                          true);
         return;
     }
+    if (guests_->isChecked()) {
+        // Prosody's own https port serves both when nothing else is said.
+        const std::string address = host_.Link().address;
+        const std::string domain = address.substr(address.find('@') + 1);
+        const std::string page = webPage_->text().trimmed().toStdString();
+        const std::string socket = webSocket_->text().trimmed().toStdString();
+        options.guests = true;
+        options.webSocket = socket.empty() ? "wss://" + domain + ":5281/xmpp-websocket" : socket;
+        hostedPage_ = page.empty() ? "https://" + domain + ":5281/files/index.html" : page;
+        if (!net::IsAllowedWebSocket(options.webSocket)) {
+            host_.ShowStatus(QStringLiteral("Het WebSocket-adres moet met wss:// beginnen."), true);
+            return;
+        }
+    }
     host_.ShowStatus(QStringLiteral("Verbinden met de server…"));
     // Every reason shows here, in the dialog, not in a box over it.
     std::string reason;
@@ -288,8 +325,17 @@ void OnlineDialog::ShowHosting()
     copyButton_->setEnabled(session != nullptr);
     if (!session) {
         invitation_->clear();
+        webInvitation_->clear();
         follow_.stop();
         return;
+    }
+    if (!session->Invite().webSocket.empty()) {
+        if (const QString link = QString::fromStdString(net::WebInvitationText(session->Invite(), hostedPage_));
+            webInvitation_->text() != link) {
+            webInvitation_->setText(link);
+            webInvitation_->setCursorPosition(0);
+            webInvitation_->setToolTip(link);
+        }
     }
     // Set once, so that a selection the player is making survives; shown
     // from its start, which says what it is.

@@ -60,6 +60,11 @@ public:
     PictureButton* HostButton() const { return hostButton_; }
     QLineEdit* InvitationField() const { return invitation_; }
     PictureButton* CopyButton() const { return copyButton_; }
+    // "Gasten via de browser toestaan", the page and WebSocket for them, and the web link.
+    QCheckBox* GuestsBox() const { return guests_; }
+    QLineEdit* WebPageField() const { return webPage_; }
+    QLineEdit* WebSocketField() const { return webSocket_; }
+    QLineEdit* WebInvitationField() const { return webInvitation_; }
     QLineEdit* ReceivedInvitation() const { return received_; }
     QLineEdit* JoinName() const { return joinName_; }
     QComboBox* JoinSeat() const { return joinSeat_; }
@@ -96,6 +101,11 @@ private:
     PictureButton* hostButton_ = nullptr;
     QLineEdit* invitation_ = nullptr;
     PictureButton* copyButton_ = nullptr;
+    QCheckBox* guests_ = nullptr;
+    QLineEdit* webPage_ = nullptr;
+    QLineEdit* webSocket_ = nullptr;
+    QLineEdit* webInvitation_ = nullptr;
+    std::string hostedPage_; // the page of the hosted game's web link
     QLineEdit* received_ = nullptr;
     QLineEdit* joinName_ = nullptr;
     QComboBox* joinSeat_ = nullptr;

@@ -166,6 +166,63 @@ TEST(OnlineGameTest, ALeftPlayerGetsTheSeatBackWhenTheyRejoin)
         << host.err;
 }
 
+// A browser's guest address is new on every connection: the seat's secret
+// from the welcome gets the seat back from another address, and the address
+// before it hears that it plays no more. A made-up secret gets nothing.
+TEST(OnlineGameTest, TheSeatsSecretMovesTheSeatToAnotherAddress)
+{
+    Copy host(HostArgs("computer,remote", {"--answer-deadline", "5", "--turn-deadline", "5"}));
+    const std::string text = host.FirstLine();
+    const auto invitation = ParseInvitation(text);
+    ASSERT_TRUE(invitation) << text << host.err;
+    const auto until = Clock::now() + 60s;
+    JoinSession first({Account("seat2"), *invitation, "Eerst"});
+    int turns = 0;
+    first.turn = [&](const Turn&) { turns += first.Press() ? 1 : 0; };
+    first.asked = [&](const Ask& ask) { first.Answer(ask.id, ModalResult::Yes); };
+    while (turns < 2 && first.Ended() == JoinEnd::None && Clock::now() < until)
+        first.WaitAndPump(5ms);
+    ASSERT_EQ(turns, 2) << first.EndText();
+    ASSERT_TRUE(IsSeatSecret(first.Secret())) << first.Secret();
+
+    JoinSession guessing({.link = Account("rogue"), .invitation = *invitation, .name = "Rover", .secret = "Zz9Zz9Zz9Zz9Zz9Zz9Zz9Zz9"});
+    JoinSession second({.link = Account("seat3"), .invitation = *invitation, .name = "Tweede", .secret = first.Secret()});
+    int presses = 0;
+    second.turn = [&](const Turn&) { presses += second.Press() ? 1 : 0; };
+    second.asked = [&](const Ask& ask) { second.Answer(ask.id, ModalResult::Yes); };
+    while (!second.Over() && second.Ended() == JoinEnd::None && Clock::now() < until) {
+        second.WaitAndPump(2ms);
+        first.Pump();
+        guessing.Pump();
+    }
+    EXPECT_TRUE(second.Over()) << second.EndText();
+    EXPECT_EQ(second.Seat(), first.Seat());
+    EXPECT_GT(presses, 0);
+    EXPECT_EQ(first.Ended(), JoinEnd::Refused);
+    EXPECT_EQ(first.EndText(), "Je plaats wordt nu in een ander venster gespeeld.");
+    EXPECT_EQ(guessing.Ended(), JoinEnd::Refused);
+    EXPECT_EQ(guessing.Seat(), 0);
+    EXPECT_EQ(host.Wait(), 0) << host.err;
+    EXPECT_NE(host.err.find(": seat3@localhost takes over from seat2@localhost"), std::string::npos) << host.err;
+}
+
+// A host that lets no browser guests in refuses addresses at its guest
+// domain, code or not.
+TEST(OnlineGameTest, AHostWithoutGuestsRefusesTheGuestDomain)
+{
+    Copy host(HostArgs("computer,remote", {"--guest-domain", "localhost", "--lobby-deadline", "3"}));
+    const std::string text = host.FirstLine();
+    const auto invitation = ParseInvitation(text);
+    ASSERT_TRUE(invitation) << text << host.err;
+    JoinSession guest({Account("seat2"), *invitation, "Gast"});
+    const auto until = Clock::now() + 20s;
+    while (guest.Ended() == JoinEnd::None && Clock::now() < until)
+        guest.WaitAndPump(50ms);
+    EXPECT_EQ(guest.Ended(), JoinEnd::Refused);
+    EXPECT_EQ(guest.EndText(), "Deze gastheer laat geen gasten via de browser toe.");
+    EXPECT_EQ(host.Wait(), 0) << host.err;
+}
+
 // Another account that sends what a player may not: it gets no seat, its
 // messages are dropped, and the game goes on.
 TEST(OnlineGameTest, ARogueClientIsRefusedAndTheGameGoesOn)

@@ -20,8 +20,12 @@ TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
         Hello{1, Code, "Cees", 0, "Bram's \\ tweede\nvenster"},
         Welcome{4, 0, "[game]\r\nversion=1\r\npayload\n\\n\xC3\xAB\n"},
         Welcome{1, 9223372036854775807, "", "k3bq9xw2"},
+        Welcome{.seat = 2, .step = 5, .game = "[game]\n", .secret = "Zz9" + Code},
+        Hello{.format = 1, .code = Code, .name = "Jan", .secret = Code + "x"},
         Refuse{RefuseReason::Started, "Het spel is al begonnen."},
         Refuse{RefuseReason::Version, ""},
+        Refuse{RefuseReason::Guests, "Geen gasten."},
+        Refuse{RefuseReason::Moved, "Elders."},
         Step{1, FactCall{"street", {"2", "f 1.500,-", "", "a\\sb\\", "twee\nregels", ""}}},
         Step{0, FactCall{"phase", {}}},
         Step{7, FactCall{"notice", {"", "", "", "", "", "", "", std::string(MaxCallArgBytes, ' ')}}},
@@ -53,10 +57,16 @@ TEST(ProtocolTest, BodiesAreWrittenInTheAgreedForm)
                   "mortgage 100\nmoney -20\ndeadline 60000\npayload\n[game]\n");
     EXPECT_EQ(Encode(Seats{{SeatKind::Here, SeatKind::Remote, SeatKind::TakenOver, SeatKind::None}}),
               Head + "seats\nkinds here remote taken none");
-    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}), Head + "welcome\nseat 2\nstep 30\nwindow \npayload\n[game]\n");
+    EXPECT_EQ(Encode(Welcome{2, 30, "[game]\n"}),
+              Head + "welcome\nseat 2\nstep 30\nwindow \nsecret \npayload\n[game]\n");
+    EXPECT_EQ(Encode(Welcome{.seat = 2, .step = 30, .game = "", .secret = Code}),
+              Head + "welcome\nseat 2\nstep 30\nwindow \nsecret " + Code + "\npayload\n");
     EXPECT_EQ(Encode(Step{3, FactCall{"name", {"1", "Jan de\\Wit", ""}}}),
               Head + "step\nn 3\nfact name 1 Jan\\sde\\\\Wit ");
-    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}), Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb\nseat 0\nwindow ");
+    EXPECT_EQ(Encode(Hello{1, Code, "a\nb"}),
+              Head + "hello\nformat 1\ncode " + Code + "\nname a\\nb\nseat 0\nwindow \nsecret ");
+    EXPECT_EQ(Encode(Hello{.format = 1, .code = Code, .name = "a", .secret = Code}),
+              Head + "hello\nformat 1\ncode " + Code + "\nname a\nseat 0\nwindow \nsecret " + Code);
     EXPECT_EQ(Encode(Turn{4, 2, PressedButton::Next, 90000}), Head + "turn\nstep 4\nseat 2\nbutton next\ndeadline 90000");
 }
 
@@ -75,8 +85,8 @@ struct RefusedBody {
 TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
 {
     const std::string press = Head + "press\nstep 3\nbutton dice";
-    const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nname ";
-    const std::string welcome = Head + "welcome\nseat 1\nstep 0\nwindow w\npayload\n";
+    const std::string hello = Head + "hello\nformat 1\ncode " + Code + "\nsecret \nname ";
+    const std::string welcome = Head + "welcome\nseat 1\nstep 0\nwindow w\nsecret \npayload\n";
     const std::string step = Head + "step\nn 1\nfact ";
     const std::string askTail = "\nsquare 8\nhouses 0\namount 1\nmortgage 0\nmoney 0\ndeadline 0\npayload\n";
     const std::string seats = Head + "seats\nkinds ";
@@ -106,14 +116,17 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {press + "\n", DecodeFault::BadLine},
         {press + "\nbutton", DecodeFault::BadLine},
         {press + "\nButton dice", DecodeFault::BadLine},
-        {Head + "welcome\nseat 1\nstep 0\npayload", DecodeFault::BadLine},
+        {Head + "welcome\nseat 1\nstep 0\nsecret \npayload", DecodeFault::BadLine},
         {Head + "press\nstep 03\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep +3\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep 9223372036854775808\nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep \nbutton dice", DecodeFault::BadNumber},
         {Head + "press\nstep -1\nbutton dice", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 5\nstep 0\nwindow w\npayload\n", DecodeFault::OutOfRange},
-        {Head + "welcome\nseat 0\nstep 0\nwindow w\npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 5\nstep 0\nwindow w\nsecret \npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 0\nstep 0\nwindow w\nsecret \npayload\n", DecodeFault::OutOfRange},
+        {Head + "welcome\nseat 1\nstep 0\nwindow w\nsecret short\npayload\n", DecodeFault::BadValue},
+        {Head + "welcome\nseat 1\nstep 0\nwindow w\nsecret " + Code + "!\npayload\n", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode " + Code + "\nname Jan\nseat 0\nwindow w\nsecret " + std::string(65, 'a'), DecodeFault::BadValue},
         {Head + "answer\nid 000000000000002a\nstep 4\nresult 8", DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002a\nstep 4\nseat 1\nquestion buy\nmay 2" + askTail, DecodeFault::OutOfRange},
         {Head + "ask\nid 000000000000002A\nstep 4\nseat 1\nquestion buy\nmay 1" + askTail, DecodeFault::BadValue},
@@ -139,7 +152,7 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {seats + "here here  here here", DecodeFault::BadValue},
         {seats + "here here here here ", DecodeFault::BadValue},
         {seats + "here here here Here", DecodeFault::BadValue},
-        {Head + "hello\nformat 1\ncode short\nname Jan\nseat 0\nwindow w", DecodeFault::BadValue},
+        {Head + "hello\nformat 1\ncode short\nname Jan\nseat 0\nwindow w\nsecret ", DecodeFault::BadValue},
         {step, DecodeFault::BadValue},
         {step + "Set2", DecodeFault::BadValue},
         {step + "Show 1 2 3 4 5 6 7 8 9", DecodeFault::BadValue},
@@ -186,6 +199,66 @@ TEST(ProtocolTest, InvitationsPastedFromAChatAreRead)
     EXPECT_EQ(InvitationText(tied), "vakora-straatrijk:spel-42@conference.example.org?code=" + Code
                                         + "&host=ans.de-vries@example.org");
     EXPECT_EQ(ParseInvitation(InvitationText(tied)), tied);
+}
+
+TEST(ProtocolTest, WebInvitationsCarryTheWebSocketAfterTheHash)
+{
+    const Invitation web{"spel-42", "conference.example.org", Code, "host@example.org", "wss://example.org/xmpp-websocket",
+                         "guest.example.org"};
+    const std::string link = WebInvitationText(web, "https://example.org/straatrijk/");
+    EXPECT_EQ(link, "https://example.org/straatrijk/#room=spel-42&service=conference.example.org&code=" + Code
+                        + "&host=host@example.org&ws=wss://example.org/xmpp-websocket&guest=guest.example.org");
+    EXPECT_EQ(ParseWebInvitation(link), web);
+    EXPECT_EQ(ParseWebInvitation(link.substr(link.find('#') + 1)), web);
+    // A WebSocket address with a query is encoded so that it stays one field.
+    Invitation query = web;
+    query.webSocket = "wss://example.org/ws?a=1&b=2#x";
+    EXPECT_NE(WebInvitationText(query, "p").find("ws=wss://example.org/ws%3Fa%3D1%26b%3D2%23x"), std::string::npos);
+    EXPECT_EQ(ParseWebInvitation(WebInvitationText(query, "p")), query);
+    // Fields a newer host adds are left alone.
+    EXPECT_EQ(ParseWebInvitation(link + "&colour=red"), web);
+
+    struct Case {
+        std::string webSocket;
+        bool allowed;
+    };
+    const std::vector<Case> sockets = {
+        {"wss://example.org/xmpp-websocket", true},
+        {"ws://localhost:5280/xmpp-websocket", true},
+        {"ws://127.0.0.1:5280/xmpp-websocket", true},
+        {"ws://[::1]:5280/xmpp-websocket", true},
+        {"ws://example.org/xmpp-websocket", false},
+        {"ws://localhost.example.org/xmpp-websocket", false},
+        {"ws://[::1].example.org/", false},
+        {"http://localhost:5280/xmpp-websocket", false},
+        {"wss://", false},
+        {"wss://example.org/a b", false},
+        {"", false},
+    };
+    for (const Case& c : sockets) {
+        SCOPED_TRACE(c.webSocket);
+        EXPECT_EQ(IsAllowedWebSocket(c.webSocket), c.allowed);
+        Invitation tried = web;
+        tried.webSocket = c.webSocket;
+        EXPECT_EQ(ParseWebInvitation(WebInvitationText(tried, "https://example.org/")).has_value(), c.allowed);
+    }
+
+    const std::string base = "#room=spel-42&service=conference.example.org&code=" + Code;
+    const std::string tail = "&ws=wss://example.org/ws&guest=guest.example.org";
+    for (const std::string& refused : {
+             base,                                      // no WebSocket
+             base + "&ws=wss://example.org/ws",         // no guest domain
+             base + tail + "&code=" + Code,             // a field twice
+             base + tail + "&host=not an address",
+             base + "&ws=wss://example.org/%zz&guest=guest.example.org",
+             base + "&ws=wss://example.org/%2&guest=guest.example.org",
+             "#room=Spel&service=conference.example.org&code=" + Code + tail,
+             "#room=spel&service=conference.example.org&code=short" + tail,
+             base + tail + "&junk",
+         }) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(ParseWebInvitation(refused));
+    }
 }
 
 TEST(ProtocolTest, InvitationsOfAnyOtherFormAreRefused)

@@ -206,6 +206,42 @@ TEST_F(OnlineDialogTest, HostingTakesTheSeatsFromPreferencesAndKeepsThePasswordO
     EXPECT_TRUE(again->JoinFields().server->text().isEmpty());
 }
 
+TEST_F(OnlineDialogTest, GuestsFromABrowserNeedASecureWebSocket)
+{
+    Store("[Players]\nPlayers=2\n[Online]\nRemote2=1\n");
+    struct Case {
+        bool guests;
+        QString webSocket;
+        std::optional<std::string> hostedWith; // none: not hosted
+    };
+    const std::vector<Case> cases = {
+        {false, {}, ""},
+        {true, {}, "wss://voorbeeld.nl:5281/xmpp-websocket"},
+        {true, QStringLiteral(" wss://chat.voorbeeld.nl/ws "), "wss://chat.voorbeeld.nl/ws"},
+        {true, QStringLiteral("ws://127.0.0.1:5280/xmpp-websocket"), "ws://127.0.0.1:5280/xmpp-websocket"},
+        {true, QStringLiteral("ws://voorbeeld.nl:5280/xmpp-websocket"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.webSocket.toStdString());
+        hosted.reset();
+        auto dialog = MakeDialog();
+        EXPECT_EQ(dialog->GuestsBox()->text(), QStringLiteral("Gasten via de browser toestaan"));
+        EXPECT_FALSE(dialog->WebSocketField()->isEnabled());
+        Fill(dialog->HostFields(), QStringLiteral("anna@voorbeeld.nl"), Secret, {});
+        dialog->GuestsBox()->setChecked(c.guests);
+        EXPECT_EQ(dialog->WebSocketField()->isEnabled(), c.guests);
+        dialog->WebSocketField()->setText(c.webSocket);
+        dialog->HostButton()->click();
+        ASSERT_EQ(hosted.has_value(), c.hostedWith.has_value());
+        if (hosted) {
+            EXPECT_EQ(hosted->guests, c.guests);
+            EXPECT_EQ(hosted->webSocket, *c.hostedWith);
+        } else {
+            EXPECT_EQ(dialog->HostFields().status->text(), QStringLiteral("Het WebSocket-adres moet met wss:// beginnen."));
+        }
+    }
+}
+
 TEST_F(OnlineDialogTest, AStoredServerThatIsNoneShowsEmpty)
 {
     Store("[Online]\nHostAddress=anna\nHostServer=a b:c\nJoinAddress=bram@elders.org\nJoinServer=[::1]:5222\n");
