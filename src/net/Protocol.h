@@ -17,7 +17,7 @@ namespace vakora::net {
 // a first line "vakora-straatrijk <protocol> <kind>", then "key value" lines
 // and, for a welcome, the saved game after a "payload" line.
 constexpr std::string_view ProtocolMagic = "vakora-straatrijk";
-constexpr std::int64_t ProtocolVersion = 2;
+constexpr std::int64_t ProtocolVersion = 3;
 // Larger bodies are refused before anything else is looked at.
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 

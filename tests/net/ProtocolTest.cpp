@@ -10,7 +10,7 @@ namespace vakora::net {
 namespace {
 
 const std::string Code = "Ab3dEf6hIj9kLm0p";
-const std::string Head = "vakora-straatrijk 2 ";
+const std::string Head = "vakora-straatrijk 3 ";
 
 TEST(ProtocolTest, EveryKindComesBackAsItWasSent)
 {
@@ -101,9 +101,9 @@ TEST(ProtocolTest, RefusesWhatItWouldNotHaveWritten)
         {"vakora-straatrijk", DecodeFault::BadHeader},
         {"vakora-straatrijk one resync", DecodeFault::BadHeader},
         {"vakora-straatrijk 01 resync", DecodeFault::BadHeader},
-        {"vakora-straatrijk 2", DecodeFault::BadHeader},
+        {"vakora-straatrijk 3", DecodeFault::BadHeader},
         {"vakora-straatrijk 1 hello\nwhatever comes next", DecodeFault::VersionMismatch},
-        {"vakora-straatrijk 3 hello\nwhatever comes next", DecodeFault::VersionMismatch},
+        {"vakora-straatrijk 2 hello\nwhatever comes next", DecodeFault::VersionMismatch},
         {"vakora-straatrijk 0", DecodeFault::VersionMismatch},
         {Head + "goodbye", DecodeFault::UnknownKind},
         {Head + "Resync", DecodeFault::UnknownKind},
