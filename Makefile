@@ -16,9 +16,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The browser seat's page (HTML, JS, wasm) in $(BUILD)/web; needs
-# scripts/install-web-deps.sh. make test then plays it in Chromium too.
+# The browser seat's page (HTML, JS, wasm) in $(BUILD)/web, which make
+# package then carries. make test plays it in Chromium too once
+# scripts/install-web-deps.sh has installed the browser.
 web: configure
+	@sh scripts/install-web-deps.sh --build-only
 	@cmake --build $(BUILD) --target web-page
 
 run: build

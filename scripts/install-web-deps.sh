@@ -7,7 +7,9 @@
 set -eu
 
 cd "$(dirname "$0")/.."
-PACKAGES="emscripten binaryen chromium"
+# --build-only: what make web needs, without the browser the tests drive.
+PACKAGES="emscripten binaryen"
+[ "${1:-}" = "--build-only" ] || PACKAGES="$PACKAGES chromium"
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs npm"
 
 missing=""

@@ -14,6 +14,11 @@ game=/usr/games/vakora-straatrijk
 "$game" --version
 "$game" --check-data
 "$game" --simulate 2 >/dev/null
+# The browser seat's page, when make web built it before the package.
+if [ -f "$build/web/index.html" ]; then
+    [ -f /usr/share/vakora-straatrijk/web/index.html ] && [ -f /usr/share/vakora-straatrijk/web/webseat.wasm ] ||
+        { echo "package-install-test: the web page is not installed" >&2; exit 1; }
+fi
 apt-get remove -y -qq vakora-straatrijk
 [ ! -e "$game" ] || { echo "package-install-test: the game stays after removal" >&2; exit 1; }
 echo "package-install-test: the package installs, runs and removes"
