@@ -1,7 +1,7 @@
 // The browser seat against a headless host, through the page's own buttons
 // and keys in headless Chromium:
 //   node browser-seat.mjs CASE PROGRAM PROSODY-FOLDER NODE-MODULES
-// CASE: winner, reload, drop, second-tab, account, wrong-code, no-guests, figures. Exits 77 (skipped)
+// CASE: winner, simulated, reload, drop, second-tab, account, wrong-code, no-guests, figures. Exits 77 (skipped)
 // when Chromium, playwright-core or the built page is missing.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -73,14 +73,20 @@ const context = await browser.newContext();
 
 // Presses what the page offers until the game is over: the dice with R, Next
 // with a click, each question's first enabled answer by its letter.
-async function playToTheEnd(tab, stopAfter = Infinity) {
+// answer: picks the key of a question's button from the buttons' results
+// and the question's lines; by default the first enabled one.
+async function playToTheEnd(tab, stopAfter = Infinity, answer = null) {
     let presses = 0;
     while (presses < stopAfter) {
         await tab.waitForSelector("#diceButton:enabled, #nextButton:enabled, #question:not([hidden]), #over:not(:empty)",
             { timeout: 60000 });
         if (await tab.$eval("#over", (e) => e.textContent !== "")) return presses;
         if (await tab.$eval("#question", (e) => !e.hidden)) {
-            const key = await tab.$eval("#questionButtons", (e) => e.querySelector("button:not(:disabled)").dataset.key);
+            const key = answer
+                ? answer(await tab.$eval("#questionButtons", (e) => [...e.querySelectorAll("button")].map((b) =>
+                    ({ key: b.dataset.key, result: Number(b.dataset.result), enabled: !b.disabled }))),
+                    await tab.$eval("#questionLines", (e) => e.textContent))
+                : await tab.$eval("#questionButtons", (e) => e.querySelector("button:not(:disabled)").dataset.key);
             await tab.keyboard.press(key);
         } else if (await tab.$eval("#diceButton", (e) => !e.disabled)) {
             await tab.keyboard.press("r");
@@ -98,7 +104,47 @@ async function openAndJoin(tab, link, name) {
     await tab.press("#name", "Enter");
 }
 
+// As the basis computer player answers: buys and builds whenever it may,
+// never takes a mortgage, never repays one, never pays to leave jail.
+const Yes = 6;
+const Retry = 4;
+function basisAnswer(buttons, lines) {
+    const yes = buttons.find((b) => b.result === Yes && b.enabled);
+    const streetQuestion = /Wil je deze straat kopen\?|Deze straat is al van jou!/.test(lines);
+    if (streetQuestion && yes) return yes.key;
+    // Nothing, or No: the last button that is neither yes nor a mortgage.
+    return buttons.filter((b) => b.enabled && b.result !== Yes && b.result !== Retry).at(-1).key;
+}
+
+// The report's figures of the game itself, as --simulate gives them.
+function gameFigures(report) {
+    const { wins_by_seat, no_winner, median_turns, players, seed, games } = report;
+    return JSON.stringify({ wins_by_seat, no_winner, median_turns, players, seed, games });
+}
+
 const checks = {
+    // The page answering as the basis player plays the game the simulator
+    // plays with the same seed, move for move to the same end.
+    async simulated() {
+        const game = host();
+        const tab = await context.newPage();
+        await openAndJoin(tab, await game.link(), "Frits");
+        await tab.waitForSelector("#table:not([hidden])", { timeout: 20000 });
+        await playToTheEnd(tab, Infinity, basisAnswer);
+        const code = await game.ended;
+        if (code !== 0) return fail(`host exited ${code}: ${game.stderr().slice(-2000)}`);
+        const report = game.report();
+        if (report.taken_over?.length) fail(`the computer took over seat ${report.taken_over}`);
+        const simulator = spawn(program, ["--simulate", "1", "--seed", "7", "--policies", "computer,basis", "--format", "json"],
+            { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "inherit"] });
+        let out = "";
+        simulator.stdout.on("data", (d) => { out += d; });
+        const simulated = await new Promise((resolve) => simulator.on("exit", (c) => resolve(c)));
+        if (simulated !== 0) return fail(`--simulate exited ${simulated}`);
+        const expected = gameFigures(JSON.parse(out));
+        const played = gameFigures(report);
+        if (played !== expected) fail(`the browser seat's game ${played}, the simulator's ${expected}`);
+    },
     async winner() {
         const game = host();
         const link = await game.link();
