@@ -27,13 +27,13 @@ src/setup/ComputerLevel.cpp src/setup/RentFile.cpp
 src/save/SavedGameParse.cpp src/save/SavedGameText.cpp
 src/net/Decode.cpp src/net/Facts.cpp src/net/Invitation.cpp src/net/Protocol.cpp src/net/WireText.cpp
 src/net/ViewMirror.cpp src/net/JoinSession.cpp src/net/LinkEvents.cpp src/net/RandomWord.cpp
-src/web/WebSeat.cpp
+src/web/WebSeat.cpp src/web/PageJson.cpp
 "
-FLAGS="-std=c++20 -Os -fexceptions -Wall -Wextra -Werror -Isrc/rules -Isrc/setup -Isrc/save -Isrc/net"
+FLAGS="-std=c++20 -Os -fexceptions -Wall -Wextra -Werror -Isrc/rules -Isrc/setup -Isrc/save -Isrc/net -Isrc/web"
 
 mkdir -p "$OUT/obj"
 # An object is made again when its source or any header is newer.
-HEADER=$(ls -t src/rules/*.h src/setup/*.h src/save/*.h src/net/*.h | head -n 1)
+HEADER=$(ls -t src/rules/*.h src/setup/*.h src/save/*.h src/net/*.h src/web/*.h | head -n 1)
 # One compiler a file, JOBS at a time: a single em++ call takes four times as long.
 echo $SOURCES | tr ' ' '\n' | xargs -P "$JOBS" -I{} sh -c \
     'o="$1/obj/$(echo "$2" | tr / _).o"; [ "$o" -nt "$2" ] && [ "$o" -nt "$4" ] || em++ $3 -c "$2" -o "$o"' \
