@@ -48,6 +48,12 @@ cleanup() {
 trap cleanup EXIT
 cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null
+# The host's network as it is, like its resolver: a proxy's certificate that
+# the host gives node to trust, for npm in make web.
+node_ca=""
+if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -r "$NODE_EXTRA_CA_CERTS" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/etc/host-extra-ca.crt" && node_ca=/etc/host-extra-ca.crt
+fi
 git clone -q "$project" "$root/project" || { echo "fresh-debian: clone failed" >&2; exit 2; }
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
@@ -56,7 +62,8 @@ mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
 echo "fresh-debian: '$command' in a brand-new Debian 12 (log $log)"
 SECONDS=0
 chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 CI="${CI:-}" bash -c "cd /project && $command" >"$log" 2>&1
+    HOME=/root LANG=C.UTF-8 CI="${CI:-}" ${node_ca:+NODE_EXTRA_CA_CERTS=$node_ca} \
+    bash -c "cd /project && $command" >"$log" 2>&1
 status=$?
 grep -E 'tests passed|tests failed|FAILED|\(Failed\)|error:' "$log" | head -n 40
 tail -n 15 "$log"
