@@ -159,6 +159,10 @@ void JoinSession::HostNickTaken(const LinkEvent& event)
 
 void JoinSession::HandleMessage(const LinkEvent& event)
 {
+    // A session that ended takes nothing more: a turn sent to the account
+    // after its seat went to another window is that window's.
+    if (ended_ != JoinEnd::None)
+        return;
     // Only the host speaks to us: privately from its address, in the room
     // under its nickname while the room's owner holds it.
     const bool fromHost = event.isPrivate ? !hostAddress_.empty() && event.from == hostAddress_

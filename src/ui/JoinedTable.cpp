@@ -242,7 +242,7 @@ void JoinedTable::TellNews(const std::string& news) { board_.Waiting()->Tell(Q(n
 
 void JoinedTable::TakeTurn(const net::Turn& turn)
 {
-    if (turn.button == net::PressedButton::Tick)
+    if (turn.button == net::PressedButton::Tick || !session_ || session_->Ended() != net::JoinEnd::None)
         return;
     // Only the latest press asked for: a turn sent again when the player came
     // back may since have been played by the computer.
