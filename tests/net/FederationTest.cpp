@@ -49,9 +49,9 @@ std::vector<std::string> JoinArgs(const std::string& name, const std::string& se
             "--server", Server(server),                invitation};
 }
 
-// Off for now: on a brand-new Debian 12 a seat's turn runs out here in
-// every run (the computer plays it after 90 s), though it never does on a
-// machine that has run the other tests before; that stall is to be found.
+// Off for now: on a brand-new Debian 12 a seat's turn ran out here in each
+// run (the computer played it after 90 s), though not on the machines the
+// game is built on day to day; that stall is still to be found.
 TEST(FederationTest, DISABLED_AJoinerFromAnotherServerPlaysTheGameToItsWinner)
 {
     Copy host({"--host", "host@thuis.test", "--password-file", PasswordFile("host"), "--server", Server("thuis"),
