@@ -150,4 +150,19 @@ std::string Encode(const NetMessage& message)
     return out.Take();
 }
 
+QuestionTopic TopicOf(Question question)
+{
+    switch (question) {
+    case Question::Buy:
+        return QuestionTopic::BuyStreet;
+    case Question::Street:
+        return QuestionTopic::OwnStreet;
+    case Question::Repay:
+        return QuestionTopic::RepayMortgage;
+    case Question::Jail:
+        break;
+    }
+    return QuestionTopic::LeaveJail;
+}
+
 } // namespace vakora::net

@@ -88,6 +88,8 @@ struct Step {
 };
 
 enum class Question { Buy, Street, Repay, Jail };
+// The rules' topic of a question on the wire.
+QuestionTopic TopicOf(Question question);
 
 // Host to joiner: the seat's question; the answer must quote id and step.
 // The numbers and the game let a player without a board decide too.

@@ -27,20 +27,6 @@ constexpr std::chrono::milliseconds WelcomePoll{100};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QuestionTopic TopicOf(net::Question question)
-{
-    switch (question) {
-    case net::Question::Buy:
-        return QuestionTopic::BuyStreet;
-    case net::Question::Street:
-        return QuestionTopic::OwnStreet;
-    case net::Question::Repay:
-        return QuestionTopic::RepayMortgage;
-    case net::Question::Jail:
-        break;
-    }
-    return QuestionTopic::LeaveJail;
-}
 } // namespace
 
 JoinedTable::JoinedTable(BoardWindow& board, const net::JoinOptions& options)
@@ -209,7 +195,7 @@ void JoinedTable::AnswerHost(const net::Ask& ask)
 {
     // The street's name as the host's game came in its welcome.
     const bool street = ask.square >= 1 && ask.square <= SquareCount;
-    const QuestionFacts question{TopicOf(ask.question), ask.seat,
+    const QuestionFacts question{net::TopicOf(ask.question), ask.seat,
                                  ask.square,            ask.amount,
                                  ask.may,               street ? std::string_view(board_.game().state.StreetNames[ask.square]) : std::string_view()};
     // The host waits so long; then the question closes here too.

@@ -51,21 +51,6 @@ std::vector<DialogButton> ButtonsOf(DialogId dialog)
     return {{"&Jaa.", ModalResult::Yes, "Ja"}, {"&Nee.", ModalResult::No, "Nee"}};
 }
 
-QuestionTopic TopicOf(net::Question question)
-{
-    switch (question) {
-    case net::Question::Buy:
-        return QuestionTopic::BuyStreet;
-    case net::Question::Street:
-        return QuestionTopic::OwnStreet;
-    case net::Question::Repay:
-        return QuestionTopic::RepayMortgage;
-    case net::Question::Jail:
-        break;
-    }
-    return QuestionTopic::LeaveJail;
-}
-
 std::string DialogJson(const DialogText& text)
 {
     std::string out = "{\"caption\":" + Quoted(text.caption) + ",\"lines\":[";

@@ -23,7 +23,6 @@ void Quote(std::string& out, std::string_view text);
 std::string Quoted(std::string_view text);
 std::string ColourText(Colour colour);
 std::vector<DialogButton> ButtonsOf(DialogId dialog);
-QuestionTopic TopicOf(net::Question question);
 std::string DialogJson(const DialogText& text);
 
 } // namespace vakora::web

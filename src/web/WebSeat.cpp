@@ -183,7 +183,7 @@ private:
     void Asked(const net::Ask& ask)
     {
         const bool street = ask.square >= 1 && ask.square <= SquareCount;
-        question_ = QuestionFacts{TopicOf(ask.question), ask.seat, ask.square, ask.amount, ask.may, {}};
+        question_ = QuestionFacts{net::TopicOf(ask.question), ask.seat, ask.square, ask.amount, ask.may, {}};
         streetName_ = street ? view_.StreetName(ask.square) : std::string();
         question_.street = streetName_;
         ask_ = ask;
